@@ -1,0 +1,84 @@
+#include "host/app/message_report.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <string_view>
+#include <tuple>
+
+#include "host/app/message_sentences.h"
+
+namespace bdfhost {
+namespace {
+
+using KELVOR::ORBEX::VMK::QxVmkMessage;
+
+constexpr std::size_t kIdsShown = 8;
+
+// The repeats of one message on one card name.
+struct Fold {
+  std::string head;
+  std::string cardName;
+  std::string sentence;
+  std::vector<std::string> ids;
+  bool moreIds = false;
+  std::size_t count = 0;
+
+  void Add(const std::string& id) {
+    ++count;
+    if (id.empty() || std::ranges::find(ids, id) != ids.end()) return;
+    if (ids.size() < kIdsShown) {
+      ids.push_back(id);
+    } else {
+      moreIds = true;
+    }
+  }
+
+  std::string Line() const {
+    std::string place = cardName;
+    for (const std::string& id : ids) place += (&id == &ids.front() ? " " : ", ") + id;
+    if (moreIds) place += ", ...";
+    std::string line = head + ": " + (place.empty() ? "" : place + ": ") + sentence;
+    return count > 1 ? line + " (" + std::to_string(count) + " times)" : line;
+  }
+};
+
+// A text message carries its card at its end: "text    NAME    @@id".
+void SplitOffCard(QxVmkMessage& message) {
+  constexpr std::string_view kGap = "    ";
+  constexpr std::string_view kIdMark = "    @@";
+  const std::size_t id = message.text.rfind(kIdMark);
+  if (id == std::string::npos || id < kGap.size()) return;
+  const std::size_t name = message.text.rfind(kGap, id - kGap.size());
+  if (name == std::string::npos) return;
+  message.cardId = message.text.substr(id + kIdMark.size());
+  message.cardName = message.text.substr(name + kGap.size(), id - name - kGap.size());
+  message.text.resize(name);
+}
+
+}  // namespace
+
+MessageReport MakeMessageReport(std::vector<QxVmkMessage> messages) {
+  MessageReport report;
+  std::vector<Fold> folds;
+  std::map<std::tuple<std::string, std::string, std::string>, std::size_t> foldIndex;
+  for (QxVmkMessage& message : messages) {
+    std::string head = message.isError ? "error" : "warning";
+    if (message.fromCode) {
+      head += " " + message.text;
+      message.text = SentenceOf(std::atoi(message.text.c_str()), message.isError, message.cardName);
+      if (message.text.empty()) continue;
+    } else {
+      SplitOffCard(message);
+    }
+    ++(message.isError ? report.errors : report.warnings);
+    const auto [at, isNew] =
+        foldIndex.try_emplace({head, message.cardName, message.text}, folds.size());
+    if (isNew) folds.push_back({head, message.cardName, message.text});
+    folds[at->second].Add(message.cardId);
+  }
+  for (const Fold& fold : folds) report.lines.push_back(fold.Line());
+  return report;
+}
+
+}  // namespace bdfhost

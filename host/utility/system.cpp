@@ -1,0 +1,59 @@
+#include "host/utility/system.h"
+
+#include <dlfcn.h>
+#include <link.h>
+
+#include <boost/locale/utf.hpp>
+#include <filesystem>
+#include <system_error>
+
+namespace KELVOR::ORBEX::System {
+
+std::string ModuleFileName(const void* address) {
+  Dl_info info;
+  link_map* module = nullptr;
+  if (!dladdr1(address, &info, reinterpret_cast<void**>(&module), RTLD_DL_LINKMAP)) return {};
+  // The loader keeps no name for the program itself.
+  const char* name = *module->l_name ? module->l_name : "/proc/self/exe";
+  std::error_code error;
+  return std::filesystem::canonical(name, error);
+}
+
+void PinModule(const void* address) {
+  Dl_info info;
+  if (dladdr(address, &info)) {
+    dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD | RTLD_GLOBAL | RTLD_NODELETE);
+  }
+}
+
+bool DirectoryExists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_directory(path, error);
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::exists(path, error);
+}
+
+std::string AnsiToUtf8(const std::string& text) { return text; }
+
+std::optional<std::wstring> AnsiToWide(const std::string& text) {
+  namespace utf = boost::locale::utf;
+  constexpr wchar_t kSurrogateBase = 0xDC00;
+  std::wstring wide;
+  for (auto at = text.begin(); at != text.end();) {
+    auto next = at;
+    const utf::code_point point = utf::utf_traits<char>::decode(next, text.end());
+    if (point == 0) return std::nullopt;
+    if (point == utf::illegal || point == utf::incomplete) {
+      wide += static_cast<wchar_t>(kSurrogateBase + static_cast<unsigned char>(*at++));
+    } else {
+      wide += static_cast<wchar_t>(point);
+      at = next;
+    }
+  }
+  return wide;
+}
+
+}  // namespace KELVOR::ORBEX::System

@@ -1,0 +1,164 @@
+#include "src/bdf/context/sub_part_context.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "src/bdf/share/lookup.h"
+#include "src/bdf/share/messages.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+constexpr std::pair<IdKind, std::string_view> kSeededCategories[] = {
+    {IdKind::Function, category::kFunction},
+    {IdKind::CoordinateSystem, category::kCoordinateSystem},
+    {IdKind::Region, category::kRegion},
+    {IdKind::Material, category::kMaterial},
+    {IdKind::AnalysisStep, category::kAnalysisStep},
+    {IdKind::Property, category::kProperty},
+    {IdKind::Load, category::kLoadSet},
+    {IdKind::Contact, category::kContact},
+};
+
+template <class Set>
+int IndexAndFindLargestId(const QxVmkDataObjectSet& model) {
+  int largest = 0;
+  for (Set* set : ObjectsOf<Set>(model)) {
+    const QxVmkGroupInt32 ids = set->GetIdGroup();
+    const bool indexed = set->GetIdIndexDict().Size() > 0;
+    largest = std::max(largest, 1);
+    for (std::size_t row = 0; row < ids.Size(); ++row) {
+      if (!indexed) set->InsertIdIndexDict(ids.Get(row, 0), static_cast<int>(row));
+      largest = std::max(largest, ids.Get(row, 0));
+    }
+  }
+  return largest;
+}
+
+std::vector<int> LoadTypesOf(const QxVmkDataObjectSet& model, const QxVmkDataAnalysisStep& step) {
+  const auto* set = step.GetLoadSet() == 0 ? nullptr : FindLoadSetById(model, step.GetLoadSet());
+  return set ? set->GetLoadGroupDict().GetKeys() : std::vector<int>();
+}
+
+}  // namespace
+
+QxVmkNastranSubPartContext& QxVmkNastranSubPartContext::Instance() {
+  static QxVmkNastranSubPartContext context;
+  return context;
+}
+
+void QxVmkNastranSubPartContext::Clear() {
+  const auto counters = idCounters;
+  *this = {};
+  idCounters = counters;
+}
+
+int QxVmkNastranSubPartContext::NextId(IdKind kind) {
+  int& counter = *idCounters[Key(kind)];
+  if (counter == std::numeric_limits<int>::max()) ThrowError("no id is left above those in use");
+  return ++counter;
+}
+
+void QxVmkNastranSubPartContext::ReserveId(IdKind kind, int id) {
+  int& counter = *idCounters[Key(kind)];
+  counter = std::max(counter, id);
+}
+
+void QxVmkNastranSubPartContext::SeedIdCounters(const QxVmkDataObjectSet& model) {
+  for (const auto& [kind, name] : kSeededCategories) {
+    for (const QxVmkDataObject* object : ObjectsIn(model, name)) ReserveId(kind, object->id);
+  }
+  ReserveId(IdKind::Node, IndexAndFindLargestId<QxVmkDataMeshNodeSet>(model));
+  ReserveId(IdKind::Element, IndexAndFindLargestId<QxVmkDataMeshElementSet>(model));
+}
+
+std::vector<StepRef> QxVmkNastranSubPartContext::FindSubcasesByKeyword(CaseKeyword keyword,
+                                                                       int value) {
+  if (selections.empty()) {
+    for (const auto& [key, record] : subcases) {
+      for (int i = 0; i < std::ssize(record.values); ++i) {
+        selections[{static_cast<CaseKeyword>(i), record.values[i]}].push_back(key);
+      }
+    }
+  }
+  const auto selecting = selections.find({keyword, value});
+  if (value == 0 || selecting == selections.end()) return {};
+
+  // The two subcases of a buckling analysis share one step.
+  std::vector<StepRef> steps;
+  std::set<StepRef> seen;
+  for (const SubcaseKey key : selecting->second) {
+    const std::optional<StepRef> step = LookupImportStep(key);
+    if (step && seen.insert(*step).second) steps.push_back(*step);
+  }
+  return steps;
+}
+
+bool QxVmkNastranSubPartContext::FindTemperatureSubcases(int setId, std::vector<StepRef>& steps) {
+  steps = FindSubcasesByKeyword(CaseKeyword::TemperatureLoad, setId);
+  if (!steps.empty()) return false;
+  steps = FindSubcasesByKeyword(CaseKeyword::TemperatureInitial, setId);
+  if (steps.empty()) steps = FindSubcasesByKeyword(CaseKeyword::Ic, setId);
+  return !steps.empty();
+}
+
+int QxVmkNastranSubPartContext::GetStaticLoadSetIdForCase(const QxVmkDataObjectSet& model,
+                                                          const QxVmkDataAnalysisStep& step) {
+  using enum LoadType;
+  const std::vector<int> types = LoadTypesOf(model, step);
+  bool hasStaticLoads = false;
+  for (const int key : types) {
+    const auto type = static_cast<LoadType>(key);
+    // GRAV and ACCEL1 may not share their SID with other cards, so a LOAD card joins them.
+    if ((type == Gravity || type == Acceleration) && types.size() > 1) {
+      return GetOrAllocStaticLoadSetId(step.GetLoadSet());
+    }
+    hasStaticLoads |= type != Temperature && type != FaceConvection && type != FaceRadiation;
+  }
+  return hasStaticLoads ? step.GetLoadSet() : 0;
+}
+
+int QxVmkNastranSubPartContext::GetTemperatureLoadSetIdForCase(const QxVmkDataObjectSet& model,
+                                                               const QxVmkDataAnalysisStep& step) {
+  const bool hasTemperatures =
+      std::ranges::count(LoadTypesOf(model, step), Key(LoadType::Temperature)) > 0;
+  return hasTemperatures ? GetOrAllocTemperatureLoadSetId(step.GetLoadSet()) : 0;
+}
+
+int QxVmkNastranSubPartContext::GetOrAllocStaticLoadSetId(int loadSetId) {
+  return GetOrAlloc(loadIdRemap, loadSetId);
+}
+
+int QxVmkNastranSubPartContext::GetOrAllocTemperatureLoadSetId(int loadSetId) {
+  return GetOrAlloc(temperatureLoadIdRemap, loadSetId);
+}
+
+int QxVmkNastranSubPartContext::GetOrAllocInitialTemperatureSetId(int subcaseId) {
+  return GetOrAlloc(initialTemperatureIdRemap, subcaseId);
+}
+
+int QxVmkNastranSubPartContext::GetOrAlloc(std::map<int, int>& remap, int key) {
+  if (!remap.contains(key)) remap.emplace(key, NextId(IdKind::Load));
+  return remap.at(key);
+}
+
+int QxVmkNastranSubPartContext::GetMappedId(int nodeId) const {
+  const auto found = idMap.find(nodeId);
+  if (found != idMap.end()) return found->second;
+  Warn(Message::MissingNode);
+  return 0;
+}
+
+void QxVmkNastranSubPartContext::AddToIdGroup(int key, int id) {
+  if (key != 0) idGroups[key].push_back(id);
+}
+
+QxVmkNastranRegionFemSubPart::QxVmkNastranRegionFemSubPart() : QxVmkNastranFemSubPart("") {
+  SubPartContext().RegisterIdCounter(IdKind::Region, &idCounter);
+}
+
+QxVmkNastranContactFemSubPart::QxVmkNastranContactFemSubPart() : QxVmkNastranFemSubPart("") {
+  SubPartContext().RegisterIdCounter(IdKind::Contact, &idCounter);
+}
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

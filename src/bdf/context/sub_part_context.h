@@ -1,0 +1,117 @@
+// What the sub-parts of one call share: id counters, the case control, and a few id maps.
+#pragma once
+
+#include <array>
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "host/structural/analysis.h"
+#include "src/bdf/context/subcase_record.h"
+#include "src/bdf/share/step_registry.h"
+#include "src/bdf/share/sub_part.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+
+enum class IdKind {
+  Function,
+  CoordinateSystem,
+  Region,
+  Material,
+  AnalysisStep,
+  Node,
+  Property,
+  Element,
+  Constraint,
+  Load,
+  Contact,
+};
+
+struct QxVmkNastranCaseControlTables {
+  std::map<SubcaseKey, SubcaseRecord> subcases;        // as the deck gave them
+  std::map<SubcaseKey, SubcaseRecord> exportSubcases;  // as they were written
+  int solNumber = 0;
+
+  // The ids that the written case control selects in place of the model's own.
+  std::map<int, int> loadIdRemap;                // by load set
+  std::map<int, int> temperatureLoadIdRemap;     // by load set
+  std::map<int, int> initialTemperatureIdRemap;  // by subcase
+};
+
+class QxVmkNastranSubPartContext : public QxVmkNastranCaseControlTables {
+ public:
+  static QxVmkNastranSubPartContext& Instance();
+  void Clear();
+
+  void RegisterIdCounter(IdKind kind, int* counter) { idCounters[Key(kind)] = counter; }
+  int NextId(IdKind kind);
+
+  // No id up to this one is handed out. The id in field 1 of every card is reserved already.
+  void ReserveId(IdKind kind, int id);
+
+  // Reserves every id of the model, and fills the id-index dictionaries that are empty.
+  void SeedIdCounters(const QxVmkDataObjectSet& model);
+
+  void SetSolNumber(int number) { solNumber = number; }
+
+  // The steps of all subcases of the deck that select the value, each once, by subcase number.
+  // Ask only once the records are complete.
+  std::vector<StepRef> FindSubcasesByKeyword(CaseKeyword keyword, int value);
+
+  // True when the steps select the set as an initial temperature and none does as a load.
+  bool FindTemperatureSubcases(int setId, std::vector<StepRef>& steps);
+
+  // What a step's LOAD and TEMPERATURE(LOAD) lines select; 0 for no line.
+  int GetStaticLoadSetIdForCase(const QxVmkDataObjectSet& model, const QxVmkDataAnalysisStep& step);
+  int GetTemperatureLoadSetIdForCase(const QxVmkDataObjectSet& model,
+                                     const QxVmkDataAnalysisStep& step);
+  int GetOrAllocStaticLoadSetId(int loadSetId);
+  int GetOrAllocTemperatureLoadSetId(int loadSetId);
+  int GetOrAllocInitialTemperatureSetId(int subcaseId);
+
+  // The displacement system (CD) of a grid as read, 0 for a scalar point; the first one stays.
+  void AddIdMapping(int nodeId, int systemId) { idMap.try_emplace(nodeId, systemId); }
+  int GetMappedId(int nodeId) const;  // warns, and gives 0, for an unknown point
+  const std::unordered_map<int, int>& GetIdMap() const { return idMap; }
+
+  // The scalar points of the deck.
+  void MarkIds(const std::vector<int>& ids) { markedIds.insert(ids.begin(), ids.end()); }
+  bool IsMarkedId(int id) const { return markedIds.contains(id); }
+  const std::set<int>& GetMarkedIds() const { return markedIds; }
+
+  // The boundary elements that name each radiation material.
+  void AddToIdGroup(int key, int id);
+  const std::map<int, std::vector<int>>& GetIdGroups() const { return idGroups; }
+
+  // The scalar points that carry an ambient temperature: of the deck on import, and those written
+  // on export.
+  std::map<int, double> ambientPointTemperatures;
+
+ private:
+  int GetOrAlloc(std::map<int, int>& remap, int key);
+
+  std::array<int*, Key(IdKind::Contact) + 1> idCounters{};
+  std::map<std::pair<CaseKeyword, int>, std::vector<SubcaseKey>> selections;
+  std::unordered_map<int, int> idMap;
+  std::set<int> markedIds;
+  std::map<int, std::vector<int>> idGroups;
+};
+
+inline QxVmkNastranSubPartContext& SubPartContext() {
+  return QxVmkNastranSubPartContext::Instance();
+}
+
+// These two translate no card; they only own an id counter.
+class QxVmkNastranRegionFemSubPart : public QxVmkNastranFemSubPart {
+ public:
+  QxVmkNastranRegionFemSubPart();
+};
+
+class QxVmkNastranContactFemSubPart : public QxVmkNastranFemSubPart {
+ public:
+  QxVmkNastranContactFemSubPart();
+};
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -1,0 +1,14 @@
+// The material cards.
+#pragma once
+
+#include "src/bdf/share/sub_part.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+
+class QxVmkNastranMatFemSubPart : public QxVmkNastranFemSubPart {
+ public:
+  QxVmkNastranMatFemSubPart();
+  ~QxVmkNastranMatFemSubPart();
+};
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

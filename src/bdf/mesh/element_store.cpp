@@ -1,0 +1,63 @@
+#include "src/bdf/mesh/element_store.h"
+
+#include <vector>
+
+#include "src/bdf/share/lookup.h"
+#include "src/bdf/share/mesh_lookup.h"
+#include "src/bdf/share/topology.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+constexpr int kDefaultPropertyId = 1;
+
+bool IsElementPropertyGroupValid(const QxVmkDataMeshElementSet& set) {
+  const std::size_t properties = set.GetPropertyGroup().Size();
+  return properties == 0 || properties >= set.GetIdGroup().Size();
+}
+
+int GetElementPropertyId(const QxVmkDataMeshElementSet& set, std::size_t row) {
+  const int id = set.GetPropertyGroup().Get(row, kDefaultPropertyId);
+  return id < 0 ? kDefaultPropertyId : id;
+}
+
+}  // namespace
+
+QxVmkDataMeshElementSet& AppendElementRow(QxVmkDataObjectSet& model, ElementType type,
+                                          const NewElement& element) {
+  QxVmkDataMeshElementSet& set = GetOrCreateMeshElementSet(model, type);
+  set.SetNNodes(static_cast<int>(element.values.size()));
+  set.InsertIdIndexDict(element.id, static_cast<int>(set.GetIdGroup().Size()));
+  set.GetIdGroup().PushBack(element.id);
+  Append(set.GetValueGroup(), element.values);
+  if (element.propertyId) set.GetPropertyGroup().PushBack(*element.propertyId);
+  if (element.optionId) set.GetOptionGroup().PushBack(*element.optionId);
+  return set;
+}
+
+void AppendElement(QxVmkDataObjectSet& model, ElementType type, const NewElement& element) {
+  AppendElementRow(model, type, element);
+  RegisterElementTopology(element.values, element.id);
+}
+
+bool ForEachElement(const QxVmkDataObjectSet& model, ElementType type, int valuesPerElement,
+                    const std::function<bool(const ElementRow&)>& write) {
+  for (const auto* set : ObjectsOf<QxVmkDataMeshElementSet>(model)) {
+    if (set->GetType() != type) continue;
+    const QxVmkGroupInt32 ids = set->GetIdGroup();
+    const std::vector<int> values = ToVector(set->GetValueGroup());
+    if (values.size() < ids.Size() * valuesPerElement || !IsElementPropertyGroupValid(*set)) {
+      return false;
+    }
+    for (std::size_t row = 0; row < ids.Size(); ++row) {
+      if (!write({ids.Get(row, 0), GetElementPropertyId(*set, row),
+                  std::span(values).subspan(row * valuesPerElement, valuesPerElement),
+                  set->GetOptionGroup().Get(row, 0)})) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

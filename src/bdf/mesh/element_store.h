@@ -1,0 +1,42 @@
+// How every element card gets into the model's element sets, and how writers walk them.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+
+#include "host/data/mesh.h"
+#include "src/bdf/writer/card_writer.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+
+inline SectionCounter ElementCardCount("ELEMENT");
+
+// One row of an element set. A type without properties or without options leaves them out; where
+// only some elements of a type have an option, the others give 0.
+struct NewElement {
+  int id;
+  std::optional<int> propertyId;
+  std::span<const int> values;  // its nodes, or the regions that hold them
+  std::optional<int> optionId;
+};
+
+QxVmkDataMeshElementSet& AppendElementRow(QxVmkDataObjectSet& model, ElementType type,
+                                          const NewElement& element);
+
+// For an element whose values are its nodes: also lets later cards find it by them.
+void AppendElement(QxVmkDataObjectSet& model, ElementType type, const NewElement& element);
+
+struct ElementRow {
+  int id;
+  int propertyId;
+  std::span<const int> values;
+  int optionId;  // 0 when the set has none for it
+};
+
+// Calls `write` for each element of the type until it gives false. False also, before the first
+// call, for a set whose groups are too short.
+bool ForEachElement(const QxVmkDataObjectSet& model, ElementType type, int valuesPerElement,
+                    const std::function<bool(const ElementRow&)>& write);
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -1,0 +1,132 @@
+#include "src/bdf/mesh/nodes.h"
+
+#include <set>
+#include <vector>
+
+#include "src/bdf/context/sub_part_context.h"
+#include "src/bdf/python/card_fields.h"
+#include "src/bdf/share/field_text.h"
+#include "src/bdf/share/grid_systems.h"
+#include "src/bdf/share/lookup.h"
+#include "src/bdf/share/mesh_lookup.h"
+#include "src/bdf/share/messages.h"
+#include "src/bdf/share/steps.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+// Steps in a row with one ambient temperature share a scalar point.
+struct AmbientRun {
+  double temperature;
+  int spcSet;
+};
+
+std::vector<AmbientRun> AmbientRuns(const QxVmkDataObjectSet& model) {
+  std::vector<AmbientRun> runs;
+  double previous = 0.0;
+  for (const auto& [place, step] : AllSteps(model)) {
+    const double temperature = step->GetAmbientTemp();
+    if (IsZero(temperature)) continue;
+    if (!IsZero(temperature - previous)) runs.push_back({temperature, step->GetSpcSet()});
+    previous = temperature;
+  }
+  return runs;
+}
+
+bool WriteCardGRID(const QxVmkDataObjectSet& model) {
+  const GridSystems systems(model);
+  for (const auto* nodes : ObjectsOf<QxVmkDataMeshNodeSet>(model)) {
+    const QxVmkGroupInt32 ids = nodes->GetIdGroup();
+    if (nodes->GetValueGroup().Size() < 3 * ids.Size()) return false;
+    for (std::size_t row = 0; row < ids.Size(); ++row) {
+      const int id = ids.Get(row, 0);
+      CardWriter("GRID", NodeCardCount)
+          .Int(id)
+          .Int(kBasicSystem)
+          .Reals(ToArray<3>(nodes->GetValueGroup(), 3 * row))
+          .Int(systems.Of(id))
+          .End();
+    }
+  }
+  return true;
+}
+
+void WriteCardSPOINT(const QxVmkDataObjectSet& model) {
+  for (const AmbientRun& run : AmbientRuns(model)) {
+    const int id = SubPartContext().NextId(IdKind::Node);
+    CardWriter("SPOINT", NodeCardCount).Int(id).End();
+    CardWriter("SPC").Int(run.spcSet).Int(id).Int(1).Real(run.temperature).End();
+    SubPartContext().ambientPointTemperatures[id] = run.temperature;
+  }
+}
+
+}  // namespace
+
+void AppendNode(QxVmkDataObjectSet& model, int id, const Vec3& position) {
+  QxVmkDataMeshNodeSet* nodes = FindNodeSet(model);
+  if (!nodes) nodes = &CreateObject<QxVmkDataMeshNodeSet>(model, "default");
+  nodes->InsertIdIndexDict(id, static_cast<int>(nodes->GetIdGroup().Size()));
+  nodes->GetIdGroup().PushBack(id);
+  Append(nodes->GetValueGroup(), position);
+}
+
+bool ReadCardGRID(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
+  enum { ID = 1, CP, X1, X2, X3, CD, PS, SEID };
+  const auto fields = OpenCard(card, PS);
+  if (!fields) return false;
+  const int id = fields->RequiredInt(ID);
+  const int displacementSystem = fields->RequiredInt(CD);
+  const Vec3 given = {fields->RequiredReal(X1), fields->RequiredReal(X2), fields->RequiredReal(X3)};
+  const Vec3 position = TransformPoint(*model, fields->RequiredInt(CP), given, kBasicSystem);
+  if (fields->AnyGiven(PS)) Warn("the permanent constraint PS is left out");
+  if (fields->AnyGiven(SEID)) Warn("the superelement SEID is left out");
+
+  SubPartContext().AddIdMapping(id, displacementSystem);
+  AppendNode(*model, id, position);
+  return true;
+}
+
+bool ReadCardSPOINT(QxVmkDataObjectSet*, const QxVmkTransBaseObj* card) {
+  enum { ID1 = 1, kFieldCount };
+  const auto fields = OpenCard(card, kFieldCount);
+  if (!fields) return false;
+  QxVmkNastranSubPartContext& context = SubPartContext();
+  const std::vector<int> ids = ExpandIdList(fields->From(ID1));
+  if (context.GetMarkedIds().size() + ids.size() > kMaxListedIds) {
+    ThrowError("the deck has too many scalar points; card left out");
+  }
+  context.MarkIds(ids);
+  for (const int id : ids) {
+    context.AddIdMapping(id, kBasicSystem);
+    context.ReserveId(IdKind::Node, id);
+  }
+  return true;
+}
+
+bool WriteNodes(QxVmkDataObjectSet* model) {
+  const bool allGrids = WriteCardGRID(*model);
+  WriteCardSPOINT(*model);
+  return allGrids;
+}
+
+void WarnOfUnkeptNodeData(const QxVmkDataObjectSet& model) {
+  const QxVmkNastranSubPartContext& context = SubPartContext();
+  const GridSystems systems(model);
+  std::set<int> turned;
+  for (const auto& [id, system] : context.GetIdMap()) {
+    if (system != systems.Of(id)) turned.insert(id);
+  }
+  for (const int id : turned) {
+    WarnAbout("GRID", id,
+              "the displacement system CD is not kept; components and results at this grid are in "
+              "other directions");
+  }
+  for (const int id : context.GetMarkedIds()) {
+    if (!context.ambientPointTemperatures.contains(id)) {
+      WarnAbout("SPOINT", id,
+                "a scalar point is not kept unless it carries an ambient temperature");
+    }
+  }
+}
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -1,0 +1,24 @@
+#include "src/bdf/python/card_fields.h"
+
+#include "src/bdf/python/card_object.h"
+#include "src/bdf/share/messages.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+
+bool CardFields::AnyGiven(std::size_t first, std::size_t count) const {
+  for (std::size_t i = first; i < Size() && i - first < count; ++i) {
+    if (!IsBlank(i) && LeadingReal(Text(i)) != 0.0) return true;
+  }
+  return false;
+}
+
+std::optional<CardFields> OpenCard(const QxVmkTransBaseObj* card, std::size_t minimumFields) {
+  const boost::python::object* object = card->GetObject();
+  if (!object) return std::nullopt;
+  CardFields fields(RawFieldsOf(*object));
+  SetMessageContext(VmkTranslatorGlobal::GetMessageContext(), fields.Name(), fields.Text(1));
+  if (fields.Size() < minimumFields) return std::nullopt;
+  return fields;
+}
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -1,0 +1,81 @@
+#include "src/bdf/python/card_object.h"
+
+#include <stdexcept>
+#include <typeinfo>
+
+#include "src/bdf/python/python_values.h"
+#include "src/bdf/share/numbers.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+namespace py = boost::python;
+
+// Boost makes a new string of an attribute's name at every access; these are asked a million times.
+// They are never released, as the interpreter is never finalised.
+struct AttributeNames {
+  PyObject* type = PyUnicode_InternFromString("type");
+  PyObject* rawFields = PyUnicode_InternFromString("raw_fields");
+  PyObject* rawId = PyUnicode_InternFromString("raw_id");
+};
+
+const AttributeNames& Names() {
+  static const AttributeNames names;
+  return names;
+}
+
+// Takes over the result of a call into Python. A failed call leaves no error pending.
+py::object Result(PyObject* result) {
+  if (!result) throw std::runtime_error(TakePythonError());
+  return py::object(py::handle<>(result));
+}
+
+template <class Convert>
+auto ConvertDict(const py::object& dict, Convert convert) {
+  if (!PyDict_Check(dict.ptr())) throw std::bad_cast();
+  std::map<std::string, decltype(convert(dict))> converted;
+  PyObject* key = nullptr;
+  PyObject* value = nullptr;
+  for (Py_ssize_t at = 0; PyDict_Next(dict.ptr(), &at, &key, &value);) {
+    converted.emplace(ExtractString(py::object(py::borrowed(key))),
+                      convert(py::object(py::borrowed(value))));
+  }
+  return converted;
+}
+
+}  // namespace
+
+std::string QxNastranTransObj::GetType() const {
+  std::string type = ExtractString(Result(PyObject_GetAttr(object_.ptr(), Names().type)));
+  if (type != "QxControlCaseObj") return type;
+  return ExtractString(Result(PyObject_GetAttrString(object_.ptr(), "name")));
+}
+
+int QxNastranTransObj::GetId() const {
+  // A card that offers its id spares the making of all its fields.
+  if (PyObject* id = PyObject_GetAttr(object_.ptr(), Names().rawId)) return ExtractInt(Result(id));
+  PyErr_Clear();
+  const std::vector<std::string> fields = RawFieldsOf(object_);
+  if (fields.size() < 2) throw std::out_of_range("invalid vector<T> subscript");
+  return ParseInt(fields[1]);
+}
+
+std::vector<std::string> RawFieldsOf(const py::object& card) {
+  return PyObjectToStringList(Result(PyObject_CallMethodNoArgs(card.ptr(), Names().rawFields)));
+}
+
+std::vector<QxNastranTransObj> PyListToTransObjs(const py::object& list) {
+  if (!PyList_Check(list.ptr())) throw std::bad_cast();
+  std::vector<QxNastranTransObj> cards;
+  cards.reserve(PyList_GET_SIZE(list.ptr()));
+  for (Py_ssize_t i = 0; i < PyList_GET_SIZE(list.ptr()); ++i) {
+    cards.emplace_back(py::object(py::borrowed(PyList_GET_ITEM(list.ptr(), i))));
+  }
+  return cards;
+}
+
+CardLists PyDictToCardLists(const py::object& dict) { return ConvertDict(dict, PyListToTransObjs); }
+
+CardTable PyDictToCardTable(const py::object& dict) { return ConvertDict(dict, PyDictToCardLists); }
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -1,0 +1,50 @@
+// Reads a deck by running the module QxReadBdf in the embedded interpreter.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "src/bdf/python/card_object.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+
+struct QxBdfStates {
+  CardTable bulkCards;
+  CardTable controlCase;
+  std::string sol;
+};
+
+enum class Dialect { Msc = 0, Nx = 1 };
+
+// One per import. The interpreter is started by the first and runs for the life of the process.
+class QxPythonBdfReader {
+ public:
+  explicit QxPythonBdfReader(Dialect deckDialect) : dialect(deckDialect) {}
+
+  // Each gives false for a path that is not what it should be. A directory ends in a separator.
+  bool SetPythonHome(const std::string& directory);
+  bool SetScriptDir(const std::string& directory);
+  bool SetBdfFile(const std::string& path);
+
+  bool Initialize();
+  bool IsInitialized() const { return reader.has_value(); }
+
+  // Throws when the deck cannot be read.
+  QxBdfStates ReadStates();
+  bool IsBulkDataOnly() const { return bulkOnly; }
+
+ private:
+  bool StartInterpreter();
+  bool ImportReaderModule();
+
+  // Empty until accepted.
+  std::string pythonHome;
+  std::string scriptDir;
+  std::string bdfPath;
+
+  Dialect dialect;
+  std::optional<boost::python::object> reader;
+  bool bulkOnly = false;
+};
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -1,0 +1,211 @@
+#include "src/bdf/share/geometry.h"
+
+#include <cmath>
+#include <numbers>
+#include <string_view>
+
+#include "src/bdf/share/lookup.h"
+#include "src/bdf/share/messages.h"
+#include "src/bdf/share/numbers.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
+constexpr Axes kBasicAxes = {{{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}}};
+
+// By CsysKind.
+constexpr std::array<std::string_view, 3> kCsysTypeNames = {"eMatrix", "Cylinder", "eEuler"};
+
+// Grids come in long runs of one system, so the last transform is kept.
+struct Transform {
+  int fromId = 0;
+  int toId = 0;
+  Axes rotation{};
+  Vec3 translation{};
+};
+
+Transform CsysTransformCache;
+
+Vec3 OriginOf(const QxVmkDataCoordinateSystem& system) {
+  return ToArray<3>(system.GetOriginGroup());
+}
+
+Axes AxesOf(const QxVmkDataCoordinateSystem& system) {
+  return {ToArray<3>(system.GetXAxisGroup()), ToArray<3>(system.GetYAxisGroup()),
+          ToArray<3>(system.GetZAxisGroup())};
+}
+
+const QxVmkDataCoordinateSystem& RequireSystem(const QxVmkDataObjectSet& model, int id) {
+  const auto* system = FindObjectById<QxVmkDataCoordinateSystem>(model, id);
+  if (!system) ThrowError(Message::MissingCoordinateSystem);
+  return *system;
+}
+
+void BuildCoordinateTransform(Transform& cache, const QxVmkDataCoordinateSystem& from,
+                              const QxVmkDataCoordinateSystem& to) {
+  if (cache.fromId == from.id && cache.toId == to.id) return;
+  cache = {from.id, to.id, ComputeDirectionCosines(AxesOf(from), AxesOf(to)),
+           VectorFromBasic(AxesOf(to), SubtractVectors(OriginOf(from), OriginOf(to)))};
+}
+
+struct Angle {
+  double cos;
+  double sin;
+};
+
+// Exact at the quarter turns, so that a grid at 90 degrees is not written with x = 6.123-17.
+Angle AngleOf(double degrees) {
+  const auto exact = [](double value) { return std::abs(value) < 1e-15 ? 0.0 : value; };
+  const double radians = std::fmod(degrees, 360.0) * kRadiansPerDegree;
+  return {exact(std::cos(radians)), exact(std::sin(radians))};
+}
+
+// From 0 to 360 degrees; 0 on the axis.
+double Azimuth(double x, double y) {
+  if (std::hypot(x, y) < kZeroTolerance) return 0.0;
+  const double degrees = std::atan2(y, x) / kRadiansPerDegree;
+  return degrees < 0.0 ? degrees + 360.0 : degrees;
+}
+
+}  // namespace
+
+Vec3 AddVectors(const Vec3& a, const Vec3& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
+
+Vec3 SubtractVectors(const Vec3& a, const Vec3& b) {
+  return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+}
+
+Vec3 ScaleVector(double factor, const Vec3& v) {
+  return {factor * v[0], factor * v[1], factor * v[2]};
+}
+
+Vec3 CrossProduct(const Vec3& a, const Vec3& b) {
+  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+double DotProduct(const Vec3& a, const Vec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+double VectorNorm(const Vec3& v) { return std::sqrt(DotProduct(v, v)); }
+
+Vec3 NormalizeVector(const Vec3& v) {
+  const double norm = VectorNorm(v);
+  if (norm == 0.0) ThrowError(Message::DegenerateGeometry);
+  return {v[0] / norm, v[1] / norm, v[2] / norm};
+}
+
+Axes ComputeDirectionCosines(const Axes& from, const Axes& to) {
+  return {VectorFromBasic(from, to[0]), VectorFromBasic(from, to[1]), VectorFromBasic(from, to[2])};
+}
+
+Axes BuildFrameFromPoints(const Vec3& a, const Vec3& b, const Vec3& c) {
+  const Vec3 along = NormalizeVector(SubtractVectors(b, a));
+  const Vec3 normal = NormalizeVector(CrossProduct(along, SubtractVectors(c, a)));
+  return {along, CrossProduct(normal, along), normal};
+}
+
+Axes AssignAxesFromPoints(Axis alongAB, Axis normal, const Vec3& a, const Vec3& b, const Vec3& c) {
+  if (alongAB == normal) ThrowError(Message::DegenerateGeometry);
+  const Axes frame = BuildFrameFromPoints(a, b, c);
+  Axes axes{};
+  axes[Key(alongAB)] = frame[0];
+  axes[Key(normal)] = frame[2];
+  const int rest = 3 - Key(alongAB) - Key(normal);
+  axes[rest] = CrossProduct(axes[(rest + 1) % 3], axes[(rest + 2) % 3]);
+  return axes;
+}
+
+std::optional<CsysKind> CsysKindOf(const QxVmkDataObject& system) {
+  for (const CsysKind kind : {CsysKind::Rectangular, CsysKind::Cylindrical, CsysKind::Spherical}) {
+    if (system.GetTypeName() == kCsysTypeNames[Key(kind)]) return kind;
+  }
+  return std::nullopt;
+}
+
+void CreateCoordinateSystem(QxVmkDataObjectSet& model, int id, CsysKind kind, int referenceId,
+                            Axis alongAB, Axis normal, const Vec3& a, const Vec3& b,
+                            const Vec3& c) {
+  const auto toBasic = [&](const Vec3& point) {
+    return TransformPoint(model, referenceId, point, kBasicSystem);
+  };
+  const Vec3 origin = toBasic(a);
+  const auto [x, y, z] = AssignAxesFromPoints(alongAB, normal, origin, toBasic(b), toBasic(c));
+
+  const std::string typeName(kCsysTypeNames[Key(kind)]);
+  QxVmkDataCoordinateSystem* system = nullptr;
+  if (kind == CsysKind::Spherical) {
+    system = &CreateObject<QxVmkDataCoordinateSystemEuler>(model, typeName, id);
+  } else {
+    system = &CreateObject<QxVmkDataCoordinateSystemMatrix>(model, typeName, id);
+  }
+  system->SetOriginGroup({origin.begin(), origin.end()});
+  system->SetXAxisGroup({x.begin(), x.end()});
+  system->SetYAxisGroup({y.begin(), y.end()});
+  system->SetZAxisGroup({z.begin(), z.end()});
+}
+
+Vec3 LocalToCartesian(const QxVmkDataCoordinateSystem& system, const Vec3& local) {
+  const CsysKind kind = CsysKindOf(system).value_or(CsysKind::Rectangular);
+  if (kind == CsysKind::Rectangular) return local;
+  const double radius = local[0];
+  const Angle theta = AngleOf(local[1]);
+  if (kind == CsysKind::Cylindrical) return {radius * theta.cos, radius * theta.sin, local[2]};
+  const Angle phi = AngleOf(local[2]);
+  return ScaleVector(radius, {theta.sin * phi.cos, theta.sin * phi.sin, theta.cos});
+}
+
+Vec3 CartesianToLocal(const QxVmkDataCoordinateSystem& system, const Vec3& cartesian) {
+  const CsysKind kind = CsysKindOf(system).value_or(CsysKind::Rectangular);
+  if (kind == CsysKind::Rectangular) return cartesian;
+  const auto [x, y, z] = cartesian;
+  if (kind == CsysKind::Cylindrical) return {std::hypot(x, y), Azimuth(x, y), z};
+  return {VectorNorm(cartesian), Azimuth(z, std::hypot(x, y)), Azimuth(x, y)};
+}
+
+Vec3 TransformPoint(const QxVmkDataObjectSet& model, int fromId, std::span<const double> point,
+                    int toId) {
+  if (point.size() != 3) ThrowError(Message::WrongDimension);
+  const Vec3 local = {point[0], point[1], point[2]};
+  if (fromId == toId) return local;
+  const QxVmkDataCoordinateSystem& from = RequireSystem(model, fromId);
+  const QxVmkDataCoordinateSystem& to = RequireSystem(model, toId);
+  BuildCoordinateTransform(CsysTransformCache, from, to);
+  const Vec3 turned = VectorFromBasic(CsysTransformCache.rotation, LocalToCartesian(from, local));
+  return CartesianToLocal(to, AddVectors(turned, CsysTransformCache.translation));
+}
+
+Axes DirectionsAt(const QxVmkDataObjectSet& model, int systemId, const Vec3& point) {
+  if (systemId == kBasicSystem) return kBasicAxes;
+  const QxVmkDataCoordinateSystem& system = RequireSystem(model, systemId);
+  const Axes axes = AxesOf(system);
+  const CsysKind kind = CsysKindOf(system).value_or(CsysKind::Rectangular);
+  if (kind == CsysKind::Rectangular) return axes;
+
+  const Vec3 local =
+      CartesianToLocal(system, VectorFromBasic(axes, SubtractVectors(point, OriginOf(system))));
+  const auto along = [&axes](double x, double y, double z) {
+    return VectorToBasic(axes, {x, y, z});
+  };
+  const Angle theta = AngleOf(local[1]);
+  if (kind == CsysKind::Cylindrical) {
+    return {along(theta.cos, theta.sin, 0.0), along(-theta.sin, theta.cos, 0.0), axes[2]};
+  }
+  const Angle phi = AngleOf(local[2]);
+  return {along(theta.sin * phi.cos, theta.sin * phi.sin, theta.cos),
+          along(theta.cos * phi.cos, theta.cos * phi.sin, -theta.sin),
+          along(-phi.sin, phi.cos, 0.0)};
+}
+
+Vec3 VectorToBasic(const Axes& axes, const Vec3& components) {
+  Vec3 vector{};
+  for (int i = 0; i < 3; ++i) vector = AddVectors(vector, ScaleVector(components[i], axes[i]));
+  return vector;
+}
+
+Vec3 VectorFromBasic(const Axes& axes, const Vec3& vector) {
+  return {DotProduct(axes[0], vector), DotProduct(axes[1], vector), DotProduct(axes[2], vector)};
+}
+
+void ClearCsysTransformCache() { CsysTransformCache = {}; }
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

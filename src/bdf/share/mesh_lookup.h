@@ -1,0 +1,39 @@
+// Finding nodes and elements in the model's mesh sets.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "host/data/mesh.h"
+#include "src/bdf/share/geometry.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+
+// The first node set, which is the one that counts; null before the first node.
+QxVmkDataMeshNodeSet* FindNodeSet(const QxVmkDataObjectSet& model);
+
+// In the basic system; none for a node that the model does not hold.
+std::optional<Vec3> GetNodeCoordinates(const QxVmkDataObjectSet& model, int nodeId);
+
+QxVmkDataMeshElementSet* FindMeshElementSetByType(const QxVmkDataObjectSet& model,
+                                                  ElementType type);
+QxVmkDataMeshElementSet& GetOrCreateMeshElementSet(QxVmkDataObjectSet& model, ElementType type);
+
+struct ElementPlace {
+  QxVmkDataMeshElementSet* set;
+  int row;
+};
+
+std::optional<ElementPlace> FindElement(const QxVmkDataObjectSet& model, int elementId);
+
+// Both throw for an element that the model does not hold.
+ElementType GetElementTypeById(const QxVmkDataObjectSet& model, int elementId);
+std::vector<int> GetElementNodes(const QxVmkDataObjectSet& model, int elementId);
+
+// Ascending, for THRU ranges. Made on first use, so ask only when the mesh is complete.
+const std::vector<int>& SortedNodeIds(const QxVmkDataObjectSet& model);
+const std::vector<int>& SortedElementIds(const QxVmkDataObjectSet& model);
+
+void ClearMeshIndex();
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

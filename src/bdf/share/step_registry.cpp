@@ -1,0 +1,54 @@
+#include "src/bdf/share/step_registry.h"
+
+#include <map>
+#include <vector>
+
+#include "src/bdf/share/messages.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+struct StepRegistry {
+  std::vector<int> stepCounts;  // by subcase, in the order they were made
+  std::map<SubcaseKey, StepRef> steps;
+};
+
+StepRegistry ImportStepRegistry;
+std::map<StepRef, SubcaseKey> ExportStepMap;
+
+template <class From, class To>
+std::optional<To> Lookup(const std::map<From, To>& map, From key) {
+  const auto found = map.find(key);
+  if (found == map.end()) return std::nullopt;
+  return found->second;
+}
+
+}  // namespace
+
+void RegisterImportStep(SubcaseKey key, StepRef place) {
+  std::vector<int>& counts = ImportStepRegistry.stepCounts;
+  if (place.subcaseId == kNewSubcase) {
+    counts.push_back(1);
+    place = {static_cast<int>(counts.size()), 1};
+  } else if (place.subcaseId < 0 || place.subcaseId > std::ssize(counts)) {
+    ThrowError(Message::MissingSubcase);
+  } else if (place.stepNumber == kNextStep) {
+    place.stepNumber = ++counts[place.subcaseId - 1];
+  }
+  ImportStepRegistry.steps.try_emplace(key, place);
+}
+
+std::optional<StepRef> LookupImportStep(SubcaseKey key) {
+  return Lookup(ImportStepRegistry.steps, key);
+}
+
+void RegisterExportStepMap(StepRef step, SubcaseKey key) { ExportStepMap.try_emplace(step, key); }
+
+std::optional<SubcaseKey> LookupExportStepMap(StepRef step) { return Lookup(ExportStepMap, step); }
+
+void ClearStepRegistries() {
+  ImportStepRegistry = {};
+  ExportStepMap.clear();
+}
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -1,0 +1,41 @@
+#include "src/bdf/share/steps.h"
+
+#include "src/bdf/share/lookup.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+
+std::vector<PlacedStep> AllSteps(const QxVmkDataObjectSet& model) {
+  std::vector<PlacedStep> steps;
+  for (const auto* subcase : ObjectsOf<QxVmkDataSubCase>(model)) {
+    int number = 0;
+    for (QxVmkDataObject* entry : GetGroupObjects(subcase->GetAnalysisStepGroup())) {
+      ++number;
+      if (auto* step = dynamic_cast<QxVmkDataAnalysisStep*>(entry)) {
+        steps.push_back({{subcase->id, number}, step});
+      }
+    }
+  }
+  return steps;
+}
+
+QxVmkDataAnalysisStep* FindStep(const QxVmkDataObjectSet& model, StepRef place) {
+  const QxVmkDataSubCase* subcase = FindSubCaseById(model, place.subcaseId);
+  if (!subcase) return nullptr;
+  return dynamic_cast<QxVmkDataAnalysisStep*>(
+      subcase->GetAnalysisStepGroup().Get(place.stepNumber - 1, nullptr));
+}
+
+QxVmkDataAbstractStepParam* StepParamOf(const QxVmkDataAnalysisStep& step) {
+  return dynamic_cast<QxVmkDataAbstractStepParam*>(step.GetStepParam());
+}
+
+QxVmkDataInitialCondition* InitialConditionOf(const QxVmkDataAnalysisStep& step) {
+  return dynamic_cast<QxVmkDataInitialCondition*>(step.GetInitialCondition());
+}
+
+StepType StepTypeOf(const QxVmkDataAnalysisStep& step) {
+  const QxVmkDataAbstractStepParam* param = StepParamOf(step);
+  return param ? param->GetType() : StepType::None;
+}
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

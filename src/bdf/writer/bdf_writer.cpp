@@ -1,0 +1,189 @@
+#include "src/bdf/writer/bdf_writer.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "src/bdf/share/messages.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL::QxBdfWriter {
+namespace {
+
+constexpr std::size_t kNameWidth = 8;
+constexpr std::size_t kLastColumn = 72;
+constexpr std::size_t kRealWidth = 8;
+constexpr int kParamPrecision = 6;
+constexpr char kNotFinite[] = "a value is infinite or not a number; card not written";
+
+struct OpenCard {
+  std::string text;
+  std::string id;              // its first data field, for messages
+  std::size_t fieldIndex = 0;  // in the current line: 1 is the name or the continuation mark
+  const char* fault = nullptr;
+};
+
+OpenCard card;
+std::size_t fieldWidth = 8;
+bool deckComplete = true;
+
+void Put(std::string_view text) { GetStream().write(text.data(), std::ssize(text)); }
+
+std::string Blanks(std::string_view text, std::size_t width) {
+  return std::string(width - std::min(width, text.size()), ' ');
+}
+
+std::string Left(std::string_view text, std::size_t width) {
+  return std::string(text) + Blanks(text, width);
+}
+
+std::string Right(std::string_view text, std::size_t width) {
+  return Blanks(text, width).append(text);
+}
+
+void NextField() {
+  ++card.fieldIndex;
+  if ((card.fieldIndex - 1) * fieldWidth + kNameWidth > kLastColumn) {
+    card.text += "+       \n+       ";
+    card.fieldIndex = 2;
+  }
+}
+
+void ReportUnwritable(std::string_view name, std::string_view id, const char* fault) {
+  const MessageSubject subject(name, id);
+  ReportError(fault);
+  MarkDeckIncomplete();
+}
+
+void WriteParamReals(std::string_view name, std::initializer_list<double> values) {
+  std::string text;
+  for (const double value : values) {
+    if (!std::isfinite(value)) return ReportUnwritable("PARAM", name, kNotFinite);
+    text += (text.empty() ? "" : ",") + FormatReal(value, kParamPrecision);
+  }
+  WriteParamText(name, text);
+}
+
+}  // namespace
+
+std::fstream& GetStream() {
+  static std::fstream stream;
+  return stream;
+}
+
+void SetFieldFormat(FieldFormat format) { fieldWidth = format == FieldFormat::Large ? 16 : 8; }
+
+void WriteInt(int value) {
+  char digits[16];
+  WriteString({digits, std::to_chars(digits, std::end(digits), value).ptr});
+}
+
+void WriteReal(double value) {
+  if (std::isfinite(value)) return WriteString(FormatReal(value, static_cast<int>(fieldWidth) - 1));
+  card.fault = kNotFinite;
+  WriteString("");
+}
+
+void WriteString(std::string_view text) {
+  const bool isName = card.fieldIndex == 0;
+  if (card.fieldIndex == 1) card.id = text;
+  NextField();
+  const std::size_t width = isName ? kNameWidth : fieldWidth;
+  if (text.size() > width) card.fault = "a value is too wide for its field; card not written";
+  const std::size_t padding = width - std::min(width, text.size());
+  if (isName) {
+    card.text.append(text).append(padding, ' ');
+  } else {
+    card.text.append(padding, ' ').append(text);
+  }
+}
+
+void EndCard() {
+  if (card.fault) {
+    ReportUnwritable(card.text.substr(0, std::min(card.text.find(' '), kNameWidth)), card.id,
+                     card.fault);
+  } else {
+    Put(card.text += '\n');
+  }
+  AbandonCard();
+}
+
+void AbandonCard() {
+  card.text.clear();
+  card.id.clear();
+  card.fieldIndex = 0;
+  card.fault = nullptr;
+}
+
+std::string FormatReal(double value, int precision) {
+  // The sign takes the place of a digit.
+  if (value < 0.0) precision = static_cast<int>(fieldWidth) - 2;
+  char buffer[32];
+  const std::string_view printed(
+      buffer,
+      std::to_chars(buffer, std::end(buffer), value, std::chars_format::general, precision).ptr);
+
+  const std::size_t letter = std::min(printed.find('e'), printed.size());
+  std::string text(printed.substr(0, letter));
+  if (text.find('.') == std::string::npos) {
+    text += '.';
+  } else if (text.starts_with("0.") || text.starts_with("-0.")) {
+    text.erase(text.find('0'), 1);
+  }
+  std::string exponent(printed.substr(std::min(letter + 1, printed.size())));
+  if (exponent.size() > 1 && exponent[1] == '0') exponent.erase(1, 1);
+
+  // What does not fit is cut off, not rounded.
+  text.resize(std::min(text.size(), kRealWidth - exponent.size()));
+  return text += exponent;
+}
+
+void WriteBanner() {
+  const std::string rule = "$$" + std::string(64, '*') + "$$\n";
+  const std::string gap = "$$*****" + std::string(54, ' ') + "*****$$\n";
+  Put(rule + gap + "$$*****  Nastran Bdf file written by Orbex Structural V2021  *****$$\n" + gap +
+      rule + "\n");
+}
+
+void WriteSectionComment(std::string_view title) {
+  Put("\n$$" + Left("***", 8) + Left(title, 30) + Right("***", 8) + "$$\n");
+}
+
+void WriteTextLine(std::string_view text) {
+  // The SOL line is written as a card, and its line is ended by the one for CEND.
+  Put(card.text.append("\n").append(text).append("\n"));
+  card.text.clear();
+}
+
+void WriteCaseAssignment(std::string_view keyword, int value) {
+  Put("  " + std::string(keyword) + " = " + Right(std::to_string(value), 8) + "\n");
+}
+
+void WriteCaseRequestLine(std::string_view name, const std::vector<std::string>& describers,
+                          int setId) {
+  std::string list;
+  for (const std::string& describer : describers) list += (list.empty() ? "" : ",") + describer;
+  Put("  " + std::string(name) + "(" + list +
+      ") = " + (setId == 0 ? "ALL" : std::to_string(setId)) + "\n");
+}
+
+void WriteParamInt(std::string_view name, int value) {
+  WriteParamText(name, std::to_string(value));
+}
+
+void WriteParamReal(std::string_view name, double value) { WriteParamReals(name, {value}); }
+
+void WriteParamRealPair(std::string_view name, double first, double second) {
+  WriteParamReals(name, {first, second});
+}
+
+void WriteParamText(std::string_view name, std::string_view text) {
+  Put("PARAM," + std::string(name) + "," + std::string(text) + "\n");
+}
+
+void MarkDeckComplete() { deckComplete = true; }
+
+void MarkDeckIncomplete() { deckComplete = false; }
+
+bool IsDeckComplete() { return deckComplete; }
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL::QxBdfWriter
