@@ -5,6 +5,7 @@
 
 #include "card.h"
 #include "card_scanner.h"
+#include "large_buffers.h"
 #include "layout.h"
 #include "numbers.h"
 
@@ -38,7 +39,7 @@ class Packer {
   void Read(const DeckText& deck) {
     size_t size = 0;
     for (const SourceFile& file : deck.files) size += file.text.size();
-    bulk_.store.reserve(size);
+    MakeRoom(bulk_.store, size);
 
     for (CardScanner scanner(deck.preamble, true); scanner.Next(card_);) Take();
     for (CardScanner scanner(deck.bulk, false); scanner.Next(card_);) Take();
@@ -104,6 +105,7 @@ class Packer {
       for (const char c : field.text) *out++ = c;
       ++out;
     }
+    MakeRoom(list_->cards, 1);
     list_->cards.push_back(
         {offset, static_cast<int>(fields.size()), LeadingInteger(card_.Text(1))});
   }

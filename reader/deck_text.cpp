@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "large_buffers.h"
 #include "text.h"
 
 namespace deck {
@@ -39,7 +40,9 @@ std::optional<std::string> ReadFile(const fs::path& path) {
   const auto size = fs::file_size(path, error);
   std::ifstream stream(path, std::ios::binary);
   if (error || !stream) return std::nullopt;
-  std::string text(size, '\0');
+  std::string text;
+  MakeRoom(text, size);
+  text.resize(size);
   if (!stream.read(text.data(), static_cast<std::streamsize>(size))) return std::nullopt;
 
   while (text.ends_with('\0')) text.pop_back();  // padding to a whole block
@@ -126,6 +129,12 @@ std::string ReadIncludeName(const Line& line, LineCursor& cursor) {
   return name += Trim(rest.substr(0, rest.find(quote)));
 }
 
+// Errs on the high side, since room that is never touched costs nothing.
+size_t LikelyLineCount(const SourceFile& file) {
+  constexpr size_t kShortLine = 32;
+  return file.text.size() / kShortLine + 1;
+}
+
 class Loader {
  public:
   explicit Loader(const fs::path& path) : path_(path), folder_(path.parent_path()) {}
@@ -192,6 +201,7 @@ class Loader {
       if (!in_bulk_) (cend_ ? deck_.case_control : deck_.preamble) = std::exchange(lines_, {});
       in_bulk_ = true;
     } else {
+      if (lines_.size() == lines_.capacity()) MakeRoom(lines_, LikelyLineCount(*line.file));
       lines_.push_back(line);
     }
   }
