@@ -88,6 +88,9 @@ void Card::Convert(size_t index, FieldKind kind) {
       (kind == FieldKind::Either && number->IsInteger())) {
     ConvertToInteger(index);
   } else if (!IsPlainReal(text, *number)) {
+    if (number->IsInteger() && IsOverflowBeforeTab(index)) {
+      Fail(index, "is the end of a value that is too long for the field before it");
+    }
     const auto real = RealText(*number);
     if (real) Set(index, *real);
     if (!real && kind != FieldKind::Word) Fail(index, "is out of range");
@@ -96,6 +99,19 @@ void Card::Convert(size_t index, FieldKind kind) {
 
 void Card::Convert(size_t first, size_t count, FieldKind kind) {
   for (size_t index = first; index < first + count; ++index) Convert(index, kind);
+}
+
+// Between tabs, 1.23456789 looks like one value to its author, but the columns cut it in two.
+bool Card::IsOverflowBeforeTab(size_t index) const {
+  constexpr size_t kWidth = 8;
+  constexpr size_t kColumns = 72;
+  const std::string_view line = fields[index].line->text.substr(0, kColumns);
+  if (Text(index - 1).size() != kWidth || !IsReal(index - 1)) return false;
+  if (line.find('\t') == std::string_view::npos || line.find(',') != std::string_view::npos) {
+    return false;
+  }
+  return UpperCase(line).find(std::string(Text(index - 1)).append(Text(index))) !=
+         std::string::npos;
 }
 
 // A whole real such as "10." can only mean that integer.

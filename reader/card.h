@@ -72,6 +72,7 @@ class Card {
   std::string_view Keep(std::string_view text);
 
  private:
+  bool IsOverflowBeforeTab(size_t index) const;
   void ConvertToInteger(size_t index);
 
   std::array<std::byte, 4096> buffer_{};

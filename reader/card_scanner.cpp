@@ -87,16 +87,10 @@ std::string ClosingMarkName(std::string_view text) {
       is_free ? Trim(text.substr(text.rfind(',') + 1)) : Slice(text, kDataEnd, kLineEnd - kDataEnd);
   // The last value of a free-field line is no mark just because a mark has the same digits.
   if (is_free && !StartsLikeMark(mark) && !(!mark.empty() && IsLetter(mark.front()))) return {};
-  std::string name(MarkName(mark));
-  std::transform(name.begin(), name.end(), name.begin(), ToUpper);
-  return name;
+  return UpperCase(MarkName(mark));
 }
 
-bool IsKnownName(std::string_view name) {
-  std::string upper(name);
-  std::transform(upper.begin(), upper.end(), upper.begin(), ToUpper);
-  return FindLayout(upper) != nullptr;
-}
+bool IsKnownName(std::string_view name) { return FindLayout(UpperCase(name)) != nullptr; }
 
 bool IsTranslated(const Card& card) {
   const Layout* const layout = FindLayout(card.Name());
@@ -107,15 +101,20 @@ bool StartsLikeNumber(std::string_view text) {
   return !text.empty() && (IsDigit(text.front()) || text.front() == '-' || text.front() == '.');
 }
 
+// Unlike "+1" or "*1", this can be neither a number nor a request for replication.
+bool IsOnlyAMark(std::string_view token) {
+  return token == "*" || (token.starts_with('+') && !ParseNumber(token) &&
+                          std::all_of(token.begin() + 1, token.end(), IsNameCharacter));
+}
+
 // For each line, the stray continuation that belongs behind it, or kNone; empty without any.
 std::vector<size_t> MatchStrayContinuations(const std::vector<Line>& lines) {
   std::map<std::string, size_t> strays;  // kNone where a name is used twice
   std::vector<bool> is_stray(lines.size());
   for (size_t i = 0; i < lines.size(); ++i) {
     if (!StartsLikeMark(lines[i].text)) continue;
-    std::string name(MarkName(OpeningMark(lines[i].text)));
+    const std::string name = UpperCase(MarkName(OpeningMark(lines[i].text)));
     if (name.empty()) continue;
-    std::transform(name.begin(), name.end(), name.begin(), ToUpper);
     if (i > 0 && name == ClosingMarkName(lines[i - 1].text)) continue;
     is_stray[i] = true;
     if (const auto [at, is_new] = strays.emplace(name, i); !is_new) at->second = kNone;
@@ -285,14 +284,17 @@ void CardScanner::Append(const Parts& parts, Card& card) {
   }
 }
 
-// Whether the value that a free-field line has in field 10 is a continuation mark rather than data.
-bool CardScanner::IsClosingMark(std::string_view token) const {
-  if (next_ + 1 < lines_.size()) {
-    const std::string_view next = OpeningMark(lines_[next_ + 1].text);
-    if (EqualIgnoringCase(MarkName(token), MarkName(next)) && !IsKnownName(next) &&
-        !StartsLikeNumber(next)) {
-      return true;
-    }
+// Whether the last value of a free-field line is a continuation mark rather than data. A mark
+// belongs in field 10, but a short line may close with it at once: "SPC1,1,123,4,+A".
+bool CardScanner::IsClosingMark(std::string_view token, bool in_field_ten) const {
+  const std::string_view next =
+      next_ + 1 < lines_.size() ? OpeningMark(lines_[next_ + 1].text) : "";
+  if (!in_field_ten) {
+    return IsOnlyAMark(token) || (StartsLikeMark(token) && EqualIgnoringCase(token, next));
+  }
+  if (EqualIgnoringCase(MarkName(token), MarkName(next)) && !IsKnownName(next) &&
+      !StartsLikeNumber(next)) {
+    return true;
   }
   const auto number = ParseNumber(token);
   return StartsLikeMark(token) && !(number && number->has_point);
@@ -314,17 +316,12 @@ void CardScanner::AppendFree(const Parts& parts, Card& card) {
   const size_t written = tokens_.size();
   while (tokens_.size() > whole_lines && tokens_.back().empty()) tokens_.pop_back();
 
-  const auto is_only_a_mark = [](std::string_view token) {
-    return token.starts_with('+') && !ParseNumber(token) &&
-           std::all_of(token.begin() + 1, token.end(), IsNameCharacter);
-  };
   for (size_t i = 0; i < tokens_.size(); ++i) {
     const std::string_view token = tokens_[i];
-    const bool is_last = i + 1 == tokens_.size();
     const bool at_line_end = card.Size() > first && (card.Size() - 1) % per_line == 0;
-    if (at_line_end && (is_last ? IsClosingMark(token) : is_only_a_mark(token))) continue;
-    // A short line may close with its mark at once: "SPC1,1,123,4,+A".
-    if (is_last && (token == "*" || (is_only_a_mark(token) && IsClosingMark(token)))) continue;
+    const bool is_mark = i + 1 == tokens_.size() ? IsClosingMark(token, at_line_end)
+                                                 : at_line_end && IsOnlyAMark(token);
+    if (is_mark) continue;
     AddField(card, token, *parts.line);
   }
   if (card.Size() == first) AddField(card, {}, *parts.line);

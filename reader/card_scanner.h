@@ -34,7 +34,7 @@ class CardScanner {
   void Open(Parts& parts, Card& card);
   void Append(const Parts& parts, Card& card);
   void AppendFree(const Parts& parts, Card& card);
-  bool IsClosingMark(std::string_view token) const;
+  bool IsClosingMark(std::string_view token, bool in_field_ten) const;
 
   std::span<const Line> lines_;
   bool has_statements_;

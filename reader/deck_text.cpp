@@ -101,9 +101,10 @@ bool IsEndOfData(std::string_view statement) {
 bool OpensPartition(std::string_view statement) {
   const std::string_view rest =
       AfterWords(statement, "BEGIN", "BULK").value_or(TrimLeft(Slice(statement, 5)));
-  if (rest.ends_with("=0") || rest.ends_with(" 0")) return false;
-  return std::any_of(rest.begin(), rest.end(), IsDigit) &&
-         (IsLetter(rest.front()) || rest.front() == '=');
+  const bool names_partition =
+      rest.find('=') != std::string_view::npos || StartsIgnoringCase(rest, "SUPER") ||
+      StartsIgnoringCase(rest, "AUXMODEL") || StartsIgnoringCase(rest, "MODULE");
+  return names_partition && !rest.ends_with("=0") && !rest.ends_with(" 0");
 }
 
 // The file name of an INCLUDE. In quotes it may hold a "$" and run over several lines.

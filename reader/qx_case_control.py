@@ -63,6 +63,7 @@ _KEYWORDS = ("SUBCASE", "ANALYSIS", "OUTPUT", "PARAM", *_SELECTORS, *_OTHER_BLOC
 
 _ANALYSIS_NAMES = {"STATIC": "STATICS", "NLSTAT": "NLSTATICS", "NLSTATIC": "NLSTATICS"}
 _LARGEST_ID = 2**31 - 1
+_COLUMNS = 72
 
 
 class Entry:
@@ -89,7 +90,7 @@ class _Statement:
         word = text[:size].upper()
         if word.rstrip("0123456789") == "SUBCASE":
             word, size = "SUBCASE", len("SUBCASE")
-        self.name = _spelled_out(word, _KEYWORDS, 4) or word or text.split()[0].upper()
+        self.name = _spelled_out(word, _KEYWORDS, 4) or word or text.partition(" ")[0].upper()
         rest = text[size:].lstrip()
         self.describer = ""
         if rest.startswith("(") and self.name not in _FREE_TEXT:
@@ -127,6 +128,8 @@ def _statements(lines):
     """Joins each line that ends in a comma with the next one."""
     first, pieces = None, []
     for place, text in lines:
+        if text[:_COLUMNS].strip() and text[_COLUMNS - 4 : _COLUMNS] == "    ":
+            text = text[:_COLUMNS]  # the rest is a sequence number
         if not text.strip():
             continue
         statement = _Statement(place, text)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 namespace deck {
@@ -30,6 +31,12 @@ constexpr std::string_view Trim(std::string_view text) { return TrimLeft(TrimRig
 constexpr std::string_view Slice(std::string_view text, size_t start,
                                  size_t count = std::string_view::npos) {
   return text.substr(std::min(start, text.size()), count);
+}
+
+inline std::string UpperCase(std::string_view text) {
+  std::string upper(text);
+  std::transform(upper.begin(), upper.end(), upper.begin(), ToUpper);
+  return upper;
 }
 
 constexpr bool EqualIgnoringCase(std::string_view a, std::string_view b) {
