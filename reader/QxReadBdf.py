@@ -17,7 +17,7 @@ class QxReadBdf:
         self._states = _states({}, {}, "")
 
     def Read_bdf_file(self):
-        """Returns 0, or 1 for bulk data only. Bad input raises DeckError with the user's message."""
+        """Returns 0, or 1 for bulk data only. Bad input raises DeckError, worded for the user."""
         lines, groups = qx_deck.read(self._path)
         if lines is None:
             self._states = _states(groups, {}, "")

@@ -103,8 +103,20 @@ bool StartsLikeNumber(std::string_view text) {
 
 // Unlike "+1" or "*1", this can be neither a number nor a request for replication.
 bool IsOnlyAMark(std::string_view token) {
-  return token == "*" || (token.starts_with('+') && !ParseNumber(token) &&
-                          std::all_of(token.begin() + 1, token.end(), IsNameCharacter));
+  if (token == "*" || token == "+") return true;
+  return token.starts_with('+') && IsLetter(token[1]) &&
+         LeadingName(token.substr(1)).size() + 1 == token.size();
+}
+
+// Read by its columns, a card that is indented out of field 1 would pass for another card or for
+// a continuation, and be lost.
+void RefuseIndentedCard(const Line& line, std::string_view text) {
+  const size_t indent = text.size() - TrimLeft(text).size();
+  const std::string_view name = LeadingName(text.substr(indent));
+  if (indent + name.size() > kSmallWidth && !name.empty() && IsLetter(name.front()) &&
+      IsKnownName(name)) {
+    line.Fail(UpperCase(name) + ": the name must stand within the first eight columns");
+  }
 }
 
 // For each line, the stray continuation that belongs behind it, or kNone; empty without any.
@@ -183,14 +195,9 @@ struct CardScanner::Parts {
 
 CardScanner::Parts CardScanner::Split(size_t index) {
   const Line& line = lines_[index];
-  std::string_view text = ExpandTabs(line.text, expanded_);
+  const std::string_view text = ExpandTabs(line.text, expanded_);
   if (const size_t comma = FirstComma(text); comma != kNone) {
     return {&line, text, Trim(text.substr(0, comma)), text.substr(comma + 1), true};
-  }
-  // A name that is indented across the end of field 1 takes its columns with it.
-  if (text.front() == ' ' && text.size() > kSmallWidth && text[kSmallWidth - 1] != ' ' &&
-      IsNameCharacter(text[kSmallWidth]) && IsKnownName(LeadingName(TrimLeft(text)))) {
-    text = TrimLeft(text);
   }
   return {&line, text, Trim(text.substr(0, kSmallWidth)),
           Slice(text, kSmallWidth, kDataEnd - kSmallWidth), false};
@@ -222,6 +229,7 @@ bool CardScanner::Next(Card& card) {
     }
     Parts parts = Split(next_);
     if (!Continues(parts, card)) break;
+    if (!parts.is_free && IsTranslated(card)) RefuseIndentedCard(*parts.line, parts.text);
     parts.is_large = parts.head.starts_with('*');
     Append(parts, card);
   }
@@ -243,6 +251,7 @@ bool CardScanner::Continues(const Parts& parts, const Card& card) const {
 void CardScanner::Open(Parts& parts, Card& card) {
   const Line& line = *parts.line;
   const std::string_view head = parts.head;
+  if (!parts.is_free) RefuseIndentedCard(line, parts.text);
   if (head.empty() || StartsLikeMark(head)) line.Fail("continuation line without a card");
   if (head.front() == '=') line.Fail("replication (" + Quote(head) + ") is not supported");
   if (!IsLetter(head.front())) line.Fail(Quote(head) + " is not the name of a card");
