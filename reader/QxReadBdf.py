@@ -1,0 +1,53 @@
+"""Reads a deck for the translator: bulk cards by group and name, case control, and the SOL."""
+
+import qx_case_control
+import qx_deck
+
+DeckError = qx_deck.DeckError
+
+_WITH_CONTROL = 0
+_BULK_ONLY = 1
+
+
+class QxReadBdf:
+    """The reader of one deck. The dialects spell every translated card alike."""
+
+    def __init__(self, path, dialect):
+        self._path = path
+        self._states = _states({}, {}, "")
+
+    def Read_bdf_file(self):
+        """Returns 0, or 1 for bulk data only. Bad input raises DeckError, worded for the user."""
+        lines, groups = qx_deck.read(self._path)
+        if lines is None:
+            self._states = _states(groups, {}, "")
+            return _BULK_ONLY
+        names = (name for group in groups.values() for name in group)
+        control = qx_case_control.Control(*lines, any(name.startswith("MATT") for name in names))
+        _override_parameters(groups, control.parameters)
+        self._states = _states(groups, control.subcases, control.sol)
+        return _WITH_CONTROL
+
+    def Get_bdf_states_for_c(self):
+        return self._states
+
+    def Is_empty(self, states):
+        """Despite its name, true when there is something to take over."""
+        return bool(states["bulk cards"] or states["control case"]["SUBCASE"])
+
+
+def _states(groups, subcases, sol):
+    return {"bulk cards": groups, "control case": {"SUBCASE": subcases}, "SOL": sol}
+
+
+def _override_parameters(groups, statements):
+    """A PARAM in case control that holds for every subcase replaces the bulk card of its name."""
+    overriding = {}
+    for place, text in statements:
+        file, _, number = place.rpartition(":")
+        for card in qx_deck.read_line(file, int(number), text)["params"]["PARAM"]:
+            overriding[card.raw_fields()[1]] = card
+    if overriding:
+        cards = groups.setdefault("params", {}).setdefault("PARAM", [])
+        cards[:] = [card for card in cards if card.raw_fields()[1] not in overriding]
+        cards.extend(overriding.values())

@@ -1,0 +1,138 @@
+#include "bulk_data.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "card.h"
+#include "card_scanner.h"
+#include "large_buffers.h"
+#include "layout.h"
+#include "numbers.h"
+
+namespace deck {
+namespace {
+
+// The fields of GRDSET, BAROR and BEAMOR, under the name of the card whose blanks they fill.
+using Presets = std::map<std::string, std::vector<std::string>, std::less<>>;
+
+// Ranges let a short card grow. No real deck grows by more fields than this.
+constexpr size_t kMostRangeFields = 5'000'000;
+
+void ApplyPreset(const std::vector<std::string>& preset, Card& card) {
+  enum { X1 = 5, X2, X3 };
+  // An orientation is taken whole when the card or its preset gives it as a grid.
+  const auto number = ParseNumber(preset[X1]);
+  const bool keeps_orientation = card.Name() != "GRID" && !card.AreBlank(X1, 3) &&
+                                 (card.IsInteger(X1) || (number && number->IsInteger()));
+  for (size_t index = 2; index < preset.size(); ++index) {
+    const bool is_preset = index == 2 || index >= (card.Name() == "GRID" ? X2 : X1);
+    if (is_preset && !(keeps_orientation && index >= X1 && index <= X3)) {
+      card.SetIfBlank(index, preset[index]);
+    }
+  }
+}
+
+class Packer {
+ public:
+  explicit Packer(Presets presets) : presets_(std::move(presets)) {}
+
+  void Read(const DeckText& deck) {
+    size_t size = 0;
+    for (const SourceFile& file : deck.files) size += file.text.size();
+    MakeRoom(bulk_.store, size);
+
+    for (CardScanner scanner(deck.preamble, true); scanner.Next(card_);) Take();
+    for (CardScanner scanner(deck.bulk, false); scanner.Next(card_);) Take();
+    if (deck.early_end) {
+      // Solvers stop there too, but the user should hear of it.
+      card_.Reset(*deck.early_end);
+      card_.Set(0, "TEXT AFTER ENDDATA");
+      card_.Set(1, std::to_string(deck.early_end->number));
+      Take();
+    }
+  }
+
+  bool MetPresetLate() const { return met_preset_late_; }
+  Presets TakePresets() { return std::move(presets_); }
+  BulkData TakeBulkData() { return std::move(bulk_); }
+
+ private:
+  void Take() {
+    // Cards come in long runs of one name.
+    if (card_.Name() != name_) Select(card_.Name());
+    if (preset_ != nullptr) ApplyPreset(*preset_, card_);
+    const size_t given = card_.Size();
+    if (layout_ != nullptr) layout_->Complete(card_);
+    if (layout_ == nullptr) card_.TrimTo(2);
+    if (list_ == nullptr) return RecordPreset();
+
+    constexpr size_t kMostPadding = 64;
+    if (card_.Size() > given + kMostPadding && (grown_ += card_.Size()) > kMostRangeFields) {
+      card_.Fail(1, "takes the deck's ranges beyond what can be spelled out");
+    }
+    Pack();
+  }
+
+  void Select(std::string_view name) {
+    name_ = name;
+    layout_ = FindLayout(name);
+    const auto preset = presets_.find(name);
+    preset_ = preset == presets_.end() ? nullptr : &preset->second;
+    const std::string_view group = layout_ != nullptr ? layout_->Group() : "untranslated";
+    list_ =
+        group.empty() ? nullptr : &bulk_.lists.try_emplace(name_, CardList{group}).first->second;
+  }
+
+  void RecordPreset() {
+    const char* const target = name_ == "GRDSET" ? "GRID" : name_ == "BAROR" ? "CBAR" : "CBEAM";
+    std::vector<std::string> fields;
+    for (const Field& field : card_.fields) fields.emplace_back(field.text);
+    const auto [preset, is_new] = presets_.emplace(target, fields);
+    if (preset->second != fields) {
+      card_.fields.front().line->Fail(name_ + " is given twice, with different values");
+    }
+    if (is_new && bulk_.lists.contains(target)) met_preset_late_ = true;
+  }
+
+  void Pack() {
+    const std::span<const Field> fields = std::span(card_.fields).subspan(1);
+    const size_t offset = bulk_.store.size();
+    size_t size = fields.size();
+    for (const Field& field : fields) size += field.text.size();
+    bulk_.store.resize(offset + size, kFieldEnd);
+    char* out = bulk_.store.data() + offset;
+    for (const Field& field : fields) {
+      for (const char c : field.text) *out++ = c;
+      ++out;
+    }
+    MakeRoom(list_->cards, 1);
+    list_->cards.push_back(
+        {offset, static_cast<int>(fields.size()), LeadingInteger(card_.Text(1))});
+  }
+
+  Presets presets_;
+  bool met_preset_late_ = false;
+  size_t grown_ = 0;
+  BulkData bulk_;
+  Card card_;
+
+  std::string name_;
+  const Layout* layout_ = nullptr;
+  const std::vector<std::string>* preset_ = nullptr;
+  CardList* list_ = nullptr;  // null for a card that gives presets
+};
+
+}  // namespace
+
+BulkData ReadBulkData(DeckText& deck) {
+  GatherContinuations(deck.bulk);
+  // A GRDSET also holds for the grids above it, so such a deck is read a second time.
+  for (Presets presets;;) {
+    Packer packer(std::move(presets));
+    packer.Read(deck);
+    if (!packer.MetPresetLate()) return packer.TakeBulkData();
+    presets = packer.TakePresets();
+  }
+}
+
+}  // namespace deck

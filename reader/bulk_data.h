@@ -1,0 +1,34 @@
+// The bulk data of a deck, checked, completed and packed until the importers ask for it.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "deck_text.h"
+
+namespace deck {
+
+// Every field in the store is followed by this, which no field can hold.
+constexpr char kFieldEnd = ' ';
+
+struct PackedCard {
+  size_t offset;    // of raw field 1 in the store
+  int field_count;  // without the name
+  int id;
+};
+
+struct CardList {
+  std::string_view group;
+  std::vector<PackedCard> cards;  // in deck order
+};
+
+struct BulkData {
+  std::string store;
+  std::map<std::string, CardList, std::less<>> lists;  // by card name
+};
+
+BulkData ReadBulkData(DeckText& deck);
+
+}  // namespace deck

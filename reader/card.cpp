@@ -1,0 +1,161 @@
+#include "card.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "numbers.h"
+#include "text.h"
+
+namespace deck {
+namespace {
+
+// Most integers need neither a range check nor a change.
+bool IsPlainInteger(std::string_view text) {
+  return text.size() <= std::numeric_limits<int>::digits10 &&
+         (text.front() != '0' || text.size() == 1) &&
+         std::all_of(text.begin(), text.end(), [](char c) { return IsDigit(c); });
+}
+
+bool IsPlainReal(std::string_view text, const Number& number) {
+  constexpr size_t kSafeLength = 100;
+  return number.has_point && number.mantissa.size() == text.size() && text.size() < kSafeLength;
+}
+
+}  // namespace
+
+void Card::Reset(const Line& line) {
+  scratch_.release();
+  fields.assign(1, Field{{}, &line, 1});
+}
+
+bool Card::AreBlank(size_t first, size_t count) const {
+  for (size_t index = first; index < first + count; ++index) {
+    if (!IsBlank(index)) return false;
+  }
+  return true;
+}
+
+bool Card::IsInteger(size_t index) const {
+  const auto number = ParseNumber(Text(index));
+  return number && number->IsInteger();
+}
+
+bool Card::IsReal(size_t index) const {
+  const auto number = ParseNumber(Text(index));
+  return number && !number->IsInteger();
+}
+
+bool Card::IsWord(size_t index) const { return !IsBlank(index) && IsLetter(Text(index).front()); }
+
+double Card::Value(size_t index) const { return RealValue(Text(index)); }
+
+std::string_view Card::Keep(std::string_view text) {
+  char* const copy = Allocate(text.size());
+  std::copy(text.begin(), text.end(), copy);
+  return {copy, text.size()};
+}
+
+void Card::Set(size_t index, std::string_view text) {
+  PadTo(index + 1);
+  fields[index].text = Keep(text);
+}
+
+void Card::SetReal(size_t index, double value) {
+  PadTo(index + 1);
+  if (!std::isfinite(value)) Fail(index, "is blank, and its default is out of range");
+  Set(index, RealText(std::isnormal(value) ? value : 0.0));
+}
+
+void Card::SetIfBlank(size_t index, std::string_view text) {
+  if (IsBlank(index)) Set(index, text);
+}
+
+void Card::Convert(size_t index, FieldKind kind) {
+  const std::string_view text = Text(index);
+  if (text.empty()) return;
+  if (text.front() == '=' || text.front() == '*') {
+    Fail(index, "asks for replication, which is not supported");
+  }
+  if (kind == FieldKind::Blank) Fail(index, "stands where the card has no field");
+  if (kind != FieldKind::Real && IsPlainInteger(text)) return;
+  if (kind == FieldKind::Id && (text == "THRU" || text == "BY")) return;
+
+  const auto number = ParseNumber(text);
+  if (kind == FieldKind::Word && (!number || number->IsInteger())) return;
+  if (!number) Fail(index, "is not a number");
+  if (kind == FieldKind::Integer || kind == FieldKind::Id ||
+      (kind == FieldKind::Either && number->IsInteger())) {
+    ConvertToInteger(index);
+  } else if (!IsPlainReal(text, *number)) {
+    if (number->IsInteger() && IsOverflowBeforeTab(index)) {
+      Fail(index, "is the end of a value that is too long for the field before it");
+    }
+    const auto real = RealText(*number);
+    if (real) Set(index, *real);
+    if (!real && kind != FieldKind::Word) Fail(index, "is out of range");
+  }
+}
+
+void Card::Convert(size_t first, size_t count, FieldKind kind) {
+  for (size_t index = first; index < first + count; ++index) Convert(index, kind);
+}
+
+// Between tabs, 1.23456789 looks like one value to its author, but the columns cut it in two.
+bool Card::IsOverflowBeforeTab(size_t index) const {
+  constexpr size_t kWidth = 8;
+  constexpr size_t kColumns = 72;
+  const std::string_view line = fields[index].line->text.substr(0, kColumns);
+  if (Text(index - 1).size() != kWidth || !IsReal(index - 1)) return false;
+  if (line.find('\t') == std::string_view::npos || line.find(',') != std::string_view::npos) {
+    return false;
+  }
+  return UpperCase(line).find(std::string(Text(index - 1)).append(Text(index))) !=
+         std::string::npos;
+}
+
+// A whole real such as "10." can only mean that integer.
+void Card::ConvertToInteger(size_t index) {
+  const auto real = RealText(*ParseNumber(Text(index)));
+  const double value = real ? RealValue(*real) : HUGE_VAL;
+  if (std::abs(value) > std::numeric_limits<int>::max()) Fail(index, "is out of range");
+  if (value != std::floor(value)) Fail(index, "is not an integer");
+  Set(index, std::to_string(static_cast<int>(value)));
+}
+
+void Card::PadTo(size_t size) {
+  const Line* const line = fields.back().line;
+  while (Size() < size) fields.push_back({{}, line, (Size() - 1) % kFieldsPerLine + 2});
+}
+
+void Card::Erase(size_t first, size_t count) {
+  fields.erase(fields.begin() + std::min(first, Size()),
+               fields.begin() + std::min(first + count, Size()));
+}
+
+void Card::RemoveBlanksFrom(size_t first) {
+  fields.erase(std::remove_if(fields.begin() + std::min(first, Size()), fields.end(),
+                              [](const Field& field) { return field.text.empty(); }),
+               fields.end());
+}
+
+void Card::TrimTo(size_t least_size) {
+  while (Size() > least_size && fields.back().text.empty()) fields.pop_back();
+  PadTo(least_size);
+}
+
+void Card::EndAt(size_t size) {
+  for (size_t index = size; index < Size(); ++index) Convert(index, FieldKind::Blank);
+  TrimTo(size);
+}
+
+void Card::Fail(size_t index, std::string_view problem) const {
+  const Field& field = fields[std::min(index, Size() - 1)];
+  std::string message(Name());
+  if (!IsBlank(1)) (message += ' ') += Text(1).substr(0, 20);
+  message += ": field " + std::to_string(field.position) + ' ';
+  if (!field.text.empty()) message += Quote(field.text) + ' ';
+  field.line->Fail(message += problem);
+}
+
+}  // namespace deck

@@ -1,0 +1,82 @@
+// One bulk card while it is checked and completed. Field 0 is its name.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <memory_resource>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "deck_text.h"
+
+namespace deck {
+
+constexpr size_t kFieldsPerLine = 8;
+
+enum class FieldKind {
+  Integer,
+  Real,    // an integer gets a point
+  Either,  // an integer means something else than a real, so each stays what it is
+  Id,      // an integer, THRU or BY
+  Word,    // anything; a real is put in C notation
+  Blank,
+};
+
+struct Field {
+  std::string_view text;  // printable upper-case ASCII without blanks
+  const Line* line = nullptr;
+  size_t position = 0;  // 2 to 9, as the format counts the fields of a line
+};
+
+class Card {
+ public:
+  std::vector<Field> fields;
+
+  // Starts the next card. Text kept for the last one is gone.
+  void Reset(const Line& line);
+
+  std::string_view Name() const { return fields.front().text; }
+  size_t Size() const { return fields.size(); }
+
+  // Past the end every field is blank.
+  std::string_view Text(size_t index) const { return index < Size() ? fields[index].text : ""; }
+  bool IsBlank(size_t index) const { return Text(index).empty(); }
+  bool AreBlank(size_t first, size_t count) const;
+  bool IsInteger(size_t index) const;
+  bool IsReal(size_t index) const;
+  bool IsWord(size_t index) const;
+  double Value(size_t index) const;
+
+  void Set(size_t index, std::string_view text);
+  void SetReal(size_t index, double value);
+  void SetIfBlank(size_t index, std::string_view text);
+
+  // Checks a field against its kind and puts it in the importers' notation.
+  void Convert(size_t index, FieldKind kind);
+  void Convert(size_t first, size_t count, FieldKind kind);
+
+  // Adds blank fields, which messages place on the card's last line.
+  void PadTo(size_t size);
+  void Erase(size_t first, size_t count);
+  void RemoveBlanksFrom(size_t first);
+  void TrimTo(size_t least_size);
+
+  // Refuses data from this field on, which no importer would look at.
+  void EndAt(size_t size);
+
+  [[noreturn]] void Fail(size_t index, std::string_view problem) const;
+
+  // Room for text that lives as long as this card.
+  char* Allocate(size_t size) { return static_cast<char*>(scratch_.allocate(size + 1, 1)); }
+  std::string_view Keep(std::string_view text);
+
+ private:
+  bool IsOverflowBeforeTab(size_t index) const;
+  void ConvertToInteger(size_t index);
+
+  std::array<std::byte, 4096> buffer_{};
+  std::pmr::monotonic_buffer_resource scratch_{buffer_.data(), buffer_.size()};
+};
+
+}  // namespace deck

@@ -1,0 +1,390 @@
+#include "card_rules.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "layout.h"
+#include "numbers.h"
+#include "text.h"
+
+namespace deck {
+namespace {
+
+constexpr size_t kSecondLine = kFieldsPerLine + 1;
+
+// Moves `count` fields from `first` on so that they end before `end`.
+void MoveBehind(Card& card, size_t first, size_t count, size_t end) {
+  card.PadTo(end);
+  const auto start = card.fields.begin();
+  std::rotate(start + first, start + first + count, start + end);
+}
+
+bool IsAmong(std::string_view word, std::string_view words) {
+  while (!words.empty()) {
+    if (TakeWord(words) == word) return true;
+  }
+  return false;
+}
+
+bool IsZeroOrBlank(const Card& card, size_t index) {
+  return card.IsBlank(index) || (ParseNumber(card.Text(index)) && card.Value(index) == 0);
+}
+
+void CompleteTable(Card& card, FieldKind second_kind) {
+  size_t end = kSecondLine;
+  while (end < card.Size() && card.Text(end) != "ENDT") ++end;
+  const std::vector<Field> behind(card.fields.begin() + std::min(end + 1, card.Size()),
+                                  card.fields.end());
+  card.fields.resize(end);
+  card.TrimTo(kSecondLine);
+
+  // A last value without a partner shows that the blanks are gaps rather than zeros.
+  if ((card.Size() - kSecondLine) % 2 != 0 && card.fields.back().text != "SKIP") {
+    const auto values = std::count_if(card.fields.begin() + kSecondLine, card.fields.end(),
+                                      [](const Field& field) { return !field.text.empty(); });
+    if (values % 2 == 0) {
+      card.RemoveBlanksFrom(kSecondLine);
+    } else if ((end - kSecondLine) % 2 != 0) {
+      card.Fail(card.Size() - 1, "is half of a pair");
+    }
+  }
+
+  size_t kept = kSecondLine;
+  for (size_t x = kSecondLine; x < card.Size(); x += 2) {
+    if (card.AreBlank(x, 2) || card.Text(x) == "SKIP" || card.Text(x + 1) == "SKIP") continue;
+    card.SetIfBlank(x, "0");
+    card.SetIfBlank(x + 1, "0");
+    card.Convert(x, FieldKind::Real);
+    card.Convert(x + 1, second_kind);
+    card.fields[kept++] = card.fields[x];
+    card.fields[kept++] = card.fields[x + 1];
+  }
+  card.fields.resize(kept);
+  card.Set(kept, "ENDT");
+  card.fields.insert(card.fields.end(), behind.begin(), behind.end());
+}
+
+// The importers of rigid elements know no ranges.
+void SpellOutRanges(Card& card, size_t first) {
+  constexpr int64_t kMostGrids = 1'000'000;
+  const auto is_thru = [](const Field& field) { return field.text == "THRU"; };
+  if (std::none_of(card.fields.begin(), card.fields.end(), is_thru)) return;
+
+  std::vector<Field> fields(card.fields.begin(), card.fields.begin() + first);
+  for (size_t index = first; index < card.Size(); ++index) {
+    Field field = card.fields[index];
+    if (!is_thru(field)) {
+      fields.push_back(field);
+      continue;
+    }
+    const bool has_step = card.Text(index + 2) == "BY";
+    const int64_t from = LeadingInteger(card.Text(index - 1));
+    const int64_t to = LeadingInteger(card.Text(index + 1));
+    const int64_t step = has_step ? LeadingInteger(card.Text(index + 3)) : 1;
+    if (index == first || !card.IsInteger(index - 1) || !card.IsInteger(index + 1) || to < from ||
+        step < 1) {
+      card.Fail(index, "is not part of a range such as 1 THRU 9 BY 2");
+    }
+    if (static_cast<int64_t>(fields.size()) + (to - from) / step > kMostGrids) {
+      card.Fail(index, "makes a range of too many grids");
+    }
+    for (int64_t grid = from + step; grid <= to; grid += step) {
+      field.text = card.Keep(std::to_string(grid));
+      fields.push_back(field);
+    }
+    index += has_step ? 3 : 1;
+  }
+  card.fields = std::move(fields);
+}
+
+// Each station is the index of its X/XB, which `count` values follow. A blank value is that of
+// end A at end B, and lies on the line between the two ends elsewhere.
+void FillStations(Card& card, size_t end_a, const std::vector<size_t>& stations, size_t count) {
+  std::optional<size_t> end_b;
+  for (const size_t station : stations) {
+    card.Convert(station, count + 1, FieldKind::Real);
+    card.SetIfBlank(station, "1.");
+    if (card.Value(station) == 1) end_b = station + 1;
+  }
+  for (size_t i = 0; i < count; ++i) {
+    const size_t a = end_a + i;
+    const size_t b = end_b && !card.IsBlank(*end_b + i) ? *end_b + i : a;
+    const double rise = card.Value(b) - card.Value(a);
+    for (const size_t station : stations) {
+      const size_t index = station + 1 + i;
+      if (!card.IsBlank(index)) continue;
+      if (rise == 0 || card.Value(station) == 1) {
+        card.Set(index, card.IsBlank(a) ? "0." : card.Text(a));
+      } else {
+        card.SetReal(index, card.Value(a) + card.Value(station) * rise);
+      }
+    }
+  }
+}
+
+size_t DimensionCount(std::string_view shape) {
+  constexpr std::pair<std::string_view, size_t> kShapes[] = {
+      {"ROD", 1},  {"TUBE TUBE2 BAR", 2},
+      {"HEXA", 3}, {"BOX CHAN CHAN1 CHAN2 CROSS H HAT I1 L T T1 T2 Z", 4},
+      {"HAT1", 5}, {"BOX1 I", 6},
+      {"DBOX", 10}};
+  for (const auto& [shapes, count] : kShapes) {
+    if (IsAmong(shape, shapes)) return count;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void TablePoints(Card& card) { CompleteTable(card, FieldKind::Real); }
+
+void TableOfTables(Card& card) { CompleteTable(card, FieldKind::Integer); }
+
+void PoissonFromModuli(Card& card) {
+  enum { E = 2, G, NU };
+  if (card.IsBlank(NU) && card.Value(E) != 0 && card.Value(G) != 0) {
+    card.SetReal(NU, card.Value(E) / (2 * card.Value(G)) - 1);
+  }
+}
+
+void ParameterValue(Card& card) {
+  enum { N = 1, V1, V2 };
+  if (IsAmong(card.Text(N), "ALPHA1 ALPHA2 G SIGMA TABS W3 W4 WTMASS")) {
+    if (card.IsBlank(V1) && card.Text(N) == "WTMASS") card.Fail(V1, "is blank, but needs a value");
+    card.Convert(V1, 2, FieldKind::Real);
+  } else if (card.Text(N) == "COUPMASS") {
+    if (card.Text(V1) == "YES") card.Set(V1, "1");
+    if (card.Text(V1) == "NO") card.Set(V1, "-1");
+    card.Convert(V1, FieldKind::Either);
+  }
+}
+
+void NormAtSeven(Card& card) {
+  MoveBehind(card, 7, 2, 12);
+  card.TrimTo(10);
+}
+
+void RootsFromEstimate(Card& card) {
+  enum { NEP = 5, NDP };
+  if (card.IsBlank(NDP) && card.Value(NEP) > 0) {
+    card.Set(NDP, std::to_string(int64_t{3} * LeadingInteger(card.Text(NEP))));
+    card.Convert(NDP, FieldKind::Integer);
+  }
+}
+
+void DropAbsentMidsideGrids(Card& card, size_t corners) {
+  const auto midside = card.fields.begin() + 3 + corners;
+  const auto is_absent = [](const Field& grid) { return grid.text.empty() || grid.text == "0"; };
+  if (std::all_of(midside, card.fields.end(), is_absent)) card.fields.resize(3 + corners);
+}
+
+void ThicknessesAtEight(Card& card) {
+  MoveBehind(card, 8, 2, 14);
+  card.TrimTo(12);
+}
+
+void Orientation(Card& card) {
+  enum { X1 = 5, X2, X3 };
+  // "1, 0, 0" is a vector written without points, while "57, 0, 0" and "1, 0., 0." name a grid.
+  const bool is_unit_vector = card.Text(X1) == "1" && (card.IsInteger(X2) || card.IsInteger(X3));
+  if (card.IsInteger(X1) && card.Value(X1) > 0 && IsZeroOrBlank(card, X2) &&
+      IsZeroOrBlank(card, X3) && !is_unit_vector) {
+    card.fields[X2].text = card.fields[X3].text = {};
+  } else {
+    card.Convert(X1, 3, FieldKind::Real);
+  }
+}
+
+void WeldPatches(Card& card) {
+  enum { TYPE = 4, SPTYP = 7, kPatches = 8, kSize = 28 };
+  MoveBehind(card, SPTYP, 1, kSize);
+  const std::string_view type = card.Text(TYPE);
+  const size_t ids = type == "GRIDID" ? 16 : type == "ALIGN" ? 0 : 8;
+  card.Convert(kPatches, ids, FieldKind::Integer);
+  card.Convert(kPatches + ids, 3, FieldKind::Real);
+}
+
+void DependentGrids(Card& card) {
+  constexpr size_t kFirst = 4;
+  card.RemoveBlanksFrom(kFirst);
+  SpellOutRanges(card, kFirst);
+  size_t alpha = kFirst;
+  for (; alpha < card.Size() && !card.IsReal(alpha); ++alpha) {
+    card.Convert(alpha, FieldKind::Integer);
+    if (card.Text(alpha) == "0") card.fields[alpha].text = {};
+  }
+  if (card.IsInteger(alpha + 1) && card.Value(alpha + 1) != 0) {
+    card.Fail(alpha, "is not an integer");
+  }
+  card.Convert(alpha, 2, FieldKind::Real);
+  card.EndAt(alpha + 2);
+  card.fields.resize(alpha + 1);
+  card.SetIfBlank(alpha, "0.");
+  card.RemoveBlanksFrom(kFirst);
+}
+
+void WeightedGrids(Card& card) {
+  constexpr size_t kFirst = 5;
+  const bool has_weight = !card.IsBlank(kFirst);
+  card.RemoveBlanksFrom(kFirst);
+  if (!has_weight && card.IsInteger(kFirst)) card.Fail(kFirst, "has no weight before it");
+  card.Convert(kFirst, FieldKind::Real);
+  SpellOutRanges(card, kFirst);
+  FieldKind kind = FieldKind::Either;
+  for (size_t index = kFirst; index < card.Size(); ++index) {
+    if (card.Text(index) == "UM") {
+      kind = FieldKind::Integer;
+    } else if (card.Text(index) == "ALPHA" || card.Text(index) == "TREF") {
+      kind = FieldKind::Real;
+    } else {
+      card.Convert(index, kind);
+    }
+  }
+}
+
+void SolidTube(Card& card) {
+  enum { OD = 3, T };
+  if (card.IsBlank(T)) card.SetReal(T, card.Value(OD) / 2);
+}
+
+void BeamStations(Card& card) {
+  constexpr size_t kEndA = 3;
+  constexpr size_t kValues = 6;
+  constexpr size_t kEndFields = 16;
+  // Builds the card anew, since inserting lines into one with very many stations would be slow.
+  const std::vector<Field> given(card.fields.begin() + kSecondLine, card.fields.end());
+  card.fields.resize(kSecondLine);
+  size_t next = 0;
+  const auto at_station = [&] {
+    return next < given.size() && !given[next].text.empty() && IsLetter(given[next].text.front());
+  };
+  const auto add_line = [&](bool is_given) {
+    const size_t start = card.Size();
+    for (size_t i = 0; is_given && i < kFieldsPerLine && next < given.size(); ++i) {
+      card.fields.push_back(given[next++]);
+    }
+    card.PadTo(start + kFieldsPerLine);
+    return start;
+  };
+
+  card.Convert(add_line(!at_station()), kFieldsPerLine, FieldKind::Real);
+  std::vector<size_t> stations;
+  // A station may leave SO blank; it is told from the K1 line by the lines still to come.
+  while (at_station() || (given.size() > next + kEndFields && given[next].text.empty())) {
+    const size_t so = add_line(true);
+    if (card.AreBlank(so, kFieldsPerLine)) {
+      card.fields.resize(so);
+      continue;
+    }
+    card.SetIfBlank(so, "YES");
+    if (!IsAmong(card.Text(so), "YES YESA NO")) card.Fail(so, "is not YES, YESA or NO");
+    stations.push_back(so + 1);
+    if (card.Text(so) == "YES") {
+      card.Convert(add_line(!at_station()), kFieldsPerLine, FieldKind::Real);
+    }
+  }
+  const size_t k1 = card.Size();
+  card.fields.insert(card.fields.end(), given.begin() + next, given.end());
+  card.EndAt(k1 + kEndFields);
+  card.Convert(k1, kEndFields, FieldKind::Real);
+  FillStations(card, kEndA, stations, kValues);
+}
+
+void ShapeStations(Card& card) {
+  enum { TYPE = 4 };
+  const size_t count = DimensionCount(card.Text(TYPE)) + 1;
+  if (count == 1) return;
+  size_t so = kSecondLine + count;
+  card.PadTo(so);
+  card.Convert(kSecondLine, count, FieldKind::Real);
+  if (card.Name() == "PBARL") {
+    while (card.Size() > so && IsZeroOrBlank(card, card.Size() - 1)) card.fields.pop_back();
+    return card.EndAt(so);
+  }
+  std::vector<size_t> stations;
+  for (; so < card.Size(); so += count + 2) {
+    card.PadTo(so + count + 2);
+    card.SetIfBlank(so, "YES");
+    if (!IsAmong(card.Text(so), "YES YESA NO")) card.Fail(so, "is not YES or NO");
+    stations.push_back(so + 1);
+  }
+  FillStations(card, kSecondLine, stations, count);
+}
+
+void GroupsOfThree(Card& card) {
+  card.Erase(8, 1);
+  card.Erase(4, 1);
+}
+
+void BushLines(Card& card) {
+  constexpr std::array<std::string_view, 5> kKeywords = {"K", "B", "GE", "RCV", "M"};
+  constexpr size_t kValues = 6;
+  enum { GE1 = 19, SA = 27 };
+  const auto line_start = [](size_t line) { return 1 + line * kFieldsPerLine; };
+
+  std::vector<Field> fields(line_start(kKeywords.size()), Field{{}, card.fields.front().line, 2});
+  std::copy_n(card.fields.begin(), 2, fields.begin());
+  for (size_t keyword = 2; keyword <= card.Size(); keyword += kFieldsPerLine) {
+    if (keyword > 2) card.Convert(keyword - 1, FieldKind::Blank);
+    if (card.AreBlank(keyword, kValues + 1)) continue;
+    card.PadTo(keyword + kValues + 1);
+    if (!card.IsWord(keyword)) card.Fail(keyword, "should be K, B, GE, RCV or M");
+    const auto* const known = std::find(kKeywords.begin(), kKeywords.end(), card.Text(keyword));
+    size_t target = line_start(known - kKeywords.begin()) + 1;
+    if (known == kKeywords.end()) {
+      target = fields.size() + 1;
+      fields.resize(fields.size() + kFieldsPerLine, fields[kSecondLine]);
+    } else {
+      if (!fields[target].text.empty()) card.Fail(keyword, "is given twice");
+      card.Convert(keyword + 1, kValues, FieldKind::Real);
+    }
+    std::copy_n(card.fields.begin() + keyword, kValues + 1, fields.begin() + target);
+  }
+  card.fields = std::move(fields);
+
+  for (size_t line = 0; line < kKeywords.size(); ++line) {
+    card.Set(line_start(line) + 1, kKeywords[line]);
+  }
+  if (card.AreBlank(GE1 + 1, kValues - 1)) {
+    for (size_t i = 1; i < kValues; ++i) card.Set(GE1 + i, card.Text(GE1));
+  }
+  for (size_t i = 0; i < 4; ++i) card.SetIfBlank(SA + i, "1.");
+}
+
+void GapStiffnesses(Card& card) {
+  enum { KA = 4, KB, KT, MU1 };
+  if (card.IsBlank(KB)) card.SetReal(KB, 1e-14 * card.Value(KA));
+  if (card.IsBlank(KT)) card.SetReal(KT, card.Value(MU1) * card.Value(KA));
+}
+
+void ConstraintTerms(Card& card) {
+  const auto term_start = [](size_t term) { return 2 + term / 2 * kFieldsPerLine + term % 2 * 3; };
+  for (size_t gap = kFieldsPerLine; gap < card.Size(); gap += kFieldsPerLine) {
+    card.Convert(gap, 2, FieldKind::Blank);
+  }
+  size_t kept = 0;
+  for (size_t term = 0; term_start(term) < card.Size(); ++term) {
+    const size_t g = term_start(term);
+    if (card.AreBlank(g, 3)) continue;
+    if (card.IsBlank(g)) card.Fail(g, "is blank, but G is needed");
+    card.SetIfBlank(g + 1, "0");
+    card.SetIfBlank(g + 2, "0.");
+    card.Convert(g, 2, FieldKind::Integer);
+    card.Convert(g + 2, FieldKind::Real);
+    for (size_t i = 0; i < 3; ++i) card.fields[term_start(kept) + i] = card.fields[g + i];
+    ++kept;
+  }
+  card.fields.resize(kept == 0 ? 2 : term_start(kept - 1) + 3);
+}
+
+void BoundaryTemperatures(Card& card) {
+  static const Layout kRange({"TEMPBC", "", "int SID word TYPE real T=0. list id G"});
+  static const Layout kPairs({"TEMPBC", "", "int SID word TYPE groups max 3 real T=0. int G!"});
+  (card.Text(5) == "THRU" ? kRange : kPairs).Complete(card);
+}
+
+}  // namespace deck

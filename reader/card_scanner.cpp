@@ -1,0 +1,340 @@
+#include "card_scanner.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <utility>
+
+#include "layout.h"
+#include "numbers.h"
+#include "text.h"
+
+namespace deck {
+namespace {
+
+constexpr size_t kSmallWidth = 8;
+constexpr size_t kLargeWidth = 16;
+constexpr size_t kDataEnd = 72;
+constexpr size_t kLineEnd = 80;
+constexpr size_t kNone = std::string_view::npos;
+
+// What each byte becomes in a field; 0 for the blanks, which are left out.
+constexpr auto kFieldCharacters = [] {
+  std::array<char, 256> table{};
+  for (size_t byte = 0; byte < table.size(); ++byte) {
+    const auto c = static_cast<char>(byte);
+    table[byte] = IsBlank(c) ? '\0' : (byte < ' ' || byte > '~') ? '?' : ToUpper(c);
+  }
+  return table;
+}();
+
+// Copies a field to `out`, which has one byte to spare, and moves `out` behind it.
+std::string_view CopyField(std::string_view text, char*& out) {
+  char* const start = out;
+  char* end = out;
+  for (const char c : text) {
+    const char clean = kFieldCharacters[static_cast<unsigned char>(c)];
+    *end = clean;
+    end += clean != '\0' ? 1 : 0;
+  }
+  out = end;
+  return {start, static_cast<size_t>(end - start)};
+}
+
+std::string_view CopyField(std::string_view text, Card& card) {
+  char* out = card.Allocate(text.size());
+  return CopyField(text, out);
+}
+
+void AddField(Card& card, std::string_view text, const Line& line) {
+  card.fields.push_back({text, &line, (card.Size() - 1) % kFieldsPerLine + 2});
+}
+
+void PadToMultiple(Card& card, size_t count) {
+  card.PadTo((card.Size() + count - 2) / count * count + 1);
+}
+
+std::string_view ExpandTabs(std::string_view text, std::string& buffer) {
+  if (text.find('\t') == kNone) return text;
+  buffer.clear();
+  for (const char c : text) {
+    buffer.append(c == '\t' ? kSmallWidth - buffer.size() % kSmallWidth : 1, c == '\t' ? ' ' : c);
+  }
+  return buffer;
+}
+
+size_t FirstComma(std::string_view text) { return text.substr(0, kDataEnd).find(','); }
+
+bool StartsLikeMark(std::string_view text) {
+  return text.starts_with('+') || text.starts_with('*');
+}
+
+std::string_view MarkName(std::string_view mark) {
+  mark = Trim(mark);
+  return StartsLikeMark(mark) ? TrimLeft(mark.substr(1)) : mark;
+}
+
+std::string_view OpeningMark(std::string_view text) {
+  const size_t comma = FirstComma(text);
+  return Trim(text.substr(0, comma != kNone ? comma : std::min(kSmallWidth, text.find('\t'))));
+}
+
+std::string ClosingMarkName(std::string_view text) {
+  std::string buffer;
+  text = ExpandTabs(text, buffer);
+  const bool is_free = FirstComma(text) != kNone;
+  const auto mark =
+      is_free ? Trim(text.substr(text.rfind(',') + 1)) : Slice(text, kDataEnd, kLineEnd - kDataEnd);
+  // The last value of a free-field line is no mark just because a mark has the same digits.
+  if (is_free && !StartsLikeMark(mark) && !(!mark.empty() && IsLetter(mark.front()))) return {};
+  return UpperCase(MarkName(mark));
+}
+
+bool IsKnownName(std::string_view name) { return FindLayout(UpperCase(name)) != nullptr; }
+
+bool IsTranslated(const Card& card) {
+  const Layout* const layout = FindLayout(card.Name());
+  return layout != nullptr && layout->IsChecked();
+}
+
+bool StartsLikeNumber(std::string_view text) {
+  return !text.empty() && (IsDigit(text.front()) || text.front() == '-' || text.front() == '.');
+}
+
+// Unlike "+1" or "*1", this can be neither a number nor a request for replication.
+bool IsOnlyAMark(std::string_view token) {
+  if (token == "*" || token == "+") return true;
+  return token.starts_with('+') && IsLetter(token[1]) &&
+         LeadingName(token.substr(1)).size() + 1 == token.size();
+}
+
+// Read by its columns, a card that is indented out of field 1 would pass for another card or for
+// a continuation, and be lost.
+void RefuseIndentedCard(const Line& line, std::string_view text) {
+  const size_t indent = text.size() - TrimLeft(text).size();
+  const std::string_view name = LeadingName(text.substr(indent));
+  if (indent + name.size() > kSmallWidth && !name.empty() && IsLetter(name.front()) &&
+      IsKnownName(name)) {
+    line.Fail(UpperCase(name) + ": the name must stand within the first eight columns");
+  }
+}
+
+// For each line, the stray continuation that belongs behind it, or kNone; empty without any.
+std::vector<size_t> MatchStrayContinuations(const std::vector<Line>& lines) {
+  std::map<std::string, size_t> strays;  // kNone where a name is used twice
+  std::vector<bool> is_stray(lines.size());
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (!StartsLikeMark(lines[i].text)) continue;
+    const std::string name = UpperCase(MarkName(OpeningMark(lines[i].text)));
+    if (name.empty()) continue;
+    if (i > 0 && name == ClosingMarkName(lines[i - 1].text)) continue;
+    is_stray[i] = true;
+    if (const auto [at, is_new] = strays.emplace(name, i); !is_new) at->second = kNone;
+  }
+  if (strays.empty()) return {};
+
+  std::vector<size_t> follower(lines.size(), kNone);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i + 1 < lines.size() && !is_stray[i + 1]) {
+      const std::string_view next = OpeningMark(lines[i + 1].text);
+      if (next.empty() || StartsLikeMark(next)) continue;
+    }
+    if (const auto stray = strays.find(ClosingMarkName(lines[i].text)); stray != strays.end()) {
+      follower[i] = std::exchange(stray->second, kNone);
+    }
+  }
+  return follower;
+}
+
+}  // namespace
+
+void GatherContinuations(std::vector<Line>& lines) {
+  const std::vector<size_t> follower = MatchStrayContinuations(lines);
+  if (follower.empty()) return;
+  std::vector<bool> is_moved(lines.size());
+  for (const size_t line : follower) {
+    if (line != kNone) is_moved[line] = true;
+  }
+  const auto goes_on_at = [&](size_t i) {
+    if (follower[i] != kNone) return follower[i];
+    if (i + 1 == lines.size() || is_moved[i + 1]) return kNone;
+    const std::string_view next = OpeningMark(lines[i + 1].text);
+    return next.empty() || StartsLikeMark(next) ? i + 1 : kNone;
+  };
+  std::vector<bool> has_parent(lines.size());
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (const size_t next = goes_on_at(i); next != kNone) has_parent[next] = true;
+  }
+
+  std::vector<Line> ordered;
+  std::vector<bool> is_placed(lines.size());
+  for (size_t first = 0; first < lines.size(); ++first) {
+    if (has_parent[first]) continue;
+    for (size_t i = first; i != kNone; i = goes_on_at(i)) {
+      ordered.push_back(lines[i]);
+      is_placed[i] = true;
+    }
+  }
+  // Lines that continue each other in a ring belong to no card.
+  if (const auto lost = std::find(is_placed.begin(), is_placed.end(), false);
+      lost != is_placed.end()) {
+    lines[lost - is_placed.begin()].Fail("continuation line without a card");
+  }
+  lines = std::move(ordered);
+}
+
+// A line cut behind its first field.
+struct CardScanner::Parts {
+  const Line* line;
+  std::string_view text;
+  std::string_view head;  // the card's name or a continuation mark
+  std::string_view data;
+  bool is_free;
+  bool is_large = false;
+};
+
+CardScanner::Parts CardScanner::Split(size_t index) {
+  const Line& line = lines_[index];
+  const std::string_view text = ExpandTabs(line.text, expanded_);
+  if (const size_t comma = FirstComma(text); comma != kNone) {
+    return {&line, text, Trim(text.substr(0, comma)), text.substr(comma + 1), true};
+  }
+  return {&line, text, Trim(text.substr(0, kSmallWidth)),
+          Slice(text, kSmallWidth, kDataEnd - kSmallWidth), false};
+}
+
+bool CardScanner::IsStatement(size_t index) const {
+  const std::string_view text = TrimLeft(lines_[index].text);
+  return has_statements_ && IsLetter(text.front()) && text.find('=') != kNone;
+}
+
+bool CardScanner::Next(Card& card) {
+  if (next_ == lines_.size()) return false;
+  card.Reset(lines_[next_]);
+  open_end_ = 0;
+  if (IsStatement(next_)) {
+    card.Set(0, std::string(CopyField(LeadingName(TrimLeft(lines_[next_].text)), card)) + " =");
+    const std::string_view text = lines_[next_].text;
+    card.Set(1, CopyField(text.substr(text.find('=') + 1), card));
+  } else {
+    Parts parts = Split(next_);
+    Open(parts, card);
+  }
+  for (++next_; next_ < lines_.size() && !IsStatement(next_); ++next_) {
+    // The usual case, told without cutting the line: a name, and no mark that it could repeat.
+    const std::string_view last = lines_[next_ - 1].text;
+    if (IsLetter(lines_[next_].text.front()) && last.size() <= kDataEnd && !IsLetter(last.back()) &&
+        last.find(',') == kNone && last.find('\t') == kNone) {
+      break;
+    }
+    Parts parts = Split(next_);
+    if (!Continues(parts, card)) break;
+    if (!parts.is_free && IsTranslated(card)) RefuseIndentedCard(*parts.line, parts.text);
+    parts.is_large = parts.head.starts_with('*');
+    Append(parts, card);
+  }
+  return true;
+}
+
+bool CardScanner::Continues(const Parts& parts, const Card& card) const {
+  const std::string_view head = parts.head;
+  if (head.empty() || StartsLikeMark(head)) return true;
+  if (IsLetter(head.front()) && IsKnownName(LeadingName(head))) return false;
+  if (StartsLikeNumber(head) && open_end_ != 0) return true;
+  if (EqualIgnoringCase(head, ClosingMarkName(lines_[next_ - 1].text))) return true;
+  // Equations and other cards that we only report may hold anything on their further lines.
+  const bool is_name = IsLetter(head.front()) && LeadingName(head).size() + 1 >= head.size();
+  const bool is_indented = Trim(parts.text.substr(0, kSmallWidth)).empty();
+  return !is_name && (is_indented || StartsLikeNumber(head)) && !IsTranslated(card);
+}
+
+void CardScanner::Open(Parts& parts, Card& card) {
+  const Line& line = *parts.line;
+  const std::string_view head = parts.head;
+  if (!parts.is_free) RefuseIndentedCard(line, parts.text);
+  if (head.empty() || StartsLikeMark(head)) line.Fail("continuation line without a card");
+  if (head.front() == '=') line.Fail("replication (" + Quote(head) + ") is not supported");
+  if (!IsLetter(head.front())) line.Fail(Quote(head) + " is not the name of a card");
+
+  const std::string_view name = LeadingName(head);
+  card.fields.front().text = CopyField(name, card);
+  const std::string_view rest = TrimLeft(head.substr(name.size()));
+  parts.is_large = rest == "*";
+  if (rest.empty() || parts.is_large) return Append(parts, card);
+
+  // Data starts within field 1, so blanks separate the values: "PARAM POST -1", "PARAM POST,-1".
+  std::string_view words =
+      parts.is_free ? rest
+                    : parts.text.substr(static_cast<size_t>(rest.data() - parts.text.data()));
+  // A wide gap may stand for a blank field, and a comma among columns may be a decimal comma.
+  const bool is_ambiguous = words.find(parts.is_free ? " " : "        ") != kNone;
+  if ((is_ambiguous || head[name.size()] != ' ') && IsTranslated(card)) {
+    line.Fail(std::string(card.Name()) + ": the fields are neither in their columns nor " +
+              "separated by commas");
+  }
+  while (!words.empty()) AddField(card, CopyField(TakeWord(words), card), line);
+  if (parts.is_free) AppendFree(parts, card);
+}
+
+void CardScanner::Append(const Parts& parts, Card& card) {
+  if (open_end_ != 0 && StartsLikeNumber(parts.head)) {
+    card.fields.resize(open_end_);
+    return AppendFree({parts.line, parts.text, {}, parts.text, true}, card);
+  }
+  // Two large-field lines make one line of eight fields; the second half may be missing.
+  PadToMultiple(card, parts.is_large ? kFieldsPerLine / 2 : kFieldsPerLine);
+  if (parts.is_free) return AppendFree(parts, card);
+
+  open_end_ = 0;
+  const size_t width = parts.is_large ? kLargeWidth : kSmallWidth;
+  char* out = card.Allocate(parts.data.size());
+  for (size_t column = 0; column < kDataEnd - kSmallWidth; column += width) {
+    AddField(card, CopyField(Slice(parts.data, column, width), out), *parts.line);
+  }
+}
+
+// Whether the last value of a free-field line is a continuation mark rather than data. A mark
+// belongs in field 10, but a short line may close with it at once: "SPC1,1,123,4,+A".
+bool CardScanner::IsClosingMark(std::string_view token, bool in_field_ten) const {
+  const std::string_view next =
+      next_ + 1 < lines_.size() ? OpeningMark(lines_[next_ + 1].text) : "";
+  if (!in_field_ten) {
+    return IsOnlyAMark(token) || (StartsLikeMark(token) && EqualIgnoringCase(token, next));
+  }
+  if (EqualIgnoringCase(MarkName(token), MarkName(next)) && !IsKnownName(next) &&
+      !StartsLikeNumber(next)) {
+    return true;
+  }
+  const auto number = ParseNumber(token);
+  return StartsLikeMark(token) && !(number && number->has_point);
+}
+
+void CardScanner::AppendFree(const Parts& parts, Card& card) {
+  tokens_.clear();
+  char* out = card.Allocate(parts.data.size());
+  for (size_t start = 0; start <= parts.data.size();) {
+    const size_t end = std::min(parts.data.find(',', start), parts.data.size());
+    tokens_.push_back(CopyField(parts.data.substr(start, end - start), out));
+    start = end + 1;
+  }
+  const bool ends_in_comma = tokens_.back().empty();
+  const size_t per_line = parts.is_large ? kFieldsPerLine / 2 : kFieldsPerLine;
+  // Surplus commas make no further line unless they spell all of it.
+  const size_t whole_lines = std::max(per_line, tokens_.size() / per_line * per_line);
+  const size_t first = card.Size();
+  const size_t written = tokens_.size();
+  while (tokens_.size() > whole_lines && tokens_.back().empty()) tokens_.pop_back();
+
+  for (size_t i = 0; i < tokens_.size(); ++i) {
+    const std::string_view token = tokens_[i];
+    const bool at_line_end = card.Size() > first && (card.Size() - 1) % per_line == 0;
+    const bool is_mark = i + 1 == tokens_.size() ? IsClosingMark(token, at_line_end)
+                                                 : at_line_end && IsOnlyAMark(token);
+    if (is_mark) continue;
+    AddField(card, token, *parts.line);
+  }
+  if (card.Size() == first) AddField(card, {}, *parts.line);
+  open_end_ = ends_in_comma ? std::min(card.Size(), first + written - 1) : 0;
+}
+
+}  // namespace deck

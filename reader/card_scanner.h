@@ -1,0 +1,47 @@
+// Cuts bulk-data lines into cards and fields: small, large and free, with their continuations.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "card.h"
+#include "deck_text.h"
+
+namespace deck {
+
+// The format lets a continuation with a named mark stand anywhere in the deck. This moves each
+// such line behind the line that ends with its mark.
+void GatherContinuations(std::vector<Line>& lines);
+
+class CardScanner {
+ public:
+  // With `has_statements`, a line that holds "=" is case control and becomes a card such as
+  // "LOAD =", which no importer knows and which is therefore reported.
+  CardScanner(std::span<const Line> lines, bool has_statements)
+      : lines_(lines), has_statements_(has_statements) {}
+
+  // Fills the card with its fields in deck order, eight to a line. False after the last card.
+  bool Next(Card& card);
+
+ private:
+  struct Parts;
+
+  Parts Split(size_t index);
+  bool IsStatement(size_t index) const;
+  bool Continues(const Parts& parts, const Card& card) const;
+  void Open(Parts& parts, Card& card);
+  void Append(const Parts& parts, Card& card);
+  void AppendFree(const Parts& parts, Card& card);
+  bool IsClosingMark(std::string_view token, bool in_field_ten) const;
+
+  std::span<const Line> lines_;
+  bool has_statements_;
+  size_t next_ = 0;
+  std::string expanded_;                  // the current line with its tabs expanded
+  std::vector<std::string_view> tokens_;  // the current free-field line
+  size_t open_end_ = 0;  // where data goes on after a free-field line that ends in a comma, or 0
+};
+
+}  // namespace deck

@@ -1,0 +1,49 @@
+// The text of a deck: its files joined at their INCLUDE statements and cut into sections.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace deck {
+
+// Bad input. The text is the whole message for the user.
+class DeckError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct SourceFile {
+  std::string name;  // as messages show it: relative to the deck's folder
+  std::string text;
+};
+
+// A line that is not blank, without its comment and its trailing blanks.
+struct Line {
+  std::string_view text;
+  const SourceFile* file;
+  size_t number;
+
+  std::string Place() const;
+  [[noreturn]] void Fail(const std::string& problem) const;
+};
+
+struct DeckText {
+  std::deque<SourceFile> files;
+  bool has_control = false;  // the deck has a CEND
+  std::vector<Line> executive;
+  std::vector<Line> case_control;
+  std::vector<Line> preamble;  // what stands above BEGIN BULK in a deck without CEND
+  std::vector<Line> bulk;
+  std::optional<Line> early_end;  // an included ENDDATA that cuts off text of the including file
+};
+
+DeckText LoadDeck(const std::string& path);
+
+// Deck text in quotes for a message, cut short if it is long.
+std::string Quote(std::string_view text);
+
+}  // namespace deck

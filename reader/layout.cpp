@@ -1,0 +1,141 @@
+#include "layout.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "numbers.h"
+#include "text.h"
+
+namespace deck {
+
+Layout::Layout(const LayoutRow& row) : group_(row.group), rule_(row.rule) {
+  const std::map<std::string_view, FieldKind> kinds = {
+      {"int", FieldKind::Integer}, {"real", FieldKind::Real}, {"either", FieldKind::Either},
+      {"id", FieldKind::Id},       {"word", FieldKind::Word}, {"blank", FieldKind::Blank}};
+  const std::map<std::string_view, Tail> tails = {
+      {"end", Tail::End}, {"list", Tail::List}, {"groups", Tail::Groups}, {"pairs", Tail::Pairs}};
+
+  FieldKind kind = FieldKind::Integer;
+  for (std::string_view rest = row.fields; !rest.empty();) {
+    const std::string_view word = TakeWord(rest);
+    if (kinds.contains(word)) {
+      kind = kinds.at(word);
+    } else if (tails.contains(word)) {
+      tail_kind_ = tails.at(word);
+    } else if (word == "max") {
+      most_groups_ = LeadingInteger(TakeWord(rest));
+    } else if (word == "|") {
+      if (head_.size() % kFieldsPerLine != 0) {
+        throw std::logic_error("a line of " + std::string(row.names) + " has not eight fields");
+      }
+    } else {
+      AddSlot(word, word == "-" ? FieldKind::Word : kind);
+    }
+  }
+  if (!head_.empty() && head_.front().name != "-") head_.front().is_required = true;
+}
+
+void Layout::AddSlot(std::string_view word, FieldKind kind) {
+  Slot slot{word.substr(0, word.find_first_of("=!")), kind};
+  slot.is_required = word.ends_with('!');
+  slot.fallback = Slice(word, slot.name.size() + 1);
+  for (size_t i = 0; i < head_.size(); ++i) {
+    if (head_[i].name == slot.fallback) slot.copies = i + 1;
+  }
+  (tail_kind_ == Tail::Open ? head_ : tail_).push_back(slot);
+}
+
+void Layout::Fill(Card& card, size_t index, const Slot& slot) {
+  std::string_view& text = card.fields[index].text;
+  if (!text.empty()) return card.Convert(index, slot.kind);
+  if (slot.is_required) card.Fail(index, "is blank, but " + std::string(slot.name) + " is needed");
+  text = slot.copies != 0 ? card.Text(slot.copies) : slot.fallback;
+}
+
+void Layout::Complete(Card& card) const {
+  if (!IsChecked()) return card.TrimTo(2);
+  const size_t first = head_.size() + 1;
+  card.TrimTo(first);
+  for (size_t index = 1; index < first; ++index) Fill(card, index, head_[index - 1]);
+  switch (tail_kind_) {
+    case Tail::Open:
+      card.Convert(first, card.Size() - first, FieldKind::Word);
+      break;
+    case Tail::End:
+      card.EndAt(first);
+      break;
+    case Tail::List:
+      CompleteList(card, first);
+      break;
+    case Tail::Pairs:
+      ClosePairs(card, first);
+      CompleteGroups(card, first);
+      break;
+    case Tail::Groups:
+      CompleteGroups(card, first);
+      break;
+  }
+  if (rule_ != nullptr) rule_(card);
+  card.PadTo(2);
+}
+
+void Layout::CompleteList(Card& card, size_t first) const {
+  card.RemoveBlanksFrom(first);
+  card.Convert(first, card.Size() - first, tail_.front().kind);
+  if (tail_.front().kind != FieldKind::Id) return;
+  for (size_t index = first; index < card.Size(); ++index) {
+    if (!card.IsWord(index)) continue;
+    const bool has_start = index > first && !card.IsWord(index - 1);
+    const bool follows_range = index > first + 2 && card.Text(index - 2) == "THRU";
+    if (!has_start || !card.IsInteger(index + 1) || (card.Text(index) == "BY") != follows_range) {
+      card.Fail(index, "is not part of a range such as 1 THRU 9 BY 2");
+    }
+  }
+}
+
+// Pairs of an integer and a real are often written out of step with the lines, with blanks
+// between them. The blanks can go when what remains alternates as it should.
+void Layout::ClosePairs(Card& card, size_t first) const {
+  size_t count = 0;
+  for (size_t index = first; index < card.Size(); ++index) {
+    if (card.IsBlank(index)) continue;
+    if (card.IsReal(index) != (tail_[count++ % 2].kind == FieldKind::Real)) return;
+  }
+  card.RemoveBlanksFrom(first);
+}
+
+void Layout::CompleteGroups(Card& card, size_t first) const {
+  const size_t width = tail_.size();
+  size_t end = first;
+  for (size_t start = first; start < card.Size(); start += width) {
+    if (card.AreBlank(start, width)) continue;
+    if (most_groups_ != 0 && end == first + most_groups_ * width) {
+      card.Convert(start, width, FieldKind::Blank);
+    }
+    card.PadTo(start + width);
+    for (size_t i = 0; i < width; ++i) {
+      Fill(card, start + i, tail_[i]);
+      card.fields[end++] = card.fields[start + i];
+    }
+  }
+  card.fields.resize(end);
+}
+
+const Layout* FindLayout(std::string_view name) {
+  static const auto kLayouts = [] {
+    std::unordered_map<std::string_view, Layout> layouts;
+    for (const LayoutRow& row : LayoutRows()) {
+      const Layout layout(row);
+      for (std::string_view names = row.names; !names.empty();) {
+        layouts.emplace(TakeWord(names), layout);
+      }
+    }
+    return layouts;
+  }();
+  const auto found = kLayouts.find(name);
+  return found == kLayouts.end() ? nullptr : &found->second;
+}
+
+}  // namespace deck

@@ -1,0 +1,64 @@
+// The layout of a card as data, and its use to check and complete the card's fields.
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "card.h"
+
+namespace deck {
+
+// Does for one card what its layout cannot say.
+using Rule = void (*)(Card&);
+
+// A row of the table in card_layouts.cpp, which explains the notation.
+struct LayoutRow {
+  std::string_view names;
+  std::string_view group;
+  std::string_view fields;
+  Rule rule = nullptr;
+};
+
+std::span<const LayoutRow> LayoutRows();
+
+class Layout {
+ public:
+  explicit Layout(const LayoutRow& row);
+
+  std::string_view Group() const { return group_; }
+
+  // False for the cards that are only reported.
+  bool IsChecked() const { return !head_.empty() || tail_kind_ != Tail::Open; }
+
+  void Complete(Card& card) const;
+
+ private:
+  enum class Tail { Open, End, List, Groups, Pairs };
+
+  struct Slot {
+    std::string_view name;
+    FieldKind kind;
+    std::string_view fallback;
+    size_t copies = 0;  // the field whose value is the default, or 0
+    bool is_required = false;
+  };
+
+  void AddSlot(std::string_view word, FieldKind kind);
+  static void Fill(Card& card, size_t index, const Slot& slot);
+  void CompleteList(Card& card, size_t first) const;
+  void CompleteGroups(Card& card, size_t first) const;
+  void ClosePairs(Card& card, size_t first) const;
+
+  std::string_view group_;
+  Rule rule_;
+  std::vector<Slot> head_;
+  std::vector<Slot> tail_;
+  Tail tail_kind_ = Tail::Open;
+  size_t most_groups_ = 0;  // 0 for no limit
+};
+
+// Null for a name that the table does not hold.
+const Layout* FindLayout(std::string_view name);
+
+}  // namespace deck

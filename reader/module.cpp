@@ -1,0 +1,223 @@
+// The Python face of the native reader: the module qx_deck and its card objects.
+
+#define PY_SSIZE_T_CLEAN
+#include <Python.h>
+#include <structmember.h>
+
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "bulk_data.h"
+#include "deck_text.h"
+
+namespace deck {
+namespace {
+
+struct Release {
+  void operator()(PyObject* object) const { Py_DECREF(object); }
+};
+using Object = std::unique_ptr<PyObject, Release>;
+
+// Thrown when a call of the interpreter has failed and set its own exception.
+struct PythonError {};
+
+Object Own(PyObject* object) {
+  if (object == nullptr) throw PythonError{};
+  return Object(object);
+}
+
+void Check(int status) {
+  if (status < 0) throw PythonError{};
+}
+
+Object Decode(std::string_view text) {
+  return Own(PyUnicode_DecodeUTF8(text.data(), static_cast<Py_ssize_t>(text.size()), "replace"));
+}
+
+// Holds only a str and a capsule, so it can be in no cycle and the collector need not track it.
+struct CardObject {
+  PyObject base;
+  PyObject* name;
+  PyObject* store;
+  const char* fields;
+  int field_count;
+  int id;
+};
+
+PyObject* card_type = nullptr;
+PyObject* deck_error = nullptr;
+
+void DeleteCard(PyObject* self) {
+  auto* const card = reinterpret_cast<CardObject*>(self);
+  PyTypeObject* const type = Py_TYPE(self);
+  Py_DECREF(card->name);
+  Py_DECREF(card->store);
+  PyObject_Free(self);
+  Py_DECREF(type);
+}
+
+PyObject* AsciiString(const char* text, Py_ssize_t size) {
+  if (size == 1) return PyUnicode_FromOrdinal(*text);  // shared, as the empty one is
+  PyObject* const string = PyUnicode_New(size, 127);
+  if (string != nullptr && size > 0) std::memcpy(PyUnicode_1BYTE_DATA(string), text, size);
+  return string;
+}
+
+PyObject* RawFields(PyObject* self, PyObject* /*unused*/) {
+  const auto* const card = reinterpret_cast<CardObject*>(self);
+  Object list(PyList_New(card->field_count + 1));
+  if (!list) return nullptr;
+  PyList_SET_ITEM(list.get(), 0, Py_NewRef(card->name));
+  const char* start = card->fields;
+  for (int index = 1; index <= card->field_count; ++index) {
+    const char* end = start;
+    while (*end != kFieldEnd) ++end;
+    PyObject* const field = AsciiString(start, end - start);
+    if (field == nullptr) return nullptr;
+    PyList_SET_ITEM(list.get(), index, field);
+    start = end + 1;
+  }
+  return list.release();
+}
+
+PyObject* MakeCardType() {
+  static PyMemberDef members[] = {
+      {"type", T_OBJECT_EX, offsetof(CardObject, name), READONLY, "The card's name."},
+      {"raw_id", T_INT, offsetof(CardObject, id), READONLY, "Raw field 1 as an integer."},
+      {}};
+  static PyMethodDef methods[] = {
+      {"raw_fields", RawFields, METH_NOARGS, "The name and the completed fields, each a str."}, {}};
+  static PyType_Slot slots[] = {{Py_tp_dealloc, reinterpret_cast<void*>(DeleteCard)},
+                                {Py_tp_members, members},
+                                {Py_tp_methods, methods},
+                                {}};
+  static PyType_Spec spec = {
+      "qx_deck.Card", sizeof(CardObject), 0,
+      Py_TPFLAGS_DEFAULT | Py_TPFLAGS_DISALLOW_INSTANTIATION | Py_TPFLAGS_IMMUTABLETYPE, slots};
+  return PyType_FromSpec(&spec);
+}
+
+std::string* StoreOf(PyObject* capsule) {
+  return static_cast<std::string*>(PyCapsule_GetPointer(capsule, nullptr));
+}
+
+Object MakeStore(std::string text) {
+  auto store = std::make_unique<std::string>(std::move(text));
+  Object capsule =
+      Own(PyCapsule_New(store.get(), nullptr, [](PyObject* self) { delete StoreOf(self); }));
+  [[maybe_unused]] const std::string* const now_the_capsules = store.release();
+  return capsule;
+}
+
+Object MakeCards(const std::string& name, const CardList& list, PyObject* store) {
+  const Object type = Own(PyUnicode_InternFromString(name.c_str()));
+  const char* const text = StoreOf(store)->data();
+  Object cards = Own(PyList_New(static_cast<Py_ssize_t>(list.cards.size())));
+  Py_ssize_t index = 0;
+  for (const PackedCard& packed : list.cards) {
+    auto* const card = PyObject_New(CardObject, reinterpret_cast<PyTypeObject*>(card_type));
+    if (card == nullptr) throw PythonError{};
+    card->name = Py_NewRef(type.get());
+    card->store = Py_NewRef(store);
+    card->fields = text + packed.offset;
+    card->field_count = packed.field_count;
+    card->id = packed.id;
+    PyList_SET_ITEM(cards.get(), index++, &card->base);
+  }
+  return cards;
+}
+
+Object MakeGroups(BulkData bulk) {
+  const Object store = MakeStore(std::move(bulk.store));
+  Object groups = Own(PyDict_New());
+  for (const auto& [name, list] : bulk.lists) {
+    PyObject* const group =
+        PyDict_SetDefault(groups.get(), Decode(list.group).get(), Own(PyDict_New()).get());
+    if (group == nullptr) throw PythonError{};
+    Check(PyDict_SetItemString(group, name.c_str(), MakeCards(name, list, store.get()).get()));
+  }
+  return groups;
+}
+
+Object MakeLines(const std::vector<Line>& lines) {
+  Object list = Own(PyList_New(0));
+  for (const Line& line : lines) {
+    const Object pair = Own(PyTuple_Pack(2, Decode(line.Place()).get(), Decode(line.text).get()));
+    Check(PyList_Append(list.get(), pair.get()));
+  }
+  return list;
+}
+
+// Runs `work` and turns what it throws into a Python exception.
+template <typename Work>
+PyObject* Guarded(const Work& work) {
+  try {
+    return work().release();
+  } catch (const PythonError&) {
+    return nullptr;
+  } catch (const std::bad_alloc&) {
+    PyErr_SetString(PyExc_MemoryError, "there is not enough memory to read the deck");
+  } catch (const std::exception& error) {
+    const std::string_view text = error.what();
+    const Object message(
+        PyUnicode_DecodeUTF8(text.data(), static_cast<Py_ssize_t>(text.size()), "replace"));
+    if (message) PyErr_SetObject(deck_error, message.get());
+  }
+  return nullptr;
+}
+
+PyObject* Read(PyObject* /*module*/, PyObject* path) {
+  return Guarded([path] {
+    PyObject* converted = nullptr;
+    if (PyUnicode_FSConverter(path, &converted) == 0) throw PythonError{};
+    const Object bytes(converted);
+
+    DeckText deck = LoadDeck(PyBytes_AS_STRING(bytes.get()));
+    const Object control = deck.has_control ? Own(PyTuple_Pack(2, MakeLines(deck.executive).get(),
+                                                               MakeLines(deck.case_control).get()))
+                                            : Object(Py_NewRef(Py_None));
+    BulkData bulk = ReadBulkData(deck);
+    deck = {};  // its memory is wanted for the cards
+    return Own(PyTuple_Pack(2, control.get(), MakeGroups(std::move(bulk)).get()));
+  });
+}
+
+PyObject* ReadLine(PyObject* /*module*/, PyObject* arguments) {
+  return Guarded([arguments] {
+    const char* file = nullptr;
+    Py_ssize_t number = 0;
+    const char* text = nullptr;
+    if (PyArg_ParseTuple(arguments, "sns", &file, &number, &text) == 0) throw PythonError{};
+    DeckText deck;
+    deck.files.push_back({file, text});
+    const SourceFile& source = deck.files.front();
+    if (!source.text.empty())
+      deck.bulk.push_back({source.text, &source, static_cast<size_t>(number)});
+    return MakeGroups(ReadBulkData(deck));
+  });
+}
+
+PyObject* MakeModule() {
+  static PyMethodDef functions[] = {
+      {"read", Read, METH_O,
+       "read(path) -> (control, {group: {name: [card]}})\n\n"
+       "control is None without CEND, else the executive and the case-control lines, each a list\n"
+       "of (place, text)."},
+      {"read_line", ReadLine, METH_VARARGS,
+       "read_line(file, number, text) -> {group: {name: [card]}} for one line of bulk data."},
+      {}};
+  static PyModuleDef definition = {PyModuleDef_HEAD_INIT, "qx_deck",
+                                   "Reads the files of a deck and its bulk data.", -1, functions};
+  Object module(PyModule_Create(&definition));
+  if (!module) return nullptr;
+  if ((card_type = MakeCardType()) == nullptr) return nullptr;
+  deck_error = PyErr_NewException("qx_deck.DeckError", nullptr, nullptr);
+  if (PyModule_AddObjectRef(module.get(), "DeckError", deck_error) < 0) return nullptr;
+  return module.release();
+}
+
+}  // namespace
+}  // namespace deck
+
+PyMODINIT_FUNC PyInit_qx_deck() { return deck::MakeModule(); }

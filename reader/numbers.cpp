@@ -1,0 +1,86 @@
+#include "numbers.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "text.h"
+
+namespace deck {
+namespace {
+
+size_t SkipDigits(std::string_view text, size_t at) {
+  while (at < text.size() && IsDigit(text[at])) ++at;
+  return at;
+}
+
+size_t SkipSign(std::string_view text, size_t at) {
+  return at < text.size() && (text[at] == '+' || text[at] == '-') ? at + 1 : at;
+}
+
+}  // namespace
+
+std::optional<Number> ParseNumber(std::string_view text) {
+  Number number;
+  const size_t first_digit = SkipSign(text, 0);
+  size_t end = SkipDigits(text, first_digit);
+  number.has_point = end < text.size() && text[end] == '.';
+  if (number.has_point) end = SkipDigits(text, end + 1);
+  if (end - first_digit == (number.has_point ? 1U : 0U)) return std::nullopt;
+  const size_t start = text.front() == '+' ? 1 : 0;
+  number.mantissa = text.substr(start, end - start);
+  if (end == text.size()) return number;
+
+  if (text[end] == 'E' || text[end] == 'D') ++end;
+  const size_t digits = SkipSign(text, end);
+  if (digits == text.size() || SkipDigits(text, digits) != text.size()) return std::nullopt;
+  number.exponent = text.substr(end);
+  return number;
+}
+
+std::optional<std::string> RealText(const Number& number) {
+  std::string text(number.mantissa);
+  if (!number.has_point) text += '.';
+  if (!number.exponent.empty()) (text += 'E') += number.exponent;
+
+  constexpr int kSafeMagnitude = 100;
+  const int exponent = LeadingInteger(number.exponent);
+  if (text.size() < kSafeMagnitude && exponent > -kSafeMagnitude && exponent < kSafeMagnitude) {
+    return text;
+  }
+  if (std::isnormal(RealValue(text))) return text;
+  const bool is_zero = number.mantissa.find_first_of("123456789") == std::string_view::npos;
+  if (is_zero || (exponent < 0 && text.size() < kSafeMagnitude)) return "0.";
+  return std::nullopt;
+}
+
+std::string RealText(double value) {
+  std::array<char, 32> buffer{};
+  char* const end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+  std::string text(buffer.data(), end);
+  std::replace(text.begin(), text.end(), 'e', 'E');
+  if (text.find('.') == std::string::npos)
+    text.insert(std::min(text.find('E'), text.size()), 1, '.');
+  return text;
+}
+
+double RealValue(std::string_view text) {
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+int LeadingInteger(std::string_view text) {
+  using Limits = std::numeric_limits<int>;
+  int64_t magnitude = 0;
+  for (size_t at = SkipSign(text, 0); at < text.size() && IsDigit(text[at]); ++at) {
+    magnitude = std::min(magnitude * 10 + (text[at] - '0'), int64_t{Limits::max()} + 1);
+  }
+  return static_cast<int>(std::clamp<int64_t>(text.starts_with('-') ? -magnitude : magnitude,
+                                              Limits::min(), Limits::max()));
+}
+
+}  // namespace deck

@@ -1,0 +1,64 @@
+"""Each subcase gets the selections that a solver would give it; everything else is reported."""
+
+from deck_case import DeckCase
+
+
+class CaseControlTest(DeckCase):
+    def subcases(self, control, bulk=""):
+        states = self.read(f"SOL 101\nCEND\n{control}\nBEGIN BULK\n{bulk}\nENDDATA")
+        result = {}
+        for number, (first, *entries) in states["control case"]["SUBCASE"].items():
+            self.assertEqual((first.type, first.name), ("QxControlCaseObj", "SUBCASE"))
+            self.assertEqual((first.id, first.value), (number, number))
+            result[number] = " ".join(f"{entry.name}={entry.value}" for entry in entries)
+        return result
+
+    def test_subcases_inherit_what_they_do_not_override(self):
+        control = "SPC=1\nLOAD=2\nSUBCASE 10\n load 3\nSUBC=20\nSUBCOM 30\n LOAD=4\nSUBCASE40\n SPC=0"
+        self.assertEqual(self.subcases(control), {
+            "10": "SPC=1 LOAD=3", "20": "SPC=1 LOAD=2", "40": "LOAD=2 SPC=0 SUBCOM=30"})
+        self.assertEqual(self.subcases(""), {"1": ""})
+
+    def test_statements_get_the_translators_keywords(self):
+        for control, expected in [
+            ("meth(struc) = 1\nFREQ=2\nSDAMP=3\nNLPA=4", "METHOD=1 FREQUENCY=2 SDAMPING=3 NLPARM=4"),
+            ("STATSUB(PRE)=1\nSTATSUB (BUCK)=2", "STATSUB(PRELOAD)=1 STATSUB(BUCKLING)=2"),
+            ("TEMP=1\nTEMP(INIT)=2", "TEMPERATURE(LOAD)=1 TEMPERATURE(INITIAL)=2"),
+            ("TEMP(BOTH)=1", "TEMPERATURE(LOAD)=1"),
+            ("TEMP(LOAD)=1\nTEMP(MAT)=1", "TEMPERATURE(LOAD)=1 TEMPERATURE(MATERIAL)=1"),
+            ("METHOD=1\nMETHOD(FLUID)=2\nLOADSET=3", "METHOD=1 METHOD(FLUID)=2 LOADSET=3"),
+            ("analysis = heat\nSPCF(PLOT,\n PRINT)=ALL", "ANALYSIS=HEAT SPCF=ALL"),
+            ("SET 1 = 1,\n 2,\nLOAD=5", "SET=1 = 1, 2 LOAD=5"),
+            ("TITLE = Fl\xfcgel,\nECHO=NONE", "TITLE=Fl\ufffdgel, ECHO=NONE"),
+            ("LOAD = 5".ljust(72) + "00000120", "LOAD=5"),
+            ("OUTPUT(PLOT)\nSET 1 ALL\nPLOT STATIC 0,\n SET 1\nLOAD=5", "OUTPUT= LOAD=5"),
+        ]:
+            with self.subTest(control=control):
+                self.assertEqual(self.subcases(control), {"1": expected})
+
+    def test_a_temperature_for_both_is_reported_when_materials_depend_on_it(self):
+        self.assertEqual(self.subcases("TEMP=1", "MATT1,1,2"),
+                         {"1": "TEMPERATURE(MATERIAL)=1 TEMPERATURE(LOAD)=1"})
+
+    def test_a_parameter_for_all_subcases_replaces_the_bulk_card(self):
+        control = "PARAM,WTMASS,2.59-3\nSUBCASE 1\nPARAM G .1\nSUBCASE 2"
+        bulk = "PARAM,WTMASS,1.\nPARAM,W3,5."
+        self.assertEqual(self.subcases(control, bulk), {"1": "PARAM G=.1", "2": ""})
+        self.assert_cards([(f"CEND\n{control}\nBEGIN BULK\n{bulk}", "PARAM,W3,5.", "PARAM,WTMASS,2.59E-3")])
+
+    def test_solutions_become_numbers(self):
+        for executive, sol in [("sol sestatic", "101"), ("SOL 3", "103"), ("SOL=SEBUCKL", "105"),
+                               ("SOL 601,106", "601"), ("ID A,B\nBEGIN $ DMAP", "")]:
+            with self.subTest(executive=executive):
+                self.assertEqual(self.read(f"{executive}\nCEND\nBEGIN BULK")["SOL"], sol)
+                self.assertEqual(self.result, 0)
+
+    def test_bad_control_is_refused_with_its_place(self):
+        self.assert_errors((f"CEND\n{text}\nBEGIN BULK", "wing.bdf:" + message) for text, message in [
+            ("LOAD = 1, SPC = 2", '2: LOAD: "1, SPC = 2" is not a number'),
+            ("SPC = 99999999999", '2: SPC: "99999999999" is out of range'),
+            ("SUBCASE", "2: SUBCASE: the number is missing"),
+            ("SUBCASE 1\nSUBCASE 01", "3: SUBCASE: 1 is given twice"),
+            ("SUBCASE 0\nSUBCASE 1", "3: SUBCASE: 0 cannot be the number of one of several subcases"),
+            ("PARAM,G,X", '2: PARAM G: field 3 "X" is not a number'),
+        ])

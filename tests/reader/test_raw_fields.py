@@ -1,0 +1,147 @@
+"""Cards reach the importers completed, in the importers' order, and with nothing left out."""
+
+from deck_case import DeckCase
+
+
+class RawFieldsTest(DeckCase):
+    def test_a_bare_card_has_its_group_and_the_length_its_importer_asks(self):
+        expected = {
+            "tables": "TABLES1:10 TABLEH1:10 TABLEST:10",
+            "tables_d": "TABLED1:10 TABLED2:10",
+            "tables_m": "TABLEM1:10 TABLEM2:10",
+            "tables_sdamping": "TABDMP1:10",
+            "coords": "CORD2R:12 CORD2C:12 CORD2S:12",
+            "materials": "MAT1:12 MAT8:20",
+            "thermal_materials": "MAT4:12",
+            "MATT1": "MATT1:12",
+            "MATT4": "MATT4:8",
+            "MATS1": "MATS1:9",
+            "params": "PARAM:3",
+            "methods": "EIGR:8 EIGRL:9 EIGB:8",
+            "frequencies": "FREQ:2 FREQ1:5 FREQ2:5 FREQ3:7 FREQ4:6",
+            "nlparms": "NLPARM:24",
+            "tsteps": "TSTEP:4",
+            "tstepnls": "TSTEPNL:24",
+            "nodes": "GRID:7",
+            "spoints": "SPOINT:2",
+            "elements": "CTRIA3:12 CTRIAR:12 CTRIA6:15 CQUAD4:15 CQUADR:15 CQUAD8:18 CBAR:17 "
+                        "CBEAM:19 CROD:5 CTUBE:5 CVISC:5 CELAS1:7 CELAS2:9 CBUSH:14 CGAP:9 "
+                        "CWELD:27 CFAST:12 CHBDYE:8 CHBDYG:17",
+            "masses": "CONM1:25 CONM2:15",
+            "rigid_elements": "RBAR:5 RBAR1:5 RBE2:5",
+            "properties": "PSHELL:12 PCOMP:9 PSOLID:8 PAXSYMH:3 PROD:7 PTUBE:7 PBAR:20 PBEAM:33 "
+                          "PELAS:5 PVISC:4 PBUSH:36 PGAP:12 PWELD:4 PFAST:13 PMASS:3",
+            "spcs": "SPC1:3",
+            "loads": "FORCE:8 MOMENT:8 GRAV:7 ACCEL1:9 RFORCE:12 PLOAD1:9 PLOAD4:13 QVOL:4 "
+                     "QBDY1:3 PLOAD2:2",
+            "dload_entries": "TLOAD1:8 RLOAD1:8 RLOAD2:8",
+            "tempds": "TEMPD:3",
+            "bcs": "CONV:13 RADM:4 RADBC:4",
+            "convection_properties": "PCONV:6",
+        }
+        for group, cards in expected.items():
+            for name, length in (card.split(":") for card in cards.split()):
+                with self.subTest(card=name):
+                    card = self.read(f"{name},1")["bulk cards"][group][name][0]
+                    self.assertGreaterEqual(len(card.raw_fields()), int(length))
+
+    def test_counts_that_carry_meaning_are_exact(self):
+        for text, length in [
+            ("CTETRA,1,1,1,2,3,4,0,0\n,0,0,0,0", 7),
+            ("CTETRA,1,1,1,2,3,4,5", 13),
+            ("CPYRAM,1,1,1,2,3,4,5\n+", 8),
+            ("CPENTA,1,1,1,2,3,4,5,6\n,,8", 18),
+            ("CHEXA,1,1,1,2,3,4,5,6\n,7,8", 11),
+            ("PCOMP,1\n,1,.1\n,,,45.\n+", 17),
+            ("PELAS,1,5.,,,2", 9),
+            ("PBARL,1,1,,I\n,1.,2.,3.,4.,5.,6.,,0.", 16),
+            ("PBEAM,1,1,1.\n,YES,1.\n+\n,NO,.5", 57),
+        ]:
+            with self.subTest(deck=text):
+                self.assertEqual(len(self.raw_fields(text)[0]), length)
+
+    def test_blanks_get_the_formats_defaults(self):
+        self.assert_cards([
+            ("CQUAD4,7,,1,2,3,4", "CQUAD4,7,7,1,2,3,4"),
+            ("PSHELL,1,2,.1\n,,,9", "PSHELL,1,2,.1,,1.,,.833333,,,,9"),
+            ("PTUBE,1,2,3.", "PTUBE,1,2,3.,1.5"),
+            ("PGAP,1,,,1.+14,,,.25", "PGAP,1,,,1.E+14,1.,2.5E+13,.25,.25,,100.,.001"),
+            ("MAT1,1,250.,100.\nMAT1,2,250.", "MAT1,1,250.,100.,0.25", "MAT1,2,250."),
+            ("MATS1,1,,PLASTIC", "MATS1,1,,PLASTIC,,1,1"),
+            ("GRAV,1,,9.81,,-1.", "GRAV,1,,9.81,0.,-1.,0."),
+            ("PLOAD4,1,2,5.,,0.,,THRU,9\n,,,,,LINE", "PLOAD4,1,2,5.,5.,0.,5.,THRU,9,,,,,LINE"),
+            ("EIGB,1,INV,0.,9.,2", "EIGB,1,INV,0.,9.,2,6"),
+            ("FREQ3,1,20.", "FREQ3,1,20.,20.,LINEAR,10,1."),
+            ("NLPARM,1", "NLPARM,1,10,,,,25,,,.01,.01,.01,,,,,.5"),
+            ("TSTEP,1,10,.1\n,,20,1.-2", "TSTEP,1,10,.1,,,,,,,20,1.E-2"),
+        ])
+
+    def test_preset_cards_fill_blanks_wherever_they_stand(self):
+        self.assert_cards([
+            ("GRID,1\nGRDSET,,2,,,,3,456\nGRID,2,0,,,,0,1", "GRID,1,2,0.,0.,0.,3,456", "GRID,2,0,0.,0.,0.,0,1"),
+            ("BAROR,,9,,,0.,1.,0.,GOO\nCBAR,1,,1,2\nCBAR,2,3,1,2,7\nCBEAM,3,,1,2",
+             "CBAR,1,9,1,2,0.,1.,0.,GOO", "CBAR,2,3,1,2,7,,,GOO", "CBEAM,3,3,1,2"),
+            ("BEAMOR,,,,,7\nCBEAM,1,,1,2\nCBEAM,2,,1,2,,1.", "CBEAM,1,1,1,2,7", "CBEAM,2,2,1,2,,1."),
+        ])
+
+    def test_an_integer_stays_one_where_it_has_a_meaning_of_its_own(self):
+        self.assert_cards([
+            ("CQUAD4,1,1,1,2,3,4,5,1", "CQUAD4,1,1,1,2,3,4,5,1."),
+            ("CBAR,1,1,1,2,5\nCBAR,2,1,1,2,1,0,0\nCBAR,3,1,1,2,5,0.,0.\nCBAR,4,1,1,2,2,1,0",
+             "CBAR,1,1,1,2,5", "CBAR,2,1,1,2,1.,0.,0.", "CBAR,3,1,1,2,5", "CBAR,4,1,1,2,2.,1.,0."),
+            ("RLOAD2,1,2,3,45.,7E1,8", "RLOAD2,1,2,3,45.,7.E1,8"),
+        ])
+
+    def test_lists_hold_no_blanks_and_groups_are_whole(self):
+        self.assert_cards([
+            ("SPC1,1,3,1,,2\n,5,thru,9,by,2", "SPC1,1,3,1,2,5,THRU,9,BY,2"),
+            ("SPC,1,,,,7", "SPC,1,7,0,0."),
+            ("LOAD,1,1.,2.,5\n,,3.,6", "LOAD,1,1.,2.,5,3.,6"),
+            ("TEMP,1,5,,6,20", "TEMP,1,5,0.,6,20."),
+            ("TEMPBC,1,,20,5,THRU,9\nTEMPBC,1,TRAN,20,5,,,,6", "TEMPBC,1,STAT,20.,5,THRU,9", "TEMPBC,1,TRAN,20.,5,0.,6"),
+            ("MPC,1,5,1,1.\n,,6,2,-1,7,,2.", "MPC,1,5,1,1.,6,2,-1.,,,7,0,2."),
+            ("RBE2,1,2,123,3,,4\n,5,THRU,7", "RBE2,1,2,123,3,4,5,6,7,0."),
+            ("RBE2,1,2,123,3,1.-5,20.", "RBE2,1,2,123,3,1.E-5"),
+            ("RBE3,1,,2,123,1,123,3\n,2.,12,4\n,UM,3,1\n,ALPHA,1", "RBE3,1,,2,123,1.,123,3,2.,12,4,UM,3,1,ALPHA,1."),
+            ("TABLED1,1\n,0,1,SKIP,SKIP,,,2.,\n,3.,4.,,ENDT", "TABLED1,1,,,,,,,,0.,1.,2.,0.,3.,4.,ENDT"),
+            ("TABLEM1,1\n,,0.,1.,2.,3.,ENDT", "TABLEM1,1,,,,,,,,0.,1.,2.,3.,ENDT"),
+            ("TABLEST,1\n,20,5", "TABLEST,1,,,,,,,,20.,5,ENDT"),
+        ])
+
+    def test_fields_move_to_where_their_importer_reads_them(self):
+        self.assert_cards([
+            ("EIGR,1,LAN,,,,4\n,POINT,7,3", "EIGR,1,LAN,,,,4,POINT,7,3"),
+            ("CTRIA3,1,1,1,2,3,,.5\n,,1,.1,.2,.3", "CTRIA3,1,1,1,2,3,,.5,1,.1,.2,.3"),
+            ("PVISC,1,2.,3.,,4,5.", "PVISC,1,2.,3.,4,5."),
+            ("CWELD,1,2,,ELPAT,,,,9\n,5,6\n,1,2,3", "CWELD,1,2,,ELPAT,,,9,5,6,,,,,,,1.,2.,3."),
+            ("CWELD,1,2,3,GRIDID,,,QT\n,5\n,6", "CWELD,1,2,3,GRIDID,,,,5,,,,,,,,6" + "," * 11 + "QT"),
+            ("PBUSH,1,M,5.\n,,GE,.1\n,,K,1,2.\n,,T,9.",
+             "PBUSH,1,K,1.,2.,,,,,,B,,,,,,,,GE,.1,.1,.1,.1,.1,.1,,RCV,1.,1.,1.,1.,,,,M,5.,,,,,,,T,9."),
+        ])
+
+    def test_beam_stations_are_completed(self):
+        no_points = "," * 8
+        self.assert_cards([
+            ("PBEAM,1,2,4.,8.\n,NO,.25\n,YESA,1.,2.\n,.5",
+             f"PBEAM,1,2,4.,8.,,,,{no_points},NO,.25,3.5,8.,0.,0.,0.,0.,YESA,1.,2.,8.,0.,0.,0.,0.,.5"),
+            ("PBEAM,1,2,4.\n,.1\n,.5,.6\n,,,,,.7", "PBEAM,1,2,4.,,,,,,.1,,,,,,,,.5,.6,,,,,,,,,,,.7"),
+            ("PBEAML,1,2,,BAR\n,2.,4.,,NO,.5,,,\n,,,1.",
+             "PBEAML,1,2,,BAR,,,,,2.,4.,,NO,.5,1.5,4.,0.,YES,1.,1.,4.,0."),
+        ])
+
+    def test_what_no_importer_would_see_is_refused(self):
+        no_field = "stands where the card has no field"
+        self.assert_errors((text, "wing.bdf:" + message) for text, message in [
+            ("GRID*,1,,1.,2.\n+,3.", f'2: GRID 1: field 2 "3." {no_field}'),
+            ("SPCD,1,1,1,.1,2,1,.2,3,1,.3", f'1: SPCD 1: field 9 "3" {no_field}'),
+            ("MPC,1,1,1,1.,2,1,1.\n,3,1,1.", f'2: MPC 1: field 2 "3" {no_field}'),
+            ("ACCEL1,1,,1.,1.,,,7", f'1: ACCEL1 1: field 8 "7" {no_field}'),
+            ("LOAD,1,1.,,5,,6", "1: LOAD 1: field 4 is blank, but SI is needed"),
+            ("LOAD,1,1.,2.", "1: LOAD 1: field 5 is blank, but LI is needed"),
+            ("TABLED1,1\n,1.,2.,3.,ENDT", '2: TABLED1 1: field 4 "3." is half of a pair'),
+            ("SPC1,1,1,5,THRU", '1: SPC1 1: field 5 "THRU" is not part of a range such as 1 THRU 9 BY 2'),
+            ("RBE2,1,2,3,4,5.,6", '1: RBE2 1: field 6 "5." is not an integer'),
+            ("RBE2,1,2,3,1,THRU,2000000000", '1: RBE2 1: field 6 "THRU" makes a range of too many grids'),
+            ("PBUSH,1,K,1.\n,,K,2.", '2: PBUSH 1: field 3 "K" is given twice'),
+            ("GRDSET,,1\nGRDSET,,2", "2: GRDSET is given twice, with different values"),
+        ])
