@@ -78,24 +78,24 @@ using Owner = boost::intrusive_ptr<T>;
 #define QX_PART(Class, Name) QX_LINK(Class, Name, Class::New("default"))
 
 // Get<Name>Group, a handle on a list, and Set<Name>Group, with optional first entries.
-#define QX_GROUP(Group, Name, ...)                                                       \
- public:                                                                                 \
-  Group Get##Name##Group() const { return Group(&m##Name##Group); }                      \
-  void Set##Name##Group(const Group::Values& values) { Get##Name##Group().Set(values); } \
-                                                                                         \
- private:                                                                                \
-  mutable Group::Storage m##Name##Group{__VA_ARGS__};
+#define QX_GROUP(Handle, Name, ...)                                                       \
+ public:                                                                                  \
+  Handle Get##Name##Group() const { return Handle(&m##Name##Group); }                     \
+  void Set##Name##Group(const Handle::Values& values) { Get##Name##Group().Set(values); } \
+                                                                                          \
+ private:                                                                                 \
+  mutable Handle::Storage m##Name##Group{__VA_ARGS__};
 
 // Get<Name>Dict, a handle on a dictionary, and Insert<Name>Dict.
-#define QX_DICT(Dict, Name)                                     \
- public:                                                        \
-  Dict Get##Name##Dict() const { return Dict(&m##Name##Dict); } \
-  bool Insert##Name##Dict(int key, Dict::Value value) {         \
-    return Get##Name##Dict().Insert(key, value);                \
-  }                                                             \
-                                                                \
- private:                                                       \
-  mutable Dict::Storage m##Name##Dict;
+#define QX_DICT(Handle, Name)                                       \
+ public:                                                            \
+  Handle Get##Name##Dict() const { return Handle(&m##Name##Dict); } \
+  bool Insert##Name##Dict(int key, Handle::Value value) {           \
+    return Get##Name##Dict().Insert(key, value);                    \
+  }                                                                 \
+                                                                    \
+ private:                                                           \
+  mutable Handle::Storage m##Name##Dict;
 
 // Get<Name>DictGroup, a handle on a dictionary of lists, and Add<Name>DictGroup for an empty list.
 #define QX_DICT_GROUP(Name)                                                   \

@@ -7,6 +7,7 @@ namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 QxVmkNastranAnalysisStepFemSubPart::QxVmkNastranAnalysisStepFemSubPart()
     : QxVmkNastranFemSubPart("analysis pass") {
   SubPartContext().RegisterIdCounter(IdKind::AnalysisStep, &idCounter);
+  exporters[0] = exporters[1] = [](QxVmkDataObjectSet*) { return true; };
 }
 
 QxVmkNastranAnalysisStepFemSubPart::~QxVmkNastranAnalysisStepFemSubPart() {

@@ -35,11 +35,6 @@ int IndexAndFindLargestId(const QxVmkDataObjectSet& model) {
   return largest;
 }
 
-std::vector<int> LoadTypesOf(const QxVmkDataObjectSet& model, const QxVmkDataAnalysisStep& step) {
-  const auto* set = step.GetLoadSet() == 0 ? nullptr : FindLoadSetById(model, step.GetLoadSet());
-  return set ? set->GetLoadGroupDict().GetKeys() : std::vector<int>();
-}
-
 }  // namespace
 
 QxVmkNastranSubPartContext& QxVmkNastranSubPartContext::Instance() {
@@ -100,29 +95,6 @@ bool QxVmkNastranSubPartContext::FindTemperatureSubcases(int setId, std::vector<
   steps = FindSubcasesByKeyword(CaseKeyword::TemperatureInitial, setId);
   if (steps.empty()) steps = FindSubcasesByKeyword(CaseKeyword::Ic, setId);
   return !steps.empty();
-}
-
-int QxVmkNastranSubPartContext::GetStaticLoadSetIdForCase(const QxVmkDataObjectSet& model,
-                                                          const QxVmkDataAnalysisStep& step) {
-  using enum LoadType;
-  const std::vector<int> types = LoadTypesOf(model, step);
-  bool hasStaticLoads = false;
-  for (const int key : types) {
-    const auto type = static_cast<LoadType>(key);
-    // GRAV and ACCEL1 may not share their SID with other cards, so a LOAD card joins them.
-    if ((type == Gravity || type == Acceleration) && types.size() > 1) {
-      return GetOrAllocStaticLoadSetId(step.GetLoadSet());
-    }
-    hasStaticLoads |= type != Temperature && type != FaceConvection && type != FaceRadiation;
-  }
-  return hasStaticLoads ? step.GetLoadSet() : 0;
-}
-
-int QxVmkNastranSubPartContext::GetTemperatureLoadSetIdForCase(const QxVmkDataObjectSet& model,
-                                                               const QxVmkDataAnalysisStep& step) {
-  const bool hasTemperatures =
-      std::ranges::count(LoadTypesOf(model, step), Key(LoadType::Temperature)) > 0;
-  return hasTemperatures ? GetOrAllocTemperatureLoadSetId(step.GetLoadSet()) : 0;
 }
 
 int QxVmkNastranSubPartContext::GetOrAllocStaticLoadSetId(int loadSetId) {

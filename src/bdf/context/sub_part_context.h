@@ -63,7 +63,12 @@ class QxVmkNastranSubPartContext : public QxVmkNastranCaseControlTables {
   // True when the steps select the set as an initial temperature and none does as a load.
   bool FindTemperatureSubcases(int setId, std::vector<StepRef>& steps);
 
-  // What a step's LOAD and TEMPERATURE(LOAD) lines select; 0 for no line.
+  // What a step's SPC, MPC, DLOAD, LOAD and TEMPERATURE(LOAD) lines select; 0, for no line, when
+  // the deck will hold no card of the set.
+  int GetSpcSetIdForCase(const QxVmkDataObjectSet& model, const QxVmkDataAnalysisStep& step);
+  int GetMpcSetIdForCase(const QxVmkDataObjectSet& model, const QxVmkDataAnalysisStep& step);
+  int GetDynamicLoadSetIdForCase(const QxVmkDataObjectSet& model,
+                                 const QxVmkDataAnalysisStep& step);
   int GetStaticLoadSetIdForCase(const QxVmkDataObjectSet& model, const QxVmkDataAnalysisStep& step);
   int GetTemperatureLoadSetIdForCase(const QxVmkDataObjectSet& model,
                                      const QxVmkDataAnalysisStep& step);

@@ -7,6 +7,7 @@ namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 QxVmkNastranCsysFemSubPart::QxVmkNastranCsysFemSubPart()
     : QxVmkNastranFemSubPart("coordinate system kind") {
   SubPartContext().RegisterIdCounter(IdKind::CoordinateSystem, &idCounter);
+  exporters[0] = [](QxVmkDataObjectSet*) { return true; };
 }
 
 QxVmkNastranCsysFemSubPart::~QxVmkNastranCsysFemSubPart() = default;

@@ -13,6 +13,7 @@ QxVmkNastranConstraintFemSubPart::~QxVmkNastranConstraintFemSubPart() = default;
 
 QxVmkNastranLoadFemSubPart::QxVmkNastranLoadFemSubPart() : QxVmkNastranFemSubPart("load type") {
   SubPartContext().RegisterIdCounter(IdKind::Load, &idCounter);
+  exporters[Key(LoadType::Combination)] = [](QxVmkDataObjectSet*) { return true; };
 }
 
 QxVmkNastranLoadFemSubPart::~QxVmkNastranLoadFemSubPart() = default;
