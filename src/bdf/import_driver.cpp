@@ -52,6 +52,8 @@ void ImportBulkData(const QxBdfTranslateContext& context) {
       for (const QxNastranTransObj& card : cards) ReportUntranslated(card);
     }
   }
+  // Boundary elements are read last, and their regions take their ids.
+  SubPartContext().ReserveId(IdKind::Region, SubPartContext().LargestId(IdKind::Element));
   TranslateFemSubParts(context);
   WarnOfUnkeptNodeData(*context.objectSet);
 }

@@ -47,6 +47,7 @@ class QxVmkNastranSubPartContext : public QxVmkNastranCaseControlTables {
 
   void RegisterIdCounter(IdKind kind, int* counter) { idCounters[Key(kind)] = counter; }
   int NextId(IdKind kind);
+  int LargestId(IdKind kind) const { return *idCounters[Key(kind)]; }
 
   // No id up to this one is handed out. The id in field 1 of every card is reserved already.
   void ReserveId(IdKind kind, int id);

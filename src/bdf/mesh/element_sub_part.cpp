@@ -1,4 +1,5 @@
 #include "src/bdf/context/sub_part_context.h"
+#include "src/bdf/mesh/boundary_elements.h"
 #include "src/bdf/mesh/element_store.h"
 #include "src/bdf/mesh/mesh_sub_parts.h"
 #include "src/bdf/mesh/solid_elements.h"
@@ -9,10 +10,8 @@ QxVmkNastranElementFemSubPart::QxVmkNastranElementFemSubPart()
     : QxVmkNastranFemSubPart("element type") {
   SubPartContext().RegisterIdCounter(IdKind::Element, &idCounter);
   importers = {
-      {"CHEXA", ReadCardCHEXA},
-      {"CPENTA", ReadCardCPENTA},
-      {"CPYRAM", ReadCardCPYRAM},
-      {"CTETRA", ReadCardCTETRA},
+      {"CHBDYE", ReadCardCHBDYE}, {"CHBDYG", ReadCardCHBDYG}, {"CHEXA", ReadCardCHEXA},
+      {"CPENTA", ReadCardCPENTA}, {"CPYRAM", ReadCardCPYRAM}, {"CTETRA", ReadCardCTETRA},
   };
   using enum ElementType;
   exporters = {

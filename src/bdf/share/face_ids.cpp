@@ -39,7 +39,7 @@ const std::vector<FaceMap> kSides = {
     {Truss, Beam3, {}},
     {Tria3, Quad8, {1, 3, 4, 5, 6}},
     {AxisymQuad8, Quad9, {1, 3, 4, 5, 6}},
-    {Tetra4, Tetra10, {}},
+    {Tetra4, Tetra10, {3, 2, 4, 1}},
     {Hexa8, Hexa27, {5, 3, 2, 4, 1, 6}},
     {Pyramid5, Pyramid13, {5, 2, 3, 4, 1}},
     {Penta6, Penta18, {1, 5, 3, 4, 2}},

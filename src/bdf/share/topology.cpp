@@ -74,20 +74,22 @@ int FaceHolding(const FaceTable& faces, std::span<const int> positions) {
   });
 }
 
-// Three grids are enough to tell any two faces apart.
-int FaceHoldingFirstThree(const FaceTable& faces, const Positions& given) {
-  return FaceHolding(faces, std::span(given).first(std::min<std::size_t>(given.size(), 3)));
+// Three corners of a quadrilateral are only half of it.
+int FaceWithAllCorners(const FaceTable& faces, const Positions& given) {
+  const int face = FaceHolding(faces, given);
+  const auto isGiven = [&given](int corner) { return std::ranges::count(given, corner) > 0; };
+  return face != 0 && std::ranges::all_of(faces[face - 1].corners, isGiven) ? face : 0;
 }
 
 int FindShellFace(const FaceTable& edges, const Positions& given) {
   const auto isCorner = [&edges](int position) {
     return position >= 1 && position <= std::ssize(edges);
   };
-  if (given.size() >= 3 && std::all_of(given.begin(), given.begin() + 3, isCorner)) {
+  if (std::ranges::count_if(given, isCorner) == std::ssize(edges)) {
     const int rises = (given[0] < given[1]) + (given[1] < given[2]) + (given[2] < given[0]);
     return rises == 2 ? kShellFace : kShellFaceReversed;
   }
-  const int edge = FaceHolding(edges, std::vector{given[0], given[given.size() == 3 ? 2 : 1]});
+  const int edge = FaceHolding(edges, given);
   return edge == 0 ? 0 : kShellFace + edge;
 }
 
@@ -95,11 +97,13 @@ int FindFaceTria(const Positions& given) { return FindShellFace(triaEdges, given
 
 int FindFaceQuad(const Positions& given) { return FindShellFace(quadEdges, given); }
 
-int FindFaceHexa(const Positions& given) { return FaceHoldingFirstThree(hexaFaces, given); }
+int FindFaceHexa(const Positions& given) {
+  return given.size() > 2 ? FaceWithAllCorners(hexaFaces, given) : FaceHolding(hexaFaces, given);
+}
 
 // Two grids are a corner of the face and the vertex opposite to it.
 int FindFaceTetra(const Positions& given) {
-  if (given.size() > 2) return FaceHoldingFirstThree(tetraFaces, given);
+  if (given.size() > 2) return FaceWithAllCorners(tetraFaces, given);
   return FirstFace(tetraFaces, [&given](const Face& face) {
     return Holds(face, given[0]) && tetraOpposite[&face - tetraFaces.data()] == given[1];
   });
@@ -107,7 +111,7 @@ int FindFaceTetra(const Positions& given) {
 
 // Two grids are the diagonal of a quadrilateral, or else the first is a corner of a triangle.
 int FindFacePenta(const Positions& given) {
-  if (given.size() > 2) return FaceHoldingFirstThree(pentaFaces, given);
+  if (given.size() > 2) return FaceWithAllCorners(pentaFaces, given);
   const int diagonal = FirstFace(pentaFaces, [&given](const Face& face) {
     if (face.corners.size() != 4) return false;
     const auto first = std::ranges::find(face.corners, given[0]) - face.corners.begin();
@@ -118,7 +122,7 @@ int FindFacePenta(const Positions& given) {
 
 // Two grids are an edge of a triangle, or else they name the base.
 int FindFacePyramid(const Positions& given) {
-  if (given.size() > 2) return FaceHoldingFirstThree(pyramidFaces, given);
+  if (given.size() > 2) return FaceWithAllCorners(pyramidFaces, given);
   const int triangle = FirstFace(pyramidFaces, [&given](const Face& face) {
     return face.corners.size() == 3 && Holds(face, given[0]) && Holds(face, given[1]);
   });
@@ -146,6 +150,13 @@ const Family* FamilyOf(ElementType type) {
     if (family.first <= type && type <= family.last) return &family;
   }
   return nullptr;
+}
+
+int GetElementFaceByNodes(ElementType type, const std::vector<int>& elementNodes,
+                          std::span<const int> given) {
+  const Family* family = FamilyOf(type);
+  if (!family || given.size() < 2) return 0;
+  return family->findFace(LocalNodePositions(elementNodes, given));
 }
 
 std::pair<int, int> GetFaceNodeIds(const FaceTable& faces, const std::vector<int>& elementNodes,
@@ -200,9 +211,8 @@ int FindElementByNodes(std::span<const int> nodeIds) {
 }
 
 int GetFaceOfElement(const QxVmkDataObjectSet& model, int elementId, std::span<const int> nodeIds) {
-  const Family* family = FamilyOf(GetElementTypeById(model, elementId));
-  if (!family || nodeIds.size() < 2) return 0;
-  return family->findFace(LocalNodePositions(GetElementNodes(model, elementId), nodeIds));
+  const ElementType type = GetElementTypeById(model, elementId);
+  return GetElementFaceByNodes(type, GetElementNodes(model, elementId), nodeIds);
 }
 
 int FindElementFaceByNodes(const QxVmkDataObjectSet& model, std::span<const int> nodeIds) {
