@@ -1,13 +1,13 @@
-#include "bulk_data.h"
+#include "reader/bulk_data.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "card.h"
-#include "card_scanner.h"
-#include "large_buffers.h"
-#include "layout.h"
-#include "numbers.h"
+#include "reader/card.h"
+#include "reader/card_scanner.h"
+#include "reader/large_buffers.h"
+#include "reader/layout.h"
+#include "reader/numbers.h"
 
 namespace deck {
 namespace {
@@ -22,11 +22,11 @@ void ApplyPreset(const std::vector<std::string>& preset, Card& card) {
   enum { X1 = 5, X2, X3 };
   // An orientation is taken whole when the card or its preset gives it as a grid.
   const auto number = ParseNumber(preset[X1]);
-  const bool keeps_orientation = card.Name() != "GRID" && !card.AreBlank(X1, 3) &&
-                                 (card.IsInteger(X1) || (number && number->IsInteger()));
+  const bool keepsOrientation = card.Name() != "GRID" && !card.AreBlank(X1, 3) &&
+                                (card.IsInteger(X1) || (number && number->IsInteger()));
   for (size_t index = 2; index < preset.size(); ++index) {
-    const bool is_preset = index == 2 || index >= (card.Name() == "GRID" ? X2 : X1);
-    if (is_preset && !(keeps_orientation && index >= X1 && index <= X3)) {
+    const bool isPreset = index == 2 || index >= (card.Name() == "GRID" ? X2 : X1);
+    if (isPreset && !(keepsOrientation && index >= X1 && index <= X3)) {
       card.SetIfBlank(index, preset[index]);
     }
   }
@@ -43,16 +43,16 @@ class Packer {
 
     for (CardScanner scanner(deck.preamble, true); scanner.Next(card_);) Take();
     for (CardScanner scanner(deck.bulk, false); scanner.Next(card_);) Take();
-    if (deck.early_end) {
+    if (deck.earlyEnd) {
       // Solvers stop there too, but the user should hear of it.
-      card_.Reset(*deck.early_end);
+      card_.Reset(*deck.earlyEnd);
       card_.Set(0, "TEXT AFTER ENDDATA");
-      card_.Set(1, std::to_string(deck.early_end->number));
+      card_.Set(1, std::to_string(deck.earlyEnd->number));
       Take();
     }
   }
 
-  bool MetPresetLate() const { return met_preset_late_; }
+  bool MetPresetLate() const { return metPresetLate_; }
   Presets TakePresets() { return std::move(presets_); }
   BulkData TakeBulkData() { return std::move(bulk_); }
 
@@ -87,11 +87,11 @@ class Packer {
     const char* const target = name_ == "GRDSET" ? "GRID" : name_ == "BAROR" ? "CBAR" : "CBEAM";
     std::vector<std::string> fields;
     for (const Field& field : card_.fields) fields.emplace_back(field.text);
-    const auto [preset, is_new] = presets_.emplace(target, fields);
+    const auto [preset, isNew] = presets_.emplace(target, fields);
     if (preset->second != fields) {
       card_.fields.front().line->Fail(name_ + " is given twice, with different values");
     }
-    if (is_new && bulk_.lists.contains(target)) met_preset_late_ = true;
+    if (isNew && bulk_.lists.contains(target)) metPresetLate_ = true;
   }
 
   void Pack() {
@@ -111,7 +111,7 @@ class Packer {
   }
 
   Presets presets_;
-  bool met_preset_late_ = false;
+  bool metPresetLate_ = false;
   size_t grown_ = 0;
   BulkData bulk_;
   Card card_;

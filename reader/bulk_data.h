@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "deck_text.h"
+#include "reader/deck_text.h"
 
 namespace deck {
 
@@ -14,8 +14,8 @@ namespace deck {
 constexpr char kFieldEnd = ' ';
 
 struct PackedCard {
-  size_t offset;    // of raw field 1 in the store
-  int field_count;  // without the name
+  size_t offset;   // of raw field 1 in the store
+  int fieldCount;  // without the name
   int id;
 };
 

@@ -1,11 +1,11 @@
-#include "card.h"
+#include "reader/card.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "numbers.h"
-#include "text.h"
+#include "reader/numbers.h"
+#include "reader/text.h"
 
 namespace deck {
 namespace {
@@ -19,7 +19,7 @@ bool IsPlainInteger(std::string_view text) {
 
 bool IsPlainReal(std::string_view text, const Number& number) {
   constexpr size_t kSafeLength = 100;
-  return number.has_point && number.mantissa.size() == text.size() && text.size() < kSafeLength;
+  return number.hasPoint && number.mantissa.size() == text.size() && text.size() < kSafeLength;
 }
 
 }  // namespace
@@ -139,9 +139,9 @@ void Card::RemoveBlanksFrom(size_t first) {
                fields.end());
 }
 
-void Card::TrimTo(size_t least_size) {
-  while (Size() > least_size && fields.back().text.empty()) fields.pop_back();
-  PadTo(least_size);
+void Card::TrimTo(size_t leastSize) {
+  while (Size() > leastSize && fields.back().text.empty()) fields.pop_back();
+  PadTo(leastSize);
 }
 
 void Card::EndAt(size_t size) {

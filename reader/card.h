@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "deck_text.h"
+#include "reader/deck_text.h"
 
 namespace deck {
 
@@ -60,7 +60,7 @@ class Card {
   void PadTo(size_t size);
   void Erase(size_t first, size_t count);
   void RemoveBlanksFrom(size_t first);
-  void TrimTo(size_t least_size);
+  void TrimTo(size_t leastSize);
 
   // Refuses data from this field on, which no importer would look at.
   void EndAt(size_t size);

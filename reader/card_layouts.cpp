@@ -18,8 +18,8 @@
 //   groups A B   whole groups of these, without the blank groups; at most n after "max n"
 //   pairs A B    the same, also when blanks between the pairs put them out of step
 
-#include "card_rules.h"
-#include "layout.h"
+#include "reader/card_rules.h"
+#include "reader/layout.h"
 
 namespace deck {
 namespace {

@@ -1,4 +1,4 @@
-#include "card_rules.h"
+#include "reader/card_rules.h"
 
 #include <algorithm>
 #include <array>
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "layout.h"
-#include "numbers.h"
-#include "text.h"
+#include "reader/layout.h"
+#include "reader/numbers.h"
+#include "reader/text.h"
 
 namespace deck {
 namespace {
@@ -34,7 +34,7 @@ bool IsZeroOrBlank(const Card& card, size_t index) {
   return card.IsBlank(index) || (ParseNumber(card.Text(index)) && card.Value(index) == 0);
 }
 
-void CompleteTable(Card& card, FieldKind second_kind) {
+void CompleteTable(Card& card, FieldKind secondKind) {
   size_t end = kSecondLine;
   while (end < card.Size() && card.Text(end) != "ENDT") ++end;
   const std::vector<Field> behind(card.fields.begin() + std::min(end + 1, card.Size()),
@@ -59,7 +59,7 @@ void CompleteTable(Card& card, FieldKind second_kind) {
     card.SetIfBlank(x, "0");
     card.SetIfBlank(x + 1, "0");
     card.Convert(x, FieldKind::Real);
-    card.Convert(x + 1, second_kind);
+    card.Convert(x + 1, secondKind);
     card.fields[kept++] = card.fields[x];
     card.fields[kept++] = card.fields[x + 1];
   }
@@ -71,20 +71,20 @@ void CompleteTable(Card& card, FieldKind second_kind) {
 // The importers of rigid elements know no ranges.
 void SpellOutRanges(Card& card, size_t first) {
   constexpr int64_t kMostGrids = 1'000'000;
-  const auto is_thru = [](const Field& field) { return field.text == "THRU"; };
-  if (std::none_of(card.fields.begin(), card.fields.end(), is_thru)) return;
+  const auto isThru = [](const Field& field) { return field.text == "THRU"; };
+  if (std::none_of(card.fields.begin(), card.fields.end(), isThru)) return;
 
   std::vector<Field> fields(card.fields.begin(), card.fields.begin() + first);
   for (size_t index = first; index < card.Size(); ++index) {
     Field field = card.fields[index];
-    if (!is_thru(field)) {
+    if (!isThru(field)) {
       fields.push_back(field);
       continue;
     }
-    const bool has_step = card.Text(index + 2) == "BY";
+    const bool hasStep = card.Text(index + 2) == "BY";
     const int64_t from = LeadingInteger(card.Text(index - 1));
     const int64_t to = LeadingInteger(card.Text(index + 1));
-    const int64_t step = has_step ? LeadingInteger(card.Text(index + 3)) : 1;
+    const int64_t step = hasStep ? LeadingInteger(card.Text(index + 3)) : 1;
     if (index == first || !card.IsInteger(index - 1) || !card.IsInteger(index + 1) || to < from ||
         step < 1) {
       card.Fail(index, "is not part of a range such as 1 THRU 9 BY 2");
@@ -96,23 +96,23 @@ void SpellOutRanges(Card& card, size_t first) {
       field.text = card.Keep(std::to_string(grid));
       fields.push_back(field);
     }
-    index += has_step ? 3 : 1;
+    index += hasStep ? 3 : 1;
   }
   card.fields = std::move(fields);
 }
 
 // Each station is the index of its X/XB, which `count` values follow. A blank value is that of
 // end A at end B, and lies on the line between the two ends elsewhere.
-void FillStations(Card& card, size_t end_a, const std::vector<size_t>& stations, size_t count) {
-  std::optional<size_t> end_b;
+void FillStations(Card& card, size_t endA, const std::vector<size_t>& stations, size_t count) {
+  std::optional<size_t> endB;
   for (const size_t station : stations) {
     card.Convert(station, count + 1, FieldKind::Real);
     card.SetIfBlank(station, "1.");
-    if (card.Value(station) == 1) end_b = station + 1;
+    if (card.Value(station) == 1) endB = station + 1;
   }
   for (size_t i = 0; i < count; ++i) {
-    const size_t a = end_a + i;
-    const size_t b = end_b && !card.IsBlank(*end_b + i) ? *end_b + i : a;
+    const size_t a = endA + i;
+    const size_t b = endB && !card.IsBlank(*endB + i) ? *endB + i : a;
     const double rise = card.Value(b) - card.Value(a);
     for (const size_t station : stations) {
       const size_t index = station + 1 + i;
@@ -178,8 +178,8 @@ void RootsFromEstimate(Card& card) {
 
 void DropAbsentMidsideGrids(Card& card, size_t corners) {
   const auto midside = card.fields.begin() + 3 + corners;
-  const auto is_absent = [](const Field& grid) { return grid.text.empty() || grid.text == "0"; };
-  if (std::all_of(midside, card.fields.end(), is_absent)) card.fields.resize(3 + corners);
+  const auto isAbsent = [](const Field& grid) { return grid.text.empty() || grid.text == "0"; };
+  if (std::all_of(midside, card.fields.end(), isAbsent)) card.fields.resize(3 + corners);
 }
 
 void ThicknessesAtEight(Card& card) {
@@ -190,9 +190,9 @@ void ThicknessesAtEight(Card& card) {
 void Orientation(Card& card) {
   enum { X1 = 5, X2, X3 };
   // "1, 0, 0" is a vector written without points, while "57, 0, 0" and "1, 0., 0." name a grid.
-  const bool is_unit_vector = card.Text(X1) == "1" && (card.IsInteger(X2) || card.IsInteger(X3));
+  const bool isUnitVector = card.Text(X1) == "1" && (card.IsInteger(X2) || card.IsInteger(X3));
   if (card.IsInteger(X1) && card.Value(X1) > 0 && IsZeroOrBlank(card, X2) &&
-      IsZeroOrBlank(card, X3) && !is_unit_vector) {
+      IsZeroOrBlank(card, X3) && !isUnitVector) {
     card.fields[X2].text = card.fields[X3].text = {};
   } else {
     card.Convert(X1, 3, FieldKind::Real);
@@ -229,9 +229,9 @@ void DependentGrids(Card& card) {
 
 void WeightedGrids(Card& card) {
   constexpr size_t kFirst = 5;
-  const bool has_weight = !card.IsBlank(kFirst);
+  const bool hasWeight = !card.IsBlank(kFirst);
   card.RemoveBlanksFrom(kFirst);
-  if (!has_weight && card.IsInteger(kFirst)) card.Fail(kFirst, "has no weight before it");
+  if (!hasWeight && card.IsInteger(kFirst)) card.Fail(kFirst, "has no weight before it");
   card.Convert(kFirst, FieldKind::Real);
   SpellOutRanges(card, kFirst);
   FieldKind kind = FieldKind::Either;
@@ -259,23 +259,23 @@ void BeamStations(Card& card) {
   const std::vector<Field> given(card.fields.begin() + kSecondLine, card.fields.end());
   card.fields.resize(kSecondLine);
   size_t next = 0;
-  const auto at_station = [&] {
+  const auto atStation = [&] {
     return next < given.size() && !given[next].text.empty() && IsLetter(given[next].text.front());
   };
-  const auto add_line = [&](bool is_given) {
+  const auto addLine = [&](bool isGiven) {
     const size_t start = card.Size();
-    for (size_t i = 0; is_given && i < kFieldsPerLine && next < given.size(); ++i) {
+    for (size_t i = 0; isGiven && i < kFieldsPerLine && next < given.size(); ++i) {
       card.fields.push_back(given[next++]);
     }
     card.PadTo(start + kFieldsPerLine);
     return start;
   };
 
-  card.Convert(add_line(!at_station()), kFieldsPerLine, FieldKind::Real);
+  card.Convert(addLine(!atStation()), kFieldsPerLine, FieldKind::Real);
   std::vector<size_t> stations;
   // A station may leave SO blank; it is told from the K1 line by the lines still to come.
-  while (at_station() || (given.size() > next + kEndFields && given[next].text.empty())) {
-    const size_t so = add_line(true);
+  while (atStation() || (given.size() > next + kEndFields && given[next].text.empty())) {
+    const size_t so = addLine(true);
     if (card.AreBlank(so, kFieldsPerLine)) {
       card.fields.resize(so);
       continue;
@@ -284,7 +284,7 @@ void BeamStations(Card& card) {
     if (!IsAmong(card.Text(so), "YES YESA NO")) card.Fail(so, "is not YES, YESA or NO");
     stations.push_back(so + 1);
     if (card.Text(so) == "YES") {
-      card.Convert(add_line(!at_station()), kFieldsPerLine, FieldKind::Real);
+      card.Convert(addLine(!atStation()), kFieldsPerLine, FieldKind::Real);
     }
   }
   const size_t k1 = card.Size();
@@ -324,9 +324,9 @@ void BushLines(Card& card) {
   constexpr std::array<std::string_view, 5> kKeywords = {"K", "B", "GE", "RCV", "M"};
   constexpr size_t kValues = 6;
   enum { GE1 = 19, SA = 27 };
-  const auto line_start = [](size_t line) { return 1 + line * kFieldsPerLine; };
+  const auto lineStart = [](size_t line) { return 1 + line * kFieldsPerLine; };
 
-  std::vector<Field> fields(line_start(kKeywords.size()), Field{{}, card.fields.front().line, 2});
+  std::vector<Field> fields(lineStart(kKeywords.size()), Field{{}, card.fields.front().line, 2});
   std::copy_n(card.fields.begin(), 2, fields.begin());
   for (size_t keyword = 2; keyword <= card.Size(); keyword += kFieldsPerLine) {
     if (keyword > 2) card.Convert(keyword - 1, FieldKind::Blank);
@@ -334,7 +334,7 @@ void BushLines(Card& card) {
     card.PadTo(keyword + kValues + 1);
     if (!card.IsWord(keyword)) card.Fail(keyword, "should be K, B, GE, RCV or M");
     const auto* const known = std::find(kKeywords.begin(), kKeywords.end(), card.Text(keyword));
-    size_t target = line_start(known - kKeywords.begin()) + 1;
+    size_t target = lineStart(known - kKeywords.begin()) + 1;
     if (known == kKeywords.end()) {
       target = fields.size() + 1;
       fields.resize(fields.size() + kFieldsPerLine, fields[kSecondLine]);
@@ -347,7 +347,7 @@ void BushLines(Card& card) {
   card.fields = std::move(fields);
 
   for (size_t line = 0; line < kKeywords.size(); ++line) {
-    card.Set(line_start(line) + 1, kKeywords[line]);
+    card.Set(lineStart(line) + 1, kKeywords[line]);
   }
   if (card.AreBlank(GE1 + 1, kValues - 1)) {
     for (size_t i = 1; i < kValues; ++i) card.Set(GE1 + i, card.Text(GE1));
@@ -362,23 +362,23 @@ void GapStiffnesses(Card& card) {
 }
 
 void ConstraintTerms(Card& card) {
-  const auto term_start = [](size_t term) { return 2 + term / 2 * kFieldsPerLine + term % 2 * 3; };
+  const auto termStart = [](size_t term) { return 2 + term / 2 * kFieldsPerLine + term % 2 * 3; };
   for (size_t gap = kFieldsPerLine; gap < card.Size(); gap += kFieldsPerLine) {
     card.Convert(gap, 2, FieldKind::Blank);
   }
   size_t kept = 0;
-  for (size_t term = 0; term_start(term) < card.Size(); ++term) {
-    const size_t g = term_start(term);
+  for (size_t term = 0; termStart(term) < card.Size(); ++term) {
+    const size_t g = termStart(term);
     if (card.AreBlank(g, 3)) continue;
     if (card.IsBlank(g)) card.Fail(g, "is blank, but G is needed");
     card.SetIfBlank(g + 1, "0");
     card.SetIfBlank(g + 2, "0.");
     card.Convert(g, 2, FieldKind::Integer);
     card.Convert(g + 2, FieldKind::Real);
-    for (size_t i = 0; i < 3; ++i) card.fields[term_start(kept) + i] = card.fields[g + i];
+    for (size_t i = 0; i < 3; ++i) card.fields[termStart(kept) + i] = card.fields[g + i];
     ++kept;
   }
-  card.fields.resize(kept == 0 ? 2 : term_start(kept - 1) + 3);
+  card.fields.resize(kept == 0 ? 2 : termStart(kept - 1) + 3);
 }
 
 void BoundaryTemperatures(Card& card) {

@@ -1,7 +1,7 @@
 // What single cards need beyond their row of the layout table. Numbers here are raw field indexes.
 #pragma once
 
-#include "card.h"
+#include "reader/card.h"
 
 namespace deck {
 

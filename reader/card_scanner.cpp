@@ -1,13 +1,13 @@
-#include "card_scanner.h"
+#include "reader/card_scanner.h"
 
 #include <algorithm>
 #include <array>
 #include <map>
 #include <utility>
 
-#include "layout.h"
-#include "numbers.h"
-#include "text.h"
+#include "reader/layout.h"
+#include "reader/numbers.h"
+#include "reader/text.h"
 
 namespace deck {
 namespace {
@@ -82,11 +82,11 @@ std::string_view OpeningMark(std::string_view text) {
 std::string ClosingMarkName(std::string_view text) {
   std::string buffer;
   text = ExpandTabs(text, buffer);
-  const bool is_free = FirstComma(text) != kNone;
+  const bool isFree = FirstComma(text) != kNone;
   const auto mark =
-      is_free ? Trim(text.substr(text.rfind(',') + 1)) : Slice(text, kDataEnd, kLineEnd - kDataEnd);
+      isFree ? Trim(text.substr(text.rfind(',') + 1)) : Slice(text, kDataEnd, kLineEnd - kDataEnd);
   // The last value of a free-field line is no mark just because a mark has the same digits.
-  if (is_free && !StartsLikeMark(mark) && !(!mark.empty() && IsLetter(mark.front()))) return {};
+  if (isFree && !StartsLikeMark(mark) && !(!mark.empty() && IsLetter(mark.front()))) return {};
   return UpperCase(MarkName(mark));
 }
 
@@ -122,20 +122,20 @@ void RefuseIndentedCard(const Line& line, std::string_view text) {
 // For each line, the stray continuation that belongs behind it, or kNone; empty without any.
 std::vector<size_t> MatchStrayContinuations(const std::vector<Line>& lines) {
   std::map<std::string, size_t> strays;  // kNone where a name is used twice
-  std::vector<bool> is_stray(lines.size());
+  std::vector<bool> isStray(lines.size());
   for (size_t i = 0; i < lines.size(); ++i) {
     if (!StartsLikeMark(lines[i].text)) continue;
     const std::string name = UpperCase(MarkName(OpeningMark(lines[i].text)));
     if (name.empty()) continue;
     if (i > 0 && name == ClosingMarkName(lines[i - 1].text)) continue;
-    is_stray[i] = true;
-    if (const auto [at, is_new] = strays.emplace(name, i); !is_new) at->second = kNone;
+    isStray[i] = true;
+    if (const auto [at, isNew] = strays.emplace(name, i); !isNew) at->second = kNone;
   }
   if (strays.empty()) return {};
 
   std::vector<size_t> follower(lines.size(), kNone);
   for (size_t i = 0; i < lines.size(); ++i) {
-    if (i + 1 < lines.size() && !is_stray[i + 1]) {
+    if (i + 1 < lines.size() && !isStray[i + 1]) {
       const std::string_view next = OpeningMark(lines[i + 1].text);
       if (next.empty() || StartsLikeMark(next)) continue;
     }
@@ -151,34 +151,34 @@ std::vector<size_t> MatchStrayContinuations(const std::vector<Line>& lines) {
 void GatherContinuations(std::vector<Line>& lines) {
   const std::vector<size_t> follower = MatchStrayContinuations(lines);
   if (follower.empty()) return;
-  std::vector<bool> is_moved(lines.size());
+  std::vector<bool> isMoved(lines.size());
   for (const size_t line : follower) {
-    if (line != kNone) is_moved[line] = true;
+    if (line != kNone) isMoved[line] = true;
   }
-  const auto goes_on_at = [&](size_t i) {
+  const auto goesOnAt = [&](size_t i) {
     if (follower[i] != kNone) return follower[i];
-    if (i + 1 == lines.size() || is_moved[i + 1]) return kNone;
+    if (i + 1 == lines.size() || isMoved[i + 1]) return kNone;
     const std::string_view next = OpeningMark(lines[i + 1].text);
     return next.empty() || StartsLikeMark(next) ? i + 1 : kNone;
   };
-  std::vector<bool> has_parent(lines.size());
+  std::vector<bool> hasParent(lines.size());
   for (size_t i = 0; i < lines.size(); ++i) {
-    if (const size_t next = goes_on_at(i); next != kNone) has_parent[next] = true;
+    if (const size_t next = goesOnAt(i); next != kNone) hasParent[next] = true;
   }
 
   std::vector<Line> ordered;
-  std::vector<bool> is_placed(lines.size());
+  std::vector<bool> isPlaced(lines.size());
   for (size_t first = 0; first < lines.size(); ++first) {
-    if (has_parent[first]) continue;
-    for (size_t i = first; i != kNone; i = goes_on_at(i)) {
+    if (hasParent[first]) continue;
+    for (size_t i = first; i != kNone; i = goesOnAt(i)) {
       ordered.push_back(lines[i]);
-      is_placed[i] = true;
+      isPlaced[i] = true;
     }
   }
   // Lines that continue each other in a ring belong to no card.
-  if (const auto lost = std::find(is_placed.begin(), is_placed.end(), false);
-      lost != is_placed.end()) {
-    lines[lost - is_placed.begin()].Fail("continuation line without a card");
+  if (const auto lost = std::find(isPlaced.begin(), isPlaced.end(), false);
+      lost != isPlaced.end()) {
+    lines[lost - isPlaced.begin()].Fail("continuation line without a card");
   }
   lines = std::move(ordered);
 }
@@ -189,8 +189,8 @@ struct CardScanner::Parts {
   std::string_view text;
   std::string_view head;  // the card's name or a continuation mark
   std::string_view data;
-  bool is_free;
-  bool is_large = false;
+  bool isFree;
+  bool isLarge = false;
 };
 
 CardScanner::Parts CardScanner::Split(size_t index) {
@@ -205,13 +205,13 @@ CardScanner::Parts CardScanner::Split(size_t index) {
 
 bool CardScanner::IsStatement(size_t index) const {
   const std::string_view text = TrimLeft(lines_[index].text);
-  return has_statements_ && IsLetter(text.front()) && text.find('=') != kNone;
+  return hasStatements_ && IsLetter(text.front()) && text.find('=') != kNone;
 }
 
 bool CardScanner::Next(Card& card) {
   if (next_ == lines_.size()) return false;
   card.Reset(lines_[next_]);
-  open_end_ = 0;
+  openEnd_ = 0;
   if (IsStatement(next_)) {
     card.Set(0, std::string(CopyField(LeadingName(TrimLeft(lines_[next_].text)), card)) + " =");
     const std::string_view text = lines_[next_].text;
@@ -229,8 +229,8 @@ bool CardScanner::Next(Card& card) {
     }
     Parts parts = Split(next_);
     if (!Continues(parts, card)) break;
-    if (!parts.is_free && IsTranslated(card)) RefuseIndentedCard(*parts.line, parts.text);
-    parts.is_large = parts.head.starts_with('*');
+    if (!parts.isFree && IsTranslated(card)) RefuseIndentedCard(*parts.line, parts.text);
+    parts.isLarge = parts.head.starts_with('*');
     Append(parts, card);
   }
   return true;
@@ -240,18 +240,18 @@ bool CardScanner::Continues(const Parts& parts, const Card& card) const {
   const std::string_view head = parts.head;
   if (head.empty() || StartsLikeMark(head)) return true;
   if (IsLetter(head.front()) && IsKnownName(LeadingName(head))) return false;
-  if (StartsLikeNumber(head) && open_end_ != 0) return true;
+  if (StartsLikeNumber(head) && openEnd_ != 0) return true;
   if (EqualIgnoringCase(head, ClosingMarkName(lines_[next_ - 1].text))) return true;
   // Equations and other cards that we only report may hold anything on their further lines.
-  const bool is_name = IsLetter(head.front()) && LeadingName(head).size() + 1 >= head.size();
-  const bool is_indented = Trim(parts.text.substr(0, kSmallWidth)).empty();
-  return !is_name && (is_indented || StartsLikeNumber(head)) && !IsTranslated(card);
+  const bool isName = IsLetter(head.front()) && LeadingName(head).size() + 1 >= head.size();
+  const bool isIndented = Trim(parts.text.substr(0, kSmallWidth)).empty();
+  return !isName && (isIndented || StartsLikeNumber(head)) && !IsTranslated(card);
 }
 
 void CardScanner::Open(Parts& parts, Card& card) {
   const Line& line = *parts.line;
   const std::string_view head = parts.head;
-  if (!parts.is_free) RefuseIndentedCard(line, parts.text);
+  if (!parts.isFree) RefuseIndentedCard(line, parts.text);
   if (head.empty() || StartsLikeMark(head)) line.Fail("continuation line without a card");
   if (head.front() == '=') line.Fail("replication (" + Quote(head) + ") is not supported");
   if (!IsLetter(head.front())) line.Fail(Quote(head) + " is not the name of a card");
@@ -259,34 +259,33 @@ void CardScanner::Open(Parts& parts, Card& card) {
   const std::string_view name = LeadingName(head);
   card.fields.front().text = CopyField(name, card);
   const std::string_view rest = TrimLeft(head.substr(name.size()));
-  parts.is_large = rest == "*";
-  if (rest.empty() || parts.is_large) return Append(parts, card);
+  parts.isLarge = rest == "*";
+  if (rest.empty() || parts.isLarge) return Append(parts, card);
 
   // Data starts within field 1, so blanks separate the values: "PARAM POST -1", "PARAM POST,-1".
   std::string_view words =
-      parts.is_free ? rest
-                    : parts.text.substr(static_cast<size_t>(rest.data() - parts.text.data()));
+      parts.isFree ? rest : parts.text.substr(static_cast<size_t>(rest.data() - parts.text.data()));
   // A wide gap may stand for a blank field, and a comma among columns may be a decimal comma.
-  const bool is_ambiguous = words.find(parts.is_free ? " " : "        ") != kNone;
-  if ((is_ambiguous || head[name.size()] != ' ') && IsTranslated(card)) {
+  const bool isAmbiguous = words.find(parts.isFree ? " " : "        ") != kNone;
+  if ((isAmbiguous || head[name.size()] != ' ') && IsTranslated(card)) {
     line.Fail(std::string(card.Name()) + ": the fields are neither in their columns nor " +
               "separated by commas");
   }
   while (!words.empty()) AddField(card, CopyField(TakeWord(words), card), line);
-  if (parts.is_free) AppendFree(parts, card);
+  if (parts.isFree) AppendFree(parts, card);
 }
 
 void CardScanner::Append(const Parts& parts, Card& card) {
-  if (open_end_ != 0 && StartsLikeNumber(parts.head)) {
-    card.fields.resize(open_end_);
+  if (openEnd_ != 0 && StartsLikeNumber(parts.head)) {
+    card.fields.resize(openEnd_);
     return AppendFree({parts.line, parts.text, {}, parts.text, true}, card);
   }
   // Two large-field lines make one line of eight fields; the second half may be missing.
-  PadToMultiple(card, parts.is_large ? kFieldsPerLine / 2 : kFieldsPerLine);
-  if (parts.is_free) return AppendFree(parts, card);
+  PadToMultiple(card, parts.isLarge ? kFieldsPerLine / 2 : kFieldsPerLine);
+  if (parts.isFree) return AppendFree(parts, card);
 
-  open_end_ = 0;
-  const size_t width = parts.is_large ? kLargeWidth : kSmallWidth;
+  openEnd_ = 0;
+  const size_t width = parts.isLarge ? kLargeWidth : kSmallWidth;
   char* out = card.Allocate(parts.data.size());
   for (size_t column = 0; column < kDataEnd - kSmallWidth; column += width) {
     AddField(card, CopyField(Slice(parts.data, column, width), out), *parts.line);
@@ -295,10 +294,10 @@ void CardScanner::Append(const Parts& parts, Card& card) {
 
 // Whether the last value of a free-field line is a continuation mark rather than data. A mark
 // belongs in field 10, but a short line may close with it at once: "SPC1,1,123,4,+A".
-bool CardScanner::IsClosingMark(std::string_view token, bool in_field_ten) const {
+bool CardScanner::IsClosingMark(std::string_view token, bool inFieldTen) const {
   const std::string_view next =
       next_ + 1 < lines_.size() ? OpeningMark(lines_[next_ + 1].text) : "";
-  if (!in_field_ten) {
+  if (!inFieldTen) {
     return IsOnlyAMark(token) || (StartsLikeMark(token) && EqualIgnoringCase(token, next));
   }
   if (EqualIgnoringCase(MarkName(token), MarkName(next)) && !IsKnownName(next) &&
@@ -306,7 +305,7 @@ bool CardScanner::IsClosingMark(std::string_view token, bool in_field_ten) const
     return true;
   }
   const auto number = ParseNumber(token);
-  return StartsLikeMark(token) && !(number && number->has_point);
+  return StartsLikeMark(token) && !(number && number->hasPoint);
 }
 
 void CardScanner::AppendFree(const Parts& parts, Card& card) {
@@ -317,24 +316,24 @@ void CardScanner::AppendFree(const Parts& parts, Card& card) {
     tokens_.push_back(CopyField(parts.data.substr(start, end - start), out));
     start = end + 1;
   }
-  const bool ends_in_comma = tokens_.back().empty();
-  const size_t per_line = parts.is_large ? kFieldsPerLine / 2 : kFieldsPerLine;
+  const bool endsInComma = tokens_.back().empty();
+  const size_t perLine = parts.isLarge ? kFieldsPerLine / 2 : kFieldsPerLine;
   // Surplus commas make no further line unless they spell all of it.
-  const size_t whole_lines = std::max(per_line, tokens_.size() / per_line * per_line);
+  const size_t wholeLines = std::max(perLine, tokens_.size() / perLine * perLine);
   const size_t first = card.Size();
   const size_t written = tokens_.size();
-  while (tokens_.size() > whole_lines && tokens_.back().empty()) tokens_.pop_back();
+  while (tokens_.size() > wholeLines && tokens_.back().empty()) tokens_.pop_back();
 
   for (size_t i = 0; i < tokens_.size(); ++i) {
     const std::string_view token = tokens_[i];
-    const bool at_line_end = card.Size() > first && (card.Size() - 1) % per_line == 0;
-    const bool is_mark = i + 1 == tokens_.size() ? IsClosingMark(token, at_line_end)
-                                                 : at_line_end && IsOnlyAMark(token);
-    if (is_mark) continue;
+    const bool atLineEnd = card.Size() > first && (card.Size() - 1) % perLine == 0;
+    const bool isMark =
+        i + 1 == tokens_.size() ? IsClosingMark(token, atLineEnd) : atLineEnd && IsOnlyAMark(token);
+    if (isMark) continue;
     AddField(card, token, *parts.line);
   }
   if (card.Size() == first) AddField(card, {}, *parts.line);
-  open_end_ = ends_in_comma ? std::min(card.Size(), first + written - 1) : 0;
+  openEnd_ = endsInComma ? std::min(card.Size(), first + written - 1) : 0;
 }
 
 }  // namespace deck

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "card.h"
-#include "deck_text.h"
+#include "reader/card.h"
+#include "reader/deck_text.h"
 
 namespace deck {
 
@@ -17,10 +17,10 @@ void GatherContinuations(std::vector<Line>& lines);
 
 class CardScanner {
  public:
-  // With `has_statements`, a line that holds "=" is case control and becomes a card such as
+  // With `hasStatements`, a line that holds "=" is case control and becomes a card such as
   // "LOAD =", which no importer knows and which is therefore reported.
-  CardScanner(std::span<const Line> lines, bool has_statements)
-      : lines_(lines), has_statements_(has_statements) {}
+  CardScanner(std::span<const Line> lines, bool hasStatements)
+      : lines_(lines), hasStatements_(hasStatements) {}
 
   // Fills the card with its fields in deck order, eight to a line. False after the last card.
   bool Next(Card& card);
@@ -34,14 +34,14 @@ class CardScanner {
   void Open(Parts& parts, Card& card);
   void Append(const Parts& parts, Card& card);
   void AppendFree(const Parts& parts, Card& card);
-  bool IsClosingMark(std::string_view token, bool in_field_ten) const;
+  bool IsClosingMark(std::string_view token, bool inFieldTen) const;
 
   std::span<const Line> lines_;
-  bool has_statements_;
+  bool hasStatements_;
   size_t next_ = 0;
   std::string expanded_;                  // the current line with its tabs expanded
   std::vector<std::string_view> tokens_;  // the current free-field line
-  size_t open_end_ = 0;  // where data goes on after a free-field line that ends in a comma, or 0
+  size_t openEnd_ = 0;  // where data goes on after a free-field line that ends in a comma, or 0
 };
 
 }  // namespace deck

@@ -1,4 +1,4 @@
-#include "deck_text.h"
+#include "reader/deck_text.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -7,8 +7,8 @@
 #include <system_error>
 #include <utility>
 
-#include "large_buffers.h"
-#include "text.h"
+#include "reader/large_buffers.h"
+#include "reader/text.h"
 
 namespace deck {
 namespace {
@@ -101,10 +101,10 @@ bool IsEndOfData(std::string_view statement) {
 bool OpensPartition(std::string_view statement) {
   const std::string_view rest =
       AfterWords(statement, "BEGIN", "BULK").value_or(TrimLeft(Slice(statement, 5)));
-  const bool names_partition =
+  const bool namesPartition =
       rest.find('=') != std::string_view::npos || StartsIgnoringCase(rest, "SUPER") ||
       StartsIgnoringCase(rest, "AUXMODEL") || StartsIgnoringCase(rest, "MODULE");
-  return names_partition && !rest.ends_with("=0") && !rest.ends_with(" 0");
+  return namesPartition && !rest.ends_with("=0") && !rest.ends_with(" 0");
 }
 
 // The file name of an INCLUDE. In quotes it may hold a "$" and run over several lines.
@@ -151,9 +151,9 @@ class Loader {
     known_[Identity(path_)] = &file;
     ReadLines(file, folder_);
 
-    if (cend_ && !in_bulk_) cend_->Fail("CEND is not followed by BEGIN BULK");
-    if (!in_bulk_ && lines_.empty()) throw DeckError(name + ": the deck is empty");
-    deck_.has_control = cend_.has_value();
+    if (cend_ && !inBulk_) cend_->Fail("CEND is not followed by BEGIN BULK");
+    if (!inBulk_ && lines_.empty()) throw DeckError(name + ": the deck is empty");
+    deck_.hasControl = cend_.has_value();
     deck_.bulk = std::move(lines_);
     return std::move(deck_);
   }
@@ -167,17 +167,17 @@ class Loader {
 
   void ReadLines(const SourceFile& file, const fs::path& folder) {
     open_.push_back(&file);
-    const bool has_zero_byte = file.text.find('\0') != std::string::npos;
+    const bool hasZeroByte = file.text.find('\0') != std::string::npos;
     LineCursor cursor(file);
     while (const auto whole = cursor.Next()) {
       const Line line{WithoutComment(whole->text), whole->file, whole->number};
       const std::string_view statement = TrimLeft(line.text);
       if (statement.empty()) continue;
       if (end_) {
-        if (end_->file != &file && !IsEndOfData(statement)) deck_.early_end = end_;
+        if (end_->file != &file && !IsEndOfData(statement)) deck_.earlyEnd = end_;
         break;
       }
-      if (has_zero_byte && line.text.find('\0') != std::string_view::npos) {
+      if (hasZeroByte && line.text.find('\0') != std::string_view::npos) {
         line.Fail("the file is binary, not the text of a deck");
       }
       if (StartsWithWord(statement, kInclude)) {
@@ -192,15 +192,15 @@ class Loader {
   void Take(const Line& line, std::string_view statement) {
     if (IsEndOfData(statement)) {
       end_ = line;
-    } else if (!cend_ && !in_bulk_ && StartsWithWord(statement, "CEND")) {
+    } else if (!cend_ && !inBulk_ && StartsWithWord(statement, "CEND")) {
       cend_ = line;
       deck_.executive = std::exchange(lines_, {});
     } else if (IsBegin(statement)) {
       if (OpensPartition(statement)) {
         line.Fail(Quote(statement) + ": bulk data in several partitions is not supported");
       }
-      if (!in_bulk_) (cend_ ? deck_.case_control : deck_.preamble) = std::exchange(lines_, {});
-      in_bulk_ = true;
+      if (!inBulk_) (cend_ ? deck_.caseControl : deck_.preamble) = std::exchange(lines_, {});
+      inBulk_ = true;
     } else {
       if (lines_.size() == lines_.capacity()) MakeRoom(lines_, LikelyLineCount(*line.file));
       lines_.push_back(line);
@@ -212,15 +212,15 @@ class Loader {
     if (AfterWords(statement, "BEGIN", "BULK") || AfterWords(statement, "BEGI", "BULK"))
       return true;
     // In executive control a bare BEGIN opens a DMAP program.
-    return StartsWithWord(statement, "BEGIN") && (cend_ || in_bulk_ || OpensPartition(statement));
+    return StartsWithWord(statement, "BEGIN") && (cend_ || inBulk_ || OpensPartition(statement));
   }
 
   // Beside the including file, else beside the deck, where solvers also look.
   fs::path Locate(const std::string& name, const fs::path& folder) const {
-    std::string with_slashes = name;
-    std::replace(with_slashes.begin(), with_slashes.end(), '\\', '/');
+    std::string withSlashes = name;
+    std::replace(withSlashes.begin(), withSlashes.end(), '\\', '/');
     for (const fs::path& path :
-         {folder / name, folder / with_slashes, folder_ / name, folder_ / with_slashes}) {
+         {folder / name, folder / withSlashes, folder_ / name, folder_ / withSlashes}) {
       std::error_code error;
       if (fs::exists(path, error)) return path;
     }
@@ -257,7 +257,7 @@ class Loader {
   std::vector<Line> lines_;  // of the section being read
   std::optional<Line> cend_;
   std::optional<Line> end_;
-  bool in_bulk_ = false;
+  bool inBulk_ = false;
   std::map<fs::path, const SourceFile*> known_;
   std::vector<const SourceFile*> open_;
   size_t repeated_ = 0;

@@ -33,12 +33,12 @@ struct Line {
 
 struct DeckText {
   std::deque<SourceFile> files;
-  bool has_control = false;  // the deck has a CEND
+  bool hasControl = false;  // the deck has a CEND
   std::vector<Line> executive;
-  std::vector<Line> case_control;
+  std::vector<Line> caseControl;
   std::vector<Line> preamble;  // what stands above BEGIN BULK in a deck without CEND
   std::vector<Line> bulk;
-  std::optional<Line> early_end;  // an included ENDDATA that cuts off text of the including file
+  std::optional<Line> earlyEnd;  // an included ENDDATA that cuts off text of the including file
 };
 
 DeckText LoadDeck(const std::string& path);

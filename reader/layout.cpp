@@ -1,12 +1,12 @@
-#include "layout.h"
+#include "reader/layout.h"
 
 #include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <unordered_map>
 
-#include "numbers.h"
-#include "text.h"
+#include "reader/numbers.h"
+#include "reader/text.h"
 
 namespace deck {
 
@@ -23,9 +23,9 @@ Layout::Layout(const LayoutRow& row) : group_(row.group), rule_(row.rule) {
     if (kinds.contains(word)) {
       kind = kinds.at(word);
     } else if (tails.contains(word)) {
-      tail_kind_ = tails.at(word);
+      tailKind_ = tails.at(word);
     } else if (word == "max") {
-      most_groups_ = LeadingInteger(TakeWord(rest));
+      mostGroups_ = LeadingInteger(TakeWord(rest));
     } else if (word == "|") {
       if (head_.size() % kFieldsPerLine != 0) {
         throw std::logic_error("a line of " + std::string(row.names) + " has not eight fields");
@@ -34,23 +34,23 @@ Layout::Layout(const LayoutRow& row) : group_(row.group), rule_(row.rule) {
       AddSlot(word, word == "-" ? FieldKind::Word : kind);
     }
   }
-  if (!head_.empty() && head_.front().name != "-") head_.front().is_required = true;
+  if (!head_.empty() && head_.front().name != "-") head_.front().isRequired = true;
 }
 
 void Layout::AddSlot(std::string_view word, FieldKind kind) {
   Slot slot{word.substr(0, word.find_first_of("=!")), kind};
-  slot.is_required = word.ends_with('!');
+  slot.isRequired = word.ends_with('!');
   slot.fallback = Slice(word, slot.name.size() + 1);
   for (size_t i = 0; i < head_.size(); ++i) {
     if (head_[i].name == slot.fallback) slot.copies = i + 1;
   }
-  (tail_kind_ == Tail::Open ? head_ : tail_).push_back(slot);
+  (tailKind_ == Tail::Open ? head_ : tail_).push_back(slot);
 }
 
 void Layout::Fill(Card& card, size_t index, const Slot& slot) {
   std::string_view& text = card.fields[index].text;
   if (!text.empty()) return card.Convert(index, slot.kind);
-  if (slot.is_required) card.Fail(index, "is blank, but " + std::string(slot.name) + " is needed");
+  if (slot.isRequired) card.Fail(index, "is blank, but " + std::string(slot.name) + " is needed");
   text = slot.copies != 0 ? card.Text(slot.copies) : slot.fallback;
 }
 
@@ -59,7 +59,7 @@ void Layout::Complete(Card& card) const {
   const size_t first = head_.size() + 1;
   card.TrimTo(first);
   for (size_t index = 1; index < first; ++index) Fill(card, index, head_[index - 1]);
-  switch (tail_kind_) {
+  switch (tailKind_) {
     case Tail::Open:
       card.Convert(first, card.Size() - first, FieldKind::Word);
       break;
@@ -87,9 +87,9 @@ void Layout::CompleteList(Card& card, size_t first) const {
   if (tail_.front().kind != FieldKind::Id) return;
   for (size_t index = first; index < card.Size(); ++index) {
     if (!card.IsWord(index)) continue;
-    const bool has_start = index > first && !card.IsWord(index - 1);
-    const bool follows_range = index > first + 2 && card.Text(index - 2) == "THRU";
-    if (!has_start || !card.IsInteger(index + 1) || (card.Text(index) == "BY") != follows_range) {
+    const bool hasStart = index > first && !card.IsWord(index - 1);
+    const bool followsRange = index > first + 2 && card.Text(index - 2) == "THRU";
+    if (!hasStart || !card.IsInteger(index + 1) || (card.Text(index) == "BY") != followsRange) {
       card.Fail(index, "is not part of a range such as 1 THRU 9 BY 2");
     }
   }
@@ -111,7 +111,7 @@ void Layout::CompleteGroups(Card& card, size_t first) const {
   size_t end = first;
   for (size_t start = first; start < card.Size(); start += width) {
     if (card.AreBlank(start, width)) continue;
-    if (most_groups_ != 0 && end == first + most_groups_ * width) {
+    if (mostGroups_ != 0 && end == first + mostGroups_ * width) {
       card.Convert(start, width, FieldKind::Blank);
     }
     card.PadTo(start + width);

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "card.h"
+#include "reader/card.h"
 
 namespace deck {
 
@@ -29,7 +29,7 @@ class Layout {
   std::string_view Group() const { return group_; }
 
   // False for the cards that are only reported.
-  bool IsChecked() const { return !head_.empty() || tail_kind_ != Tail::Open; }
+  bool IsChecked() const { return !head_.empty() || tailKind_ != Tail::Open; }
 
   void Complete(Card& card) const;
 
@@ -41,7 +41,7 @@ class Layout {
     FieldKind kind;
     std::string_view fallback;
     size_t copies = 0;  // the field whose value is the default, or 0
-    bool is_required = false;
+    bool isRequired = false;
   };
 
   void AddSlot(std::string_view word, FieldKind kind);
@@ -54,8 +54,8 @@ class Layout {
   Rule rule_;
   std::vector<Slot> head_;
   std::vector<Slot> tail_;
-  Tail tail_kind_ = Tail::Open;
-  size_t most_groups_ = 0;  // 0 for no limit
+  Tail tailKind_ = Tail::Open;
+  size_t mostGroups_ = 0;  // 0 for no limit
 };
 
 // Null for a name that the table does not hold.

@@ -8,8 +8,8 @@
 #include <memory>
 #include <new>
 
-#include "bulk_data.h"
-#include "deck_text.h"
+#include "reader/bulk_data.h"
+#include "reader/deck_text.h"
 
 namespace deck {
 namespace {
@@ -41,12 +41,12 @@ struct CardObject {
   PyObject* name;
   PyObject* store;
   const char* fields;
-  int field_count;
+  int fieldCount;
   int id;
 };
 
-PyObject* card_type = nullptr;
-PyObject* deck_error = nullptr;
+PyObject* cardType = nullptr;
+PyObject* deckError = nullptr;
 
 void DeleteCard(PyObject* self) {
   auto* const card = reinterpret_cast<CardObject*>(self);
@@ -66,11 +66,11 @@ PyObject* AsciiString(const char* text, Py_ssize_t size) {
 
 PyObject* RawFields(PyObject* self, PyObject* /*unused*/) {
   const auto* const card = reinterpret_cast<CardObject*>(self);
-  Object list(PyList_New(card->field_count + 1));
+  Object list(PyList_New(card->fieldCount + 1));
   if (!list) return nullptr;
   PyList_SET_ITEM(list.get(), 0, Py_NewRef(card->name));
   const char* start = card->fields;
-  for (int index = 1; index <= card->field_count; ++index) {
+  for (int index = 1; index <= card->fieldCount; ++index) {
     const char* end = start;
     while (*end != kFieldEnd) ++end;
     PyObject* const field = AsciiString(start, end - start);
@@ -106,7 +106,7 @@ Object MakeStore(std::string text) {
   auto store = std::make_unique<std::string>(std::move(text));
   Object capsule =
       Own(PyCapsule_New(store.get(), nullptr, [](PyObject* self) { delete StoreOf(self); }));
-  [[maybe_unused]] const std::string* const now_the_capsules = store.release();
+  [[maybe_unused]] const std::string* const nowTheCapsules = store.release();
   return capsule;
 }
 
@@ -116,12 +116,12 @@ Object MakeCards(const std::string& name, const CardList& list, PyObject* store)
   Object cards = Own(PyList_New(static_cast<Py_ssize_t>(list.cards.size())));
   Py_ssize_t index = 0;
   for (const PackedCard& packed : list.cards) {
-    auto* const card = PyObject_New(CardObject, reinterpret_cast<PyTypeObject*>(card_type));
+    auto* const card = PyObject_New(CardObject, reinterpret_cast<PyTypeObject*>(cardType));
     if (card == nullptr) throw PythonError{};
     card->name = Py_NewRef(type.get());
     card->store = Py_NewRef(store);
     card->fields = text + packed.offset;
-    card->field_count = packed.field_count;
+    card->fieldCount = packed.fieldCount;
     card->id = packed.id;
     PyList_SET_ITEM(cards.get(), index++, &card->base);
   }
@@ -162,7 +162,7 @@ PyObject* Guarded(const Work& work) {
     const std::string_view text = error.what();
     const Object message(
         PyUnicode_DecodeUTF8(text.data(), static_cast<Py_ssize_t>(text.size()), "replace"));
-    if (message) PyErr_SetObject(deck_error, message.get());
+    if (message) PyErr_SetObject(deckError, message.get());
   }
   return nullptr;
 }
@@ -174,9 +174,9 @@ PyObject* Read(PyObject* /*module*/, PyObject* path) {
     const Object bytes(converted);
 
     DeckText deck = LoadDeck(PyBytes_AS_STRING(bytes.get()));
-    const Object control = deck.has_control ? Own(PyTuple_Pack(2, MakeLines(deck.executive).get(),
-                                                               MakeLines(deck.case_control).get()))
-                                            : Object(Py_NewRef(Py_None));
+    const Object control = deck.hasControl ? Own(PyTuple_Pack(2, MakeLines(deck.executive).get(),
+                                                              MakeLines(deck.caseControl).get()))
+                                           : Object(Py_NewRef(Py_None));
     BulkData bulk = ReadBulkData(deck);
     deck = {};  // its memory is wanted for the cards
     return Own(PyTuple_Pack(2, control.get(), MakeGroups(std::move(bulk)).get()));
@@ -211,9 +211,9 @@ PyObject* MakeModule() {
                                    "Reads the files of a deck and its bulk data.", -1, functions};
   Object module(PyModule_Create(&definition));
   if (!module) return nullptr;
-  if ((card_type = MakeCardType()) == nullptr) return nullptr;
-  deck_error = PyErr_NewException("qx_deck.DeckError", nullptr, nullptr);
-  if (PyModule_AddObjectRef(module.get(), "DeckError", deck_error) < 0) return nullptr;
+  if ((cardType = MakeCardType()) == nullptr) return nullptr;
+  deckError = PyErr_NewException("qx_deck.DeckError", nullptr, nullptr);
+  if (PyModule_AddObjectRef(module.get(), "DeckError", deckError) < 0) return nullptr;
   return module.release();
 }
 

@@ -1,4 +1,4 @@
-#include "numbers.h"
+#include "reader/numbers.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "text.h"
+#include "reader/text.h"
 
 namespace deck {
 namespace {
@@ -25,11 +25,11 @@ size_t SkipSign(std::string_view text, size_t at) {
 
 std::optional<Number> ParseNumber(std::string_view text) {
   Number number;
-  const size_t first_digit = SkipSign(text, 0);
-  size_t end = SkipDigits(text, first_digit);
-  number.has_point = end < text.size() && text[end] == '.';
-  if (number.has_point) end = SkipDigits(text, end + 1);
-  if (end - first_digit == (number.has_point ? 1U : 0U)) return std::nullopt;
+  const size_t firstDigit = SkipSign(text, 0);
+  size_t end = SkipDigits(text, firstDigit);
+  number.hasPoint = end < text.size() && text[end] == '.';
+  if (number.hasPoint) end = SkipDigits(text, end + 1);
+  if (end - firstDigit == (number.hasPoint ? 1U : 0U)) return std::nullopt;
   const size_t start = text.front() == '+' ? 1 : 0;
   number.mantissa = text.substr(start, end - start);
   if (end == text.size()) return number;
@@ -43,7 +43,7 @@ std::optional<Number> ParseNumber(std::string_view text) {
 
 std::optional<std::string> RealText(const Number& number) {
   std::string text(number.mantissa);
-  if (!number.has_point) text += '.';
+  if (!number.hasPoint) text += '.';
   if (!number.exponent.empty()) (text += 'E') += number.exponent;
 
   constexpr int kSafeMagnitude = 100;
@@ -52,8 +52,8 @@ std::optional<std::string> RealText(const Number& number) {
     return text;
   }
   if (std::isnormal(RealValue(text))) return text;
-  const bool is_zero = number.mantissa.find_first_of("123456789") == std::string_view::npos;
-  if (is_zero || (exponent < 0 && text.size() < kSafeMagnitude)) return "0.";
+  const bool isZero = number.mantissa.find_first_of("123456789") == std::string_view::npos;
+  if (isZero || (exponent < 0 && text.size() < kSafeMagnitude)) return "0.";
   return std::nullopt;
 }
 

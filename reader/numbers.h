@@ -11,9 +11,9 @@ namespace deck {
 struct Number {
   std::string_view mantissa;  // with its sign, unless that is a plus
   std::string_view exponent;  // with its sign if it has one; empty when there is no exponent
-  bool has_point = false;
+  bool hasPoint = false;
 
-  bool IsInteger() const { return !has_point && exponent.empty(); }
+  bool IsInteger() const { return !hasPoint && exponent.empty(); }
 };
 
 // Reads upper-case text without blanks: 12, 1.5, 1.-5, 1.5D+3, 70E6.

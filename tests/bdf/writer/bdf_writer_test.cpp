@@ -1,0 +1,59 @@
+#include "src/bdf/writer/bdf_writer.h"
+
+#include "src/bdf/writer/card_writer.h"
+#include "tests/support/deck_test.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+class BdfWriter : public DeckTest {
+ protected:
+  BdfWriter() { QxBdfWriter::GetStream().open(folder / "text", std::ios::out); }
+
+  std::string Text() {
+    QxBdfWriter::GetStream().close();
+    return ContentOf(folder / "text");
+  }
+};
+
+TEST_F(BdfWriter, RealsFitEightColumns) {
+  const std::pair<double, std::string> cases[] = {
+      {1.0, "1."},
+      {0.0, "0."},
+      {-0.25, "-.25"},
+      {1234567.0, "1234567."},
+      {-123456.789, "-123457."},
+      {123456789.0, "1.2345+8"},
+      {9999999.6, "1.+7"},
+      {1.0e-5, "1.-5"},
+      {-0.000012345, "-1.234-5"},
+      {0.00012345678, ".0001234"},
+      {1.0e10, "1.+10"},
+      {-1.23456e-100, "-1.2-100"},
+  };
+  for (const auto& [value, field] : cases) CardWriter("R").Real(value).End();
+  std::string expected;
+  for (const auto& [value, field] : cases) {
+    expected += "R" + std::string(15 - field.size(), ' ') + field + "\n";
+  }
+  EXPECT_EQ(Text(), expected);
+}
+
+TEST_F(BdfWriter, TheNinthFieldStartsAContinuationLine) {
+  CardWriter("FULL").Ints(std::array{1, 2, 3, 4, 5, 6, 7, 8}).End();
+  CardWriter("MORE").Text("A").Blank(7).Int(9).End();
+  EXPECT_EQ(Text(),
+            "FULL           1       2       3       4       5       6       7       8\n"
+            "MORE           A                                                        +       \n"
+            "+              9\n");
+}
+
+TEST_F(BdfWriter, AnAbandonedCardLeavesNothing) {
+  SectionCounter section("LOAD");
+  CardWriter("HALF", section).Blank(9);
+  CardWriter("WHOLE").Int(1).End();
+  EXPECT_EQ(Text(), "WHOLE          1\n");
+}
+
+}  // namespace
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

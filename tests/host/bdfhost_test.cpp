@@ -1,0 +1,75 @@
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "tests/support/deck_test.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+class Bdfhost : public DeckTest {
+ protected:
+  // Runs in the test's folder and gives the exit status.
+  int Run(const std::string& arguments, const std::string& program = BINARY_DIR "/bdfhost") {
+    const std::string command =
+        "cd '" + folder.string() + "' && '" + program + "' " + arguments + " >output 2>&1";
+    const int status = std::system(command.c_str());
+    output = ContentOf(folder / "output");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  std::string output;
+};
+
+TEST_F(Bdfhost, SaysInWordsWhatWasLeftOutAndFoldsRepeats) {
+  std::string deck = "GRID,1,,0.,0.,0.,,123\nCTETRA,1,1,1,1,1,1\nGRID,2,9\nNOSUCH,77\n";
+  for (int id = 11; id <= 20; ++id) deck += "CONROD," + std::to_string(id) + ",1,2\n";
+  MakeFile("in.bdf", deck);
+  EXPECT_EQ(Run("in.bdf out.bdf"), 0);
+  EXPECT_EQ(
+      output,
+      "warning 26: NOSUCH 77: card not translated\n"
+      "warning: GRID 1: the permanent constraint PS is left out\n"
+      "error 29: GRID 2: it names a coordinate system that is missing or defined in a circle; card "
+      "left out\n"
+      "warning 26: CONROD 11, 12, 13, 14, 15, 16, 17, 18, ...: card not translated (10 times)\n"
+      "read 1 node, 1 element and 0 subcases; 1 error, 12 warnings\n");
+}
+
+TEST_F(Bdfhost, EachFailureHasAMessageAndAStatus) {
+  MakeFile("in.bdf", "GRID,1\n");
+  MakeFile("bad.bdf", "GRID,1\nGRID,17,,1.2.3\n");
+  const struct {
+    std::string arguments;
+    int status;
+    std::string says;
+  } cases[] = {
+      {"missing.bdf out.bdf", 1, "missing.bdf: no such file"},
+      {"bad.bdf out.bdf", 1,
+       "error: bad.bdf:2: GRID 17: field 4 \"1.2.3\" is not a number\nerror 40"},
+      {"in.bdf no/out.bdf", 1, "no/out.bdf: cannot be opened for writing: No such file"},
+      {"in.bdf /dev/full", 1, "/dev/full: cannot be written: No space left"},
+      {"in.bdf", 2, "usage: bdfhost"},
+      {"--fast in.bdf", 2, "usage: bdfhost"},
+      {"--help", 0, "usage: bdfhost"},
+  };
+  for (const auto& [arguments, status, says] : cases) {
+    EXPECT_EQ(Run(arguments), status) << arguments;
+    EXPECT_THAT(output, HasSubstr(says));
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "out.bdf"));
+}
+
+TEST_F(Bdfhost, SaysWhatIsMissingBesideThePlugin) {
+  for (const auto& entry : std::filesystem::directory_iterator(BINARY_DIR)) {
+    const std::string name = entry.path().filename();
+    if (name == "bdfhost" || name.ends_with(".so")) std::filesystem::copy(entry, folder);
+  }
+  MakeFile("in.bdf", "GRID,1\n");
+  EXPECT_EQ(Run("in.bdf out.bdf", "./bdfhost"), 1);
+  EXPECT_THAT(output, testing::AllOf(HasSubstr("warning 127"), HasSubstr("warning 128"),
+                                     HasSubstr("error 18")));
+}
+
+}  // namespace
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -1,0 +1,98 @@
+#include <dlfcn.h>
+
+#include <clocale>
+#include <csignal>
+
+#include "host/io/type_translator.h"
+#include "tests/support/deck_test.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+constexpr char kLibrary[] = BINARY_DIR "/libQxVmkTranslatorBdf.so";
+constexpr char kReader[] = "QxVmkImportFileReaderBdf";
+constexpr char kWriter[] = "QxVmkExportFileWriterStructuralBdf";
+
+TEST(Registration, LastsFromLoadToUnload) {
+  void* library = dlopen(kLibrary, RTLD_NOW);
+  ASSERT_NE(library, nullptr) << dlerror();
+  QxVmkImportFileReaderFactory* readers = FindFileReaderFactory(kReader);
+  QxVmkExportFileWriterFactory* writers = FindFileWriterFactory(kWriter);
+  ASSERT_TRUE(readers && writers);
+  EXPECT_FALSE(
+      QxTypeTranslator::RegisterFileExt(TranslatorType::Structural, "BDF", TranslatorFlag::All));
+  EXPECT_FALSE(QxTypeTranslator::RegisterTranslatorImpl(TranslatorType::Structural, "bdf"));
+  for (const char* name : {"QxVmkTranslatorInit", "QxVmkTranslatorExit"}) {
+    auto* function = reinterpret_cast<int (*)()>(dlsym(library, name));
+    ASSERT_NE(function, nullptr) << name;
+    EXPECT_EQ(function(), 0);
+  }
+
+  QxVmkImportFileReader* first = readers->Create();
+  QxVmkImportFileReader* second = readers->Create();
+  EXPECT_EQ(first->GetName(), kReader);
+  EXPECT_EQ(first->GetPriority(), 10000);
+  EXPECT_EQ(readers->Destroy(first), 1);
+  EXPECT_EQ(readers->Destroy(first), 0);
+  readers->DestroyAll();
+  EXPECT_EQ(readers->Destroy(second), 0);
+  EXPECT_EQ(writers->Create()->GetName(), kWriter);
+
+  dlclose(library);
+  EXPECT_EQ(dlopen(kLibrary, RTLD_NOW | RTLD_NOLOAD), nullptr);
+  EXPECT_EQ(FindFileReaderFactory(kReader), nullptr);
+  EXPECT_EQ(FindFileWriterFactory(kWriter), nullptr);
+}
+
+TEST(Registration, ARefusedFactoryDoesNotUnregisterTheOneBeforeIt) {
+  struct Rival : QxVmkImportFileReaderFactory {
+    std::string GetName() const override { return kReader; }
+    int GetPriority() const override { return 10000; }
+    Product* Create() override { return nullptr; }
+    std::size_t Destroy(Product*) override { return 0; }
+    void DestroyAll() override {}
+  } rival;
+  ASSERT_TRUE(QxVmkImportRegFileReaderFactory(kReader, 10000, &rival));
+  dlclose(dlopen(kLibrary, RTLD_NOW));
+  EXPECT_EQ(FindFileReaderFactory(kReader), &rival);
+  QxVmkImportUnRegFileReaderFactory(kReader, 10000, nullptr);
+}
+
+TEST(Reloading, AModelOutlivesThePluginThatReadItAndTheNextOneReadsOn) {
+  QxVmkDataObjectSet model = NewModel();
+  QxVmkDataObjectSet other = NewModel();
+  ASSERT_TRUE(bdfhost::Plugin().Read(SOURCE_DIR "/examples/bracket.bdf", model));
+  ASSERT_TRUE(bdfhost::Plugin().Read(SOURCE_DIR "/examples/bracket.bdf", other));
+  EXPECT_TRUE(bdfhost::Plugin().Write(model, "/dev/null"));
+  QxVmkTakeMessages();
+}
+
+using Plugin = DeckTest;
+
+TEST_F(Plugin, TranslationsDoNotAffectEachOther) {
+  std::vector<std::filesystem::path> decks;
+  for (const auto& entry : std::filesystem::directory_iterator(SOURCE_DIR "/tests/decks")) {
+    decks.push_back(entry.path());
+  }
+  ASSERT_GT(decks.size(), 1);
+  const auto outcomeOf = [this](const std::filesystem::path& deck) {
+    Translate(ContentOf(deck));
+    return std::pair(written, Messages());
+  };
+  std::map<std::filesystem::path, std::pair<std::string, Lines>> first;
+  for (const auto& deck : decks) first[deck] = outcomeOf(deck);
+  EXPECT_FALSE(Read("GRID,1,,x"));
+  std::ranges::reverse(decks);
+  for (const auto& deck : decks) EXPECT_EQ(outcomeOf(deck), first[deck]) << deck;
+}
+
+TEST_F(Plugin, LeavesTheHostItsInterruptAndItsLocale) {
+  const std::string locale = std::setlocale(LC_ALL, nullptr);
+  const auto before = std::signal(SIGINT, SIG_DFL);
+  ASSERT_TRUE(Read("GRID,1"));
+  EXPECT_EQ(std::signal(SIGINT, before), SIG_DFL);
+  EXPECT_EQ(std::setlocale(LC_ALL, nullptr), locale);
+}
+
+}  // namespace
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL
