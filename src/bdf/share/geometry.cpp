@@ -100,7 +100,10 @@ Axes ComputeDirectionCosines(const Axes& from, const Axes& to) {
 
 Axes BuildFrameFromPoints(const Vec3& a, const Vec3& b, const Vec3& c) {
   const Vec3 along = NormalizeVector(SubtractVectors(b, a));
-  const Vec3 normal = NormalizeVector(CrossProduct(along, SubtractVectors(c, a)));
+  const Vec3 across = CrossProduct(along, NormalizeVector(SubtractVectors(c, a)));
+  // Rounding leaves points on a skew line a normal of noise, and overflow one that is no number.
+  if (!(VectorNorm(across) > kZeroTolerance)) ThrowError(Message::DegenerateGeometry);
+  const Vec3 normal = NormalizeVector(across);
   return {along, CrossProduct(normal, along), normal};
 }
 

@@ -28,6 +28,7 @@ void QxVmkNastranFemSubPart::ImportCards(QxVmkDataObjectSet* model) {
     for (const QxVmkTransBaseObj* card : cards) TranslateCard(model, card);
   }
   GetMessageContext() = {};
+  if (afterLastCard) afterLastCard(*model);
 }
 
 bool QxVmkNastranFemSubPart::TranslateCard(QxVmkDataObjectSet* model,

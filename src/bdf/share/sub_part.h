@@ -56,6 +56,8 @@ class QxVmkNastranFemSubPart {
 
   std::map<std::string, std::function<CardImporter>> importers;
   std::map<int, std::function<KindExporter>> exporters;
+  // For what can only be settled once all cards of the sub-part are read.
+  std::function<void(QxVmkDataObjectSet&)> afterLastCard;
   int idCounter = 0;
 
  private:

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "src/bdf/share/messages.h"
+#include "src/bdf/share/numbers.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL::QxBdfWriter {
 namespace {
@@ -135,6 +136,15 @@ std::string FormatReal(double value, int precision) {
   // What does not fit is cut off, not rounded.
   text.resize(std::min(text.size(), kRealWidth - exponent.size()));
   return text += exponent;
+}
+
+double RoundToField(double value) {
+  if (!std::isfinite(value)) return value;
+  std::string text = FormatReal(value, static_cast<int>(fieldWidth) - 1);
+  if (const std::size_t sign = text.find_first_of("+-", 1); sign != std::string::npos) {
+    text.insert(sign, "e");
+  }
+  return ParseReal(text);
 }
 
 void WriteBanner() {

@@ -26,6 +26,9 @@ void AbandonCard();
 // At most eight characters, with a point and without the exponent's letter.
 std::string FormatReal(double value, int precision);
 
+// What is left of the value once WriteReal has put it in a field.
+double RoundToField(double value);
+
 void WriteBanner();
 void WriteSectionComment(std::string_view title);
 void WriteTextLine(std::string_view text);
