@@ -121,6 +121,13 @@ int QxVmkNastranSubPartContext::GetMappedId(int nodeId) const {
   return 0;
 }
 
+bool QxVmkNastranSubPartContext::MayCopyTablePoints(std::size_t count) {
+  constexpr std::size_t kMostCopiedPoints = 1'000'000;
+  if (copiedTablePoints + count > kMostCopiedPoints) return false;
+  copiedTablePoints += count;
+  return true;
+}
+
 void QxVmkNastranSubPartContext::AddToIdGroup(int key, int id) {
   if (key != 0) idGroups[key].push_back(id);
 }

@@ -82,6 +82,12 @@ class QxVmkNastranSubPartContext : public QxVmkNastranCaseControlTables {
   int GetMappedId(int nodeId) const;  // warns, and gives 0, for an unknown point
   const std::unordered_map<int, int>& GetIdMap() const { return idMap; }
 
+  // The tables of the deck that hold factors of a material constant.
+  std::set<int> factorTableIds;
+
+  // A short deck can name a long table very often. False once the copies would exhaust memory.
+  bool MayCopyTablePoints(std::size_t count);
+
   // The scalar points of the deck.
   void MarkIds(const std::vector<int>& ids) { markedIds.insert(ids.begin(), ids.end()); }
   bool IsMarkedId(int id) const { return markedIds.contains(id); }
@@ -101,6 +107,7 @@ class QxVmkNastranSubPartContext : public QxVmkNastranCaseControlTables {
   std::array<int*, Key(IdKind::Contact) + 1> idCounters{};
   std::map<std::pair<CaseKeyword, int>, std::vector<SubcaseKey>> selections;
   std::unordered_map<int, int> idMap;
+  std::size_t copiedTablePoints = 0;
   std::set<int> markedIds;
   std::map<int, std::vector<int>> idGroups;
 };

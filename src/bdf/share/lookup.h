@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,14 @@ std::vector<T*> OfClass(const std::vector<QxVmkDataObject*>& objects) {
 template <class T>
 std::vector<T*> ObjectsOf(const QxVmkDataObjectSet& model) {
   return OfClass<T>(ObjectsIn(model, kCategoryOf<T>));
+}
+
+// Of objects that share an id, the last.
+template <class T>
+std::map<int, T*> ObjectsById(const QxVmkDataObjectSet& model) {
+  std::map<int, T*> byId;
+  for (T* object : ObjectsOf<T>(model)) byId[object->id] = object;
+  return byId;
 }
 
 // Null also when the first object with that id is of another class.

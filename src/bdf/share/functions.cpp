@@ -1,0 +1,50 @@
+#include "src/bdf/share/functions.h"
+
+#include <algorithm>
+
+#include "src/bdf/share/lookup.h"
+#include "src/bdf/share/messages.h"
+#include "src/bdf/share/numbers.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+
+void CreateTableFunction(QxVmkDataObjectSet& model, int id, const Table& table) {
+  if (FindFunctionById(model, id)) {
+    ThrowError(
+        "another table has this id, and tables of all kinds need ids of their own; card left out");
+  }
+  QxVmkDataFunction& function = GetOrCreateFunction(model, id);
+  function.SetName("NASTRAN_TABLE_" + std::to_string(id));
+  function.SetNumber(static_cast<int>(table.points.size()));
+  function.SetLogXaxis(table.logX);
+  function.SetLogYaxis(table.logY);
+  function.SetExtrapolationFlag(table.extrapolation);
+  for (const FunctionXType type : table.xTypes) function.GetXTypeGroup().PushBack(Key(type));
+  for (int key = 0; key < std::ssize(table.points); ++key) {
+    QxVmkGroupDouble x;
+    function.AddXDataDictGroup(key);
+    function.GetXDataDictGroup().GetGroup(key, x);
+    x.Set(table.points[key].x);
+    function.GetYDataGroup().PushBack(table.points[key].y);
+  }
+}
+
+Table TableOf(const QxVmkDataFunction& function) {
+  Table table = {.logX = function.GetLogXaxis(),
+                 .logY = function.GetLogYaxis(),
+                 .extrapolation = function.GetExtrapolationFlag()};
+  for (const int type : ToVector(function.GetXTypeGroup())) {
+    table.xTypes.push_back(static_cast<FunctionXType>(type));
+  }
+  const QxVmkDictInt32GroupDouble xData = function.GetXDataDictGroup();
+  const QxVmkGroupDouble yData = function.GetYDataGroup();
+  const int held = static_cast<int>(std::max(xData.Size(), yData.Size()));
+  for (int key = 0; key < std::min(function.GetNumber(), held); ++key) {
+    std::vector<double> x = xData.GetValue(key, {});
+    x.resize(std::max<std::size_t>(table.xTypes.size(), 1));
+    table.points.push_back({std::move(x), yData.Get(key, 0.0)});
+  }
+  return table;
+}
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -1,0 +1,54 @@
+#include "src/bdf/tables/modal_damping.h"
+
+#include "src/bdf/context/sub_part_context.h"
+#include "src/bdf/share/messages.h"
+#include "src/bdf/share/steps.h"
+#include "src/bdf/share/type_names.h"
+#include "src/bdf/tables/table_cards.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+ModalDampingType DampingTypeOf(std::string_view word) {
+  if (word.starts_with('C')) return ModalDampingType::Critical;
+  if (word.starts_with('G')) return ModalDampingType::Structural;
+  if (word.starts_with('Q')) return ModalDampingType::QualityFactor;
+  return ModalDampingType::None;
+}
+
+// Null for a kind of step that has no damping.
+QxVmkDataAnalysisDamping* DampingOf(const QxVmkDataObject* stepParam) {
+  const auto* dynamic = dynamic_cast<const QxVmkDataStructuralDynamicParam*>(stepParam);
+  if (const auto* harmonic = dynamic_cast<const QxVmkDataDirectHarmonicStepParam*>(stepParam)) {
+    dynamic = harmonic->GetStructuralDynamicParam();
+  }
+  if (!dynamic) dynamic = GetStepStructuralDynamicParam(stepParam);
+  return dynamic ? dynamic->GetAnalysisDamping() : nullptr;
+}
+
+}  // namespace
+
+bool ReadCardTABDMP1(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
+  enum { TID = 1, TYPE, FLAT };
+  const auto fields = OpenCard(card, kTableFieldCount);
+  if (!fields) return false;
+  const int id = fields->Int(TID);
+  std::vector<QxVmkDataAnalysisDamping*> dampings;
+  for (const StepRef place : SubPartContext().FindSubcasesByKeyword(CaseKeyword::Sdamping, id)) {
+    const QxVmkDataAnalysisStep* step = FindStep(*model, place);
+    if (!step || !step->GetStepParam()) return false;
+    if (auto* damping = DampingOf(step->GetStepParam())) dampings.push_back(damping);
+  }
+
+  CreateTableFunction(*model, id,
+                      {.xTypes = {FunctionXType::ModalDamping}, .points = ReadPoints(*fields)});
+  for (QxVmkDataAnalysisDamping* damping : dampings) {
+    damping->SetModalDampingType(DampingTypeOf(fields->Text(TYPE)));
+    damping->SetFunction(id);
+    damping->SetModalDampingEnable(true);
+  }
+  if (fields->AnyGiven(FLAT)) Warn("the extrapolation flag is left out");
+  return true;
+}
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -1,0 +1,101 @@
+#include "src/bdf/tables/one_variable_tables.h"
+
+#include "src/bdf/context/sub_part_context.h"
+#include "src/bdf/share/messages.h"
+#include "src/bdf/tables/table_cards.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+FunctionXType XTypeOf(std::string_view cardName) {
+  if (cardName.starts_with("TABLED")) return FunctionXType::Time;
+  if (cardName.starts_with("TABLEH")) return FunctionXType::HeatTransfer;
+  if (cardName.starts_with("TABLEM")) return FunctionXType::Temperature;
+  return FunctionXType::Strain;
+}
+
+bool IsAxisWord(std::string_view word) { return word.empty() || word == "LINEAR" || word == "LOG"; }
+
+bool WriteTablesWithAxes(const QxVmkDataObjectSet& model, std::string_view name,
+                         FunctionXType xType) {
+  for (const QxVmkDataFunction* function : GetFunctionsByXType(model, xType)) {
+    const Table table = TableOf(*function);
+    CardWriter card(name, FunctionBannerCount);
+    card.Int(function->id)
+        .Text(table.logX ? "LOG" : "LINEAR")
+        .Text(table.logY ? "LOG" : "LINEAR")
+        .Int(table.extrapolation)
+        .Blank(4);
+    WritePoints(card, table.points);
+  }
+  return true;
+}
+
+bool WritePlainTables(const QxVmkDataObjectSet& model, std::string_view name, FunctionXType xType) {
+  for (const QxVmkDataFunction* function : GetFunctionsByXType(model, xType)) {
+    const Table table = TableOf(*function);
+    if (table.logX || table.logY || table.extrapolation != 0) {
+      WarnAbout(name, function->id, "logarithmic axes and the extrapolation flag are not written");
+    }
+    WritePlainTable(name, function->id, table.points);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ReadCardTABLEx1(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
+  enum { TID = 1, XAXIS, YAXIS, EXTRAP, TYPE = XAXIS };
+  const auto fields = OpenCard(card, kTableFieldCount);
+  if (!fields) return false;
+  const FunctionXType xType = XTypeOf(fields->Name());
+  CreateTableFunction(*model, fields->Int(TID),
+                      {.xTypes = {xType},
+                       .points = ReadPoints(*fields),
+                       .logX = fields->Text(XAXIS) == "LOG",
+                       .logY = fields->Text(YAXIS) == "LOG",
+                       .extrapolation = fields->Int(EXTRAP)});
+  if (xType == FunctionXType::Strain) {
+    if (fields->Int(TYPE) > 1) Warn("TYPE is left out, so the strains count as total strains");
+  } else if (!IsAxisWord(fields->Text(XAXIS)) || !IsAxisWord(fields->Text(YAXIS))) {
+    Warn("an axis that is neither LINEAR nor LOG is taken as linear");
+  }
+  return true;
+}
+
+bool ReadCardTABLEx2(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
+  enum { TID = 1, X1, EXTRAP };
+  const auto fields = OpenCard(card, kTableFieldCount);
+  if (!fields) return false;
+  const int id = fields->Int(TID);
+  const FunctionXType xType = XTypeOf(fields->Name());
+  // The card is looked up at x - X1, so its points lie X1 farther on.
+  CreateTableFunction(*model, id,
+                      {.xTypes = {xType},
+                       .points = ReadPoints(*fields, fields->Real(X1)),
+                       .extrapolation = fields->Int(EXTRAP)});
+  if (xType == FunctionXType::Temperature) SubPartContext().factorTableIds.insert(id);
+  return true;
+}
+
+bool WriteCardTABLES1(QxVmkDataObjectSet* model) {
+  return WritePlainTables(*model, "TABLES1", FunctionXType::Strain);
+}
+
+bool WriteCardTABLEM1(QxVmkDataObjectSet* model) {
+  return WriteTablesWithAxes(*model, "TABLEM1", FunctionXType::Temperature);
+}
+
+bool WriteCardTABLED1(QxVmkDataObjectSet* model) {
+  return WriteTablesWithAxes(*model, "TABLED1", FunctionXType::Time);
+}
+
+bool WriteCardTABLED1XType4(QxVmkDataObjectSet* model) {
+  return WriteTablesWithAxes(*model, "TABLED1", FunctionXType::Frequency);
+}
+
+bool WriteCardTABLEH1(QxVmkDataObjectSet* model) {
+  return WritePlainTables(*model, "TABLEH1", FunctionXType::HeatTransfer);
+}
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -1,0 +1,14 @@
+// TABLED1, TABLED2, TABLEM1, TABLEM2, TABLES1 and TABLEH1.
+#pragma once
+
+#include "src/bdf/share/sub_part.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+
+CardImporter ReadCardTABLEx1, ReadCardTABLEx2;
+
+// TABLED1 has one writer for functions of time and one for those of frequency.
+KindExporter WriteCardTABLES1, WriteCardTABLEM1, WriteCardTABLED1, WriteCardTABLED1XType4,
+    WriteCardTABLEH1;
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

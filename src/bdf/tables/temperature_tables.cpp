@@ -1,0 +1,82 @@
+#include "src/bdf/tables/temperature_tables.h"
+
+#include <algorithm>
+
+#include "src/bdf/context/sub_part_context.h"
+#include "src/bdf/share/lookup.h"
+#include "src/bdf/share/messages.h"
+#include "src/bdf/share/type_names.h"
+#include "src/bdf/tables/table_cards.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+struct SubTable {
+  double temperature;
+  int id;
+};
+
+double TemperatureOf(const TablePoint& point) { return point.x.front(); }
+
+std::vector<SubTable> WriteTemperatureSubTables(std::string_view name,
+                                                std::vector<TablePoint> points) {
+  std::ranges::stable_sort(points, {}, TemperatureOf);
+  std::vector<SubTable> subTables;
+  std::size_t first = 0;
+  for (std::size_t end = 1; end <= points.size(); ++end) {
+    const double temperature = TemperatureOf(points[end - 1]);
+    if (end < points.size() && IsZero(TemperatureOf(points[end]) - temperature)) continue;
+    subTables.push_back({temperature, SubPartContext().NextId(IdKind::Function)});
+    WritePlainTable(name, subTables.back().id, std::span(points).subspan(first, end - first));
+    first = end;
+  }
+  return subTables;
+}
+
+bool WriteTemperatureTables(const QxVmkDataObjectSet& model, FunctionXType kind,
+                            std::string_view name, std::string_view subTableName) {
+  for (const QxVmkDataFunction* function : GetFunctionsByXType(model, kind)) {
+    const auto subTables = WriteTemperatureSubTables(subTableName, TableOf(*function).points);
+    CardWriter card(name, FunctionBannerCount);
+    card.Int(function->id).Blank(7);
+    for (const auto& [temperature, id] : subTables) card.Real(temperature).Int(id);
+    card.Text("ENDT").End();
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ReadCardTABLEST(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
+  enum { TID = 1, EXTRAP };
+  const auto fields = OpenCard(card, kTableFieldCount);
+  if (!fields) return false;
+  Table table = {.xTypes = {FunctionXType::Temperature, FunctionXType::Strain}};
+  for (const std::size_t pair : PairFields(*fields)) {
+    const QxVmkDataFunction* curve = FindFunctionById(*model, fields->Int(pair + 1));
+    if (!curve || GetFunctionKind(*curve) != FunctionXType::Strain) {
+      ThrowError("it names a TABLES1 that is missing or was not translated; card left out");
+    }
+    if (!SubPartContext().MayCopyTablePoints(curve->GetYDataGroup().Size())) {
+      ThrowError("the tables that it names have too many points; card left out");
+    }
+    const double temperature = fields->Real(pair);
+    for (const TablePoint& point : TableOf(*curve).points) {
+      table.points.push_back({{temperature, point.x.front()}, point.y});
+    }
+  }
+  CreateTableFunction(*model, fields->Int(TID), table);
+  if (fields->AnyGiven(EXTRAP)) Warn("the extrapolation flag is left out");
+  return true;
+}
+
+bool WriteCardTABLEST(QxVmkDataObjectSet* model) {
+  return WriteTemperatureTables(*model, FunctionXType::TemperatureAndStrain, "TABLEST", "TABLES1");
+}
+
+bool WriteCardTABLEHT(QxVmkDataObjectSet* model) {
+  return WriteTemperatureTables(*model, FunctionXType::TemperatureAndHeatTransfer, "TABLEHT",
+                                "TABLEH1");
+}
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL
