@@ -1,0 +1,177 @@
+#include "src/bdf/materials/material_store.h"
+
+#include <algorithm>
+#include <set>
+#include <unordered_set>
+#include <utility>
+
+#include "src/bdf/share/messages.h"
+#include "src/bdf/share/type_names.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+std::set<std::pair<std::string, int>> cardsRead;
+std::unordered_set<const QxVmkDataMaterialValue*> constantsWritten;
+std::unordered_set<const QxVmkDataMaterialValue*> tablesWritten;
+
+bool KeepsZero(const QxVmkDataMaterial* material, MaterialSlot slot) {
+  using enum MaterialValueKey;
+  if (slot.key == HardeningSlope || slot.key == ConvectionCoefficient || slot.key == HeatGeneration)
+    return true;
+  // Without a constant, a value that has a table would be written as 1.
+  const QxVmkDataMaterialValue* value = material ? FindMaterialValue(*material, slot) : nullptr;
+  return value && !value->GetDigitType();
+}
+
+std::string Quoted(MaterialValueKey key) {
+  const std::string name = GetMaterialValueName(key);
+  return name.empty() ? "a value" : "the value \"" + name + "\"";
+}
+
+std::string HardeningText(HardeningRule rule) {
+  if (rule == HardeningRule::Isotropic) return "isotropic hardening";
+  if (rule == HardeningRule::Kinematic) return "kinematic hardening";
+  return rule == HardeningRule::Combined ? "combined hardening" : "";
+}
+
+void WarnOfUnwrittenValues(const QxVmkDataMaterial& material) {
+  const std::vector<MaterialSlot> slots = SlotsOf(material);
+  if (slots.empty()) Warn("it has no values; not written");
+  for (const MaterialSlot slot : slots) {
+    const QxVmkDataMaterialValue* value = FindMaterialValue(material, slot);
+    if (value->GetDigitType() && !IsZero(value->GetDigitValue()) &&
+        !constantsWritten.contains(value)) {
+      Warn(Quoted(slot.key) + " is not written, since no card fits this material");
+    } else if (value->GetFunctionValue() != 0 && !tablesWritten.contains(value)) {
+      Warn("the table for " + Quoted(slot.key) + " is not written, since no card names it");
+    }
+  }
+}
+
+}  // namespace
+
+QxVmkDataMaterial& FindOrCreateMaterial(QxVmkDataObjectSet& model, const CardFields& card,
+                                        const std::string& typeName) {
+  enum { MID = 1 };
+  if (!cardsRead.emplace(card.Name(), card.Int(MID)).second) {
+    ThrowError("another card of this name has this id; card left out");
+  }
+  return FindOrCreateObject<QxVmkDataMaterial>(model, typeName.empty() ? "SI" : typeName,
+                                               card.Int(MID));
+}
+
+bool WasCardRead(std::string_view name, int mid) {
+  return cardsRead.contains({std::string(name), mid});
+}
+
+QxVmkDataMaterialValue* SetMaterialNumberValue(QxVmkDataMaterialValueSet& set, MaterialValueKey key,
+                                               double number) {
+  QxVmkDataMaterialValue* value = FindMaterialValue(set, key);
+  if (!value && GetMaterialValueName(key).empty()) {
+    Warn("The material value type is not supported yet.");
+    return nullptr;
+  }
+  if (!value) value = &AddMaterialValue(set, key, "number");
+  value->SetDigitType(true);
+  value->SetDigitValue(number);
+  return value;
+}
+
+void SetMaterialValue(QxVmkDataObjectSet& model, int mid, double number, MaterialSlot slot) {
+  QxVmkDataMaterial* material = FindMaterialById(model, mid);
+  if (IsZero(number)) {
+    if (number != 0.0) Warn(Quoted(slot.key) + " is no larger than 1e-11 and counts as zero");
+    if (!KeepsZero(material, slot)) return;
+  }
+  if (!material) return Warn(Message::MissingMaterial);
+  QxVmkDataMaterialValueSet* set = FindMaterialValueSet(*material, slot.set);
+  if (!set) set = CreateMaterialValueSet(*material, slot.set);
+  if (!set) ThrowError(Message::NoValueSetForConstant);
+  SetMaterialNumberValue(*set, slot.key, number);
+}
+
+void SetMaterialValues(QxVmkDataObjectSet& model, int mid, const CardFields& card,
+                       std::size_t first, MaterialSlots slots) {
+  for (std::size_t i = 0; i < slots.size(); ++i)
+    SetMaterialValue(model, mid, card.Real(first + i), slots[i]);
+}
+
+void SetHardeningRule(QxVmkDataObjectSet& model, int mid, MaterialValueSetType type,
+                      HardeningRule rule) {
+  const QxVmkDataMaterial* material = FindMaterialById(model, mid);
+  if (!material) return Warn(Message::MissingMaterialOrTable);
+  if (QxVmkDataMaterialValueSet* set = FindMaterialValueSet(*material, type)) {
+    set->SetSubType(HardeningText(rule));
+    set->SetSubTypeId(rule);
+  }
+}
+
+bool CheckTableKind(const QxVmkDataObjectSet& model, int tableId,
+                    std::initializer_list<FunctionXType> kinds) {
+  if (tableId == 0) return true;
+  const QxVmkDataFunction* table = FindFunctionById(model, tableId);
+  if (!table) Warn(Message::MissingMaterialOrTable);
+  return !table || std::ranges::find(kinds, GetFunctionKind(*table)) != kinds.end();
+}
+
+bool HoldsAny(const QxVmkDataMaterial& material, MaterialSlots slots) {
+  return std::ranges::any_of(slots, [&material](MaterialSlot slot) {
+    return FindMaterialValue(material, slot) != nullptr;
+  });
+}
+
+void WriteConstants(CardWriter& card, const Constants& values) {
+  for (const std::optional<double>& value : values) value ? card.Real(*value) : card.Blank();
+}
+
+double TakeConstant(const QxVmkDataMaterial& material, MaterialSlot slot) {
+  constantsWritten.insert(FindMaterialValue(material, slot));
+  return GetMaterialNumberValue(material, slot).value_or(0.0);
+}
+
+void TakeConstants(const QxVmkDataMaterial& material, MaterialSlots slots, Constants& values) {
+  for (const MaterialSlot slot : slots) {
+    const double value = TakeConstant(material, slot);
+    values.push_back(IsZero(value) ? std::nullopt : std::optional(value));
+  }
+}
+
+int TakeTableId(const QxVmkDataMaterial& material, MaterialSlot slot) {
+  tablesWritten.insert(FindMaterialValue(material, slot));
+  return GetMaterialFunctionId(material, slot);
+}
+
+void WarnOfUnwrittenValues(const QxVmkDataObjectSet& model) {
+  const auto byId = ObjectsById<QxVmkDataMaterial>(model);
+  for (const auto* material : ObjectsOf<QxVmkDataMaterial>(model)) {
+    const MessageSubject subject("material", material->id);
+    if (byId.at(material->id) == material) {
+      WarnOfUnwrittenValues(*material);
+    } else {
+      Warn("only the last one with this id is written");
+    }
+  }
+}
+
+std::vector<MaterialSlot> SlotsOf(const QxVmkDataMaterial& material) {
+  std::vector<MaterialSlot> slots;
+  for (const int setKey : material.GetMaterialValueSetDict().GetKeys()) {
+    const auto type = static_cast<MaterialValueSetType>(setKey);
+    const QxVmkDataMaterialValueSet* set = FindMaterialValueSet(material, type);
+    if (!set) continue;
+    for (const int valueKey : set->GetMaterialValueDict().GetKeys()) {
+      const auto key = static_cast<MaterialValueKey>(valueKey);
+      if (FindMaterialValue(*set, key)) slots.push_back({type, key});
+    }
+  }
+  return slots;
+}
+
+void ClearMaterialStore() {
+  cardsRead.clear();
+  constantsWritten = {};
+  tablesWritten = {};
+}
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

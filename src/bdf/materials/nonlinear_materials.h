@@ -1,0 +1,11 @@
+// MATS1: nonlinear elasticity and plasticity.
+#pragma once
+
+#include "src/bdf/share/sub_part.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+
+CardImporter ReadCardMATS1;
+KindExporter WriteCardMATS1;
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

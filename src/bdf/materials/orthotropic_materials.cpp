@@ -1,0 +1,70 @@
+#include "src/bdf/materials/orthotropic_materials.h"
+
+#include <algorithm>
+
+#include "src/bdf/materials/material_store.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+using enum MaterialValueSetType;
+using enum MaterialValueKey;
+
+constexpr MaterialSlot kElastic[] = {
+    {OrthotropicElastic, ElasticModulusX}, {OrthotropicElastic, ElasticModulusY},
+    {OrthotropicElastic, PoissonRatioXY},  {OrthotropicElastic, ShearModulusXY},
+    {OrthotropicElastic, ShearModulusXZ},  {OrthotropicElastic, ShearModulusYZ},
+};
+constexpr MaterialSlot kDensityAndExpansion[] = {
+    kDensity,
+    {OrthotropicExpansion, ExpansionX},
+    {OrthotropicExpansion, ExpansionY},
+    {OrthotropicThermal, ReferenceTemperature},
+};
+constexpr MaterialSlot kStressAllowables[] = {
+    {OrthotropicElastic, TensionStressX}, {OrthotropicElastic, CompressionStressX},
+    {OrthotropicElastic, TensionStressY}, {OrthotropicElastic, CompressionStressY},
+    {OrthotropicElastic, ShearStress},
+};
+constexpr MaterialSlot kStrainAllowables[] = {
+    {OrthotropicElastic, TensionStrainX}, {OrthotropicElastic, CompressionStrainX},
+    {OrthotropicElastic, TensionStrainY}, {OrthotropicElastic, CompressionStrainY},
+    {OrthotropicElastic, ShearStrain},
+};
+constexpr MaterialSlot kDampingAndInteraction[] = {kDamping,
+                                                   {OrthotropicElastic, TsaiWuInteraction}};
+
+std::optional<Constants> CollectMAT8Values(const QxVmkDataMaterial& material) {
+  if (!HoldsAny(material, kElastic)) return std::nullopt;
+  const bool inStrains = std::ranges::any_of(kStrainAllowables, [&material](MaterialSlot slot) {
+    return !IsZero(GetMaterialNumberValue(material, slot).value_or(0.0));
+  });
+  Constants values;
+  TakeConstants(material, kElastic, values);
+  TakeConstants(material, kDensityAndExpansion, values);
+  TakeConstants(material, inStrains ? kStrainAllowables : kStressAllowables, values);
+  TakeConstants(material, kDampingAndInteraction, values);
+  values.push_back(inStrains ? std::optional(1.0) : std::nullopt);
+  return values;
+}
+
+}  // namespace
+
+bool ReadCardMAT8(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
+  enum { MID = 1, E1, RHO = 8, XT = 12, GE = 17, STRN = 19 };
+  const auto fields = OpenCard(card, XT);
+  if (!fields) return false;
+  const int mid = FindOrCreateMaterial(*model, *fields, "default").id;
+  const bool inStrains = fields->Real(STRN) > kZeroTolerance;
+  SetMaterialValues(*model, mid, *fields, E1, kElastic);
+  SetMaterialValues(*model, mid, *fields, RHO, kDensityAndExpansion);
+  SetMaterialValues(*model, mid, *fields, XT, inStrains ? kStrainAllowables : kStressAllowables);
+  SetMaterialValues(*model, mid, *fields, GE, kDampingAndInteraction);
+  return true;
+}
+
+bool WriteCardMAT8(QxVmkDataObjectSet* model) {
+  return WriteMaterials(*model, "MAT8", CollectMAT8Values, WriteConstants);
+}
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL
