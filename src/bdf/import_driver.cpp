@@ -27,8 +27,9 @@ void DistributeCards(const QxBdfTranslateContext& context, Category category,
   }
   QxVmkNastranFemSubPart& subPart = context.translator->SubPartOf(category);
   for (const auto& [name, cards] : lists) {
+    const int priority = GetCardPriority(context, name);
     for (const QxNastranTransObj& card : cards) {
-      subPart.AddCard(&card, GetCardPriority(context, card));
+      subPart.AddCard(&card, priority);
       subPart.UpdateMaxId(&card);
     }
   }

@@ -76,8 +76,8 @@ QxBdfTranslateContext::QxBdfTranslateContext(QxVmkDataObjectSet* model,
   InitCardPriorities(*this);
 }
 
-int GetCardPriority(const QxBdfTranslateContext& context, const QxVmkTransBaseObj& card) {
-  const auto found = context.cardPriority.find(card.GetType());
+int GetCardPriority(const QxBdfTranslateContext& context, const std::string& cardName) {
+  const auto found = context.cardPriority.find(cardName);
   return found == context.cardPriority.end() ? kUsual : found->second;
 }
 

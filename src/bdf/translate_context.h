@@ -22,6 +22,6 @@ struct QxBdfTranslateContext {
 };
 
 // Within a sub-part, cards of lower priority are translated first.
-int GetCardPriority(const QxBdfTranslateContext& context, const QxVmkTransBaseObj& card);
+int GetCardPriority(const QxBdfTranslateContext& context, const std::string& cardName);
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

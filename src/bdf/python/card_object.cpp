@@ -47,7 +47,7 @@ auto ConvertDict(const py::object& dict, Convert convert) {
 
 std::string QxNastranTransObj::GetType() const {
   std::string type = ExtractString(Result(PyObject_GetAttr(object_.ptr(), Names().type)));
-  if (type != "QxControlCaseObj") return type;
+  if (type != std::string_view("QxControlCaseObj")) return type;
   return ExtractString(Result(PyObject_GetAttrString(object_.ptr(), "name")));
 }
 

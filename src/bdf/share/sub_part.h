@@ -1,10 +1,12 @@
 // What every domain of the translator stands on: a table of importers and one of exporters.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "host/data/object_set.h"
@@ -54,7 +56,7 @@ class QxVmkNastranFemSubPart {
   explicit QxVmkNastranFemSubPart(std::string_view kindName) : kindName_(kindName) {}
   ~QxVmkNastranFemSubPart() = default;
 
-  std::map<std::string, std::function<CardImporter>> importers;
+  std::unordered_map<std::string, std::function<CardImporter>> importers;
   std::map<int, std::function<KindExporter>> exporters;
   // For what can only be settled once all cards of the sub-part are read.
   std::function<void(QxVmkDataObjectSet&)> afterLastCard;
@@ -62,7 +64,7 @@ class QxVmkNastranFemSubPart {
 
  private:
   std::string_view kindName_;
-  std::map<int, std::vector<const QxVmkTransBaseObj*>> cardsByPriority;
+  std::map<int, std::deque<const QxVmkTransBaseObj*>> cardsByPriority;
   std::vector<int> exportKinds;
 };
 

@@ -2,6 +2,7 @@
 // from 1, on the nodes in the order of the card.
 #pragma once
 
+#include <deque>
 #include <span>
 #include <unordered_map>
 #include <utility>
@@ -23,7 +24,7 @@ struct QxElementTopologyCache {
   };
 
   // Few decks ever search, so an element is only noted here, and sorted in by the next search.
-  std::vector<NodeUse> pending;
+  std::deque<NodeUse> pending;
   std::unordered_map<int, std::vector<int>> nodeElements;
 };
 

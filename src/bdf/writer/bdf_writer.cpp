@@ -90,12 +90,9 @@ void WriteString(std::string_view text) {
   NextField();
   const std::size_t width = isName ? kNameWidth : fieldWidth;
   if (text.size() > width) card.fault = "a value is too wide for its field; card not written";
-  const std::size_t padding = width - std::min(width, text.size());
-  if (isName) {
-    card.text.append(text).append(padding, ' ');
-  } else {
-    card.text.append(padding, ' ').append(text);
-  }
+  text = text.substr(0, width);
+  card.text.append(width, ' ');
+  std::ranges::copy(text, card.text.end() - static_cast<int>(isName ? width : text.size()));
 }
 
 void EndCard() {
