@@ -6,13 +6,13 @@
 
 #include "src/bdf/share/messages.h"
 #include "src/bdf/share/numbers.h"
+#include "src/bdf/writer/real_text.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL::QxBdfWriter {
 namespace {
 
 constexpr std::size_t kNameWidth = 8;
 constexpr std::size_t kLastColumn = 72;
-constexpr std::size_t kRealWidth = 8;
 constexpr int kParamPrecision = 6;
 constexpr char kNotFinite[] = "a value is infinite or not a number; card not written";
 
@@ -114,34 +114,7 @@ void AbandonCard() {
 
 std::string FormatReal(double value, int precision) {
   // The sign takes the place of a digit.
-  if (value < 0.0) precision = static_cast<int>(fieldWidth) - 2;
-  char buffer[32];
-  const std::string_view printed(
-      buffer,
-      std::to_chars(buffer, std::end(buffer), value, std::chars_format::general, precision).ptr);
-
-  const std::size_t letter = std::min(printed.find('e'), printed.size());
-  std::string text(printed.substr(0, letter));
-  if (text.find('.') == std::string::npos) {
-    text += '.';
-  } else if (text.starts_with("0.") || text.starts_with("-0.")) {
-    text.erase(text.find('0'), 1);
-  }
-  std::string exponent(printed.substr(std::min(letter + 1, printed.size())));
-  if (exponent.size() > 1 && exponent[1] == '0') exponent.erase(1, 1);
-
-  // What does not fit is cut off, not rounded.
-  text.resize(std::min(text.size(), kRealWidth - exponent.size()));
-  return text += exponent;
-}
-
-double RoundToField(double value) {
-  if (!std::isfinite(value)) return value;
-  std::string text = FormatReal(value, static_cast<int>(fieldWidth) - 1);
-  if (const std::size_t sign = text.find_first_of("+-", 1); sign != std::string::npos) {
-    text.insert(sign, "e");
-  }
-  return ParseReal(text);
+  return RealText(value, value < 0.0 ? static_cast<int>(fieldWidth) - 2 : precision);
 }
 
 void WriteBanner() {

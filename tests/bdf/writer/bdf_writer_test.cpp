@@ -1,5 +1,7 @@
 #include "src/bdf/writer/bdf_writer.h"
 
+#include <random>
+
 #include "src/bdf/writer/card_writer.h"
 #include "tests/support/deck_test.h"
 
@@ -37,6 +39,23 @@ TEST_F(BdfWriter, RealsFitEightColumns) {
     expected += "R" + std::string(15 - field.size(), ' ') + field + "\n";
   }
   EXPECT_EQ(Text(), expected);
+}
+
+TEST_F(BdfWriter, RealsHaveTheDigitsOfPrintf) {
+  std::mt19937 random(1);
+  for (int i = 0; i < 100000; ++i) {
+    // Eight digits put every tenth value on a rounding tie, and the offset some beside a power of
+    // ten.
+    const double digits = i % 2 ? random() % 100000000 : 99999990 + random() % 20;
+    const double value = (i % 3 ? 1 : -1) * digits / std::pow(10.0, random() % 13);
+    char printed[32];
+    std::snprintf(printed, sizeof printed, "%.*g", value < 0 ? 6 : 7, value);
+    std::string expected = printed;
+    if (expected.find('e') != std::string::npos) continue;
+    if (expected.find('.') == std::string::npos) expected += '.';
+    if (std::abs(std::stod(expected)) < 1) expected.erase(expected.find('0'), 1);
+    ASSERT_EQ(QxBdfWriter::FormatReal(value, 7), expected.substr(0, 8)) << printed;
+  }
 }
 
 TEST_F(BdfWriter, TheNinthFieldStartsAContinuationLine) {
