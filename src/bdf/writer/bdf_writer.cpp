@@ -117,6 +117,15 @@ std::string FormatReal(double value, int precision) {
   return RealText(value, value < 0.0 ? static_cast<int>(fieldWidth) - 2 : precision);
 }
 
+double RoundToField(double value) {
+  if (!std::isfinite(value)) return value;
+  std::string text = FormatReal(value, static_cast<int>(fieldWidth) - 1);
+  if (const std::size_t sign = text.find_first_of("+-", 1); sign != std::string::npos) {
+    text.insert(sign, "e");
+  }
+  return ParseReal(text);
+}
+
 void WriteBanner() {
   const std::string rule = "$$" + std::string(64, '*') + "$$\n";
   const std::string gap = "$$*****" + std::string(54, ' ') + "*****$$\n";
