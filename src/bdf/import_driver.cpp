@@ -8,6 +8,7 @@
 #include "src/bdf/python/python_reader.h"
 #include "src/bdf/scope_guard.h"
 #include "src/bdf/share/messages.h"
+#include "src/bdf/temperature_split.h"
 #include "src/bdf/translate_context.h"
 #include "src/bdf/translator.h"
 
@@ -56,6 +57,7 @@ void ImportBulkData(const QxBdfTranslateContext& context) {
   // Boundary elements are read last, and their regions take their ids.
   SubPartContext().ReserveId(IdKind::Region, SubPartContext().LargestId(IdKind::Element));
   TranslateFemSubParts(context);
+  SplitTemperatureLoads(*context.objectSet);
   WarnOfUnkeptNodeData(*context.objectSet);
 }
 

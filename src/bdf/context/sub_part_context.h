@@ -3,12 +3,14 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "host/structural/analysis.h"
+#include "src/bdf/context/set_selections.h"
 #include "src/bdf/context/subcase_record.h"
 #include "src/bdf/share/step_registry.h"
 #include "src/bdf/share/sub_part.h"
@@ -28,6 +30,9 @@ enum class IdKind {
   Load,
   Contact,
 };
+
+// The temperature of an ambient point, by the SPC set that holds it.
+using AmbientTemperatures = std::map<int, double>;
 
 struct QxVmkNastranCaseControlTables {
   std::map<SubcaseKey, SubcaseRecord> subcases;        // as the deck gave them
@@ -64,6 +69,9 @@ class QxVmkNastranSubPartContext : public QxVmkNastranCaseControlTables {
   // True when the steps select the set as an initial temperature and none does as a load.
   bool FindTemperatureSubcases(int setId, std::vector<StepRef>& steps);
 
+  // Made on first use, which must follow SeedIdCounters.
+  const SetSelections& GetSetSelections(const QxVmkDataObjectSet& model);
+
   // What a step's SPC, MPC, DLOAD, LOAD and TEMPERATURE(LOAD) lines select; 0, for no line, when
   // the deck will hold no card of the set.
   int GetSpcSetIdForCase(const QxVmkDataObjectSet& model, const QxVmkDataAnalysisStep& step);
@@ -97,15 +105,16 @@ class QxVmkNastranSubPartContext : public QxVmkNastranCaseControlTables {
   void AddToIdGroup(int key, int id);
   const std::map<int, std::vector<int>>& GetIdGroups() const { return idGroups; }
 
-  // The scalar points that carry an ambient temperature: of the deck on import, and those written
-  // on export.
-  std::map<int, double> ambientPointTemperatures;
+  // The points of the deck that serve as ambient points, and those written as such.
+  std::map<int, AmbientTemperatures> ambientPointTemperatures;
+  std::map<AmbientTemperatures, int> writtenAmbientPoints;
 
  private:
   int GetOrAlloc(std::map<int, int>& remap, int key);
 
   std::array<int*, Key(IdKind::Contact) + 1> idCounters{};
   std::map<std::pair<CaseKeyword, int>, std::vector<SubcaseKey>> selections;
+  std::optional<SetSelections> setSelections;
   std::unordered_map<int, int> idMap;
   std::size_t copiedTablePoints = 0;
   std::set<int> markedIds;

@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "src/bdf/context/ambient_points.h"
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/python/card_fields.h"
 #include "src/bdf/share/field_text.h"
@@ -14,24 +15,6 @@
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {
-
-// Steps in a row with one ambient temperature share a scalar point.
-struct AmbientRun {
-  double temperature;
-  int spcSet;
-};
-
-std::vector<AmbientRun> AmbientRuns(const QxVmkDataObjectSet& model) {
-  std::vector<AmbientRun> runs;
-  double previous = 0.0;
-  for (const auto& [place, step] : AllSteps(model)) {
-    const double temperature = step->GetAmbientTemp();
-    if (IsZero(temperature)) continue;
-    if (!IsZero(temperature - previous)) runs.push_back({temperature, step->GetSpcSet()});
-    previous = temperature;
-  }
-  return runs;
-}
 
 bool WriteCardGRID(const QxVmkDataObjectSet& model) {
   const GridSystems systems(model);
@@ -51,13 +34,21 @@ bool WriteCardGRID(const QxVmkDataObjectSet& model) {
   return true;
 }
 
+// One point carries the ambient temperature of every step, in the SPC set of that step.
 void WriteCardSPOINT(const QxVmkDataObjectSet& model) {
-  for (const AmbientRun& run : AmbientRuns(model)) {
-    const int id = SubPartContext().NextId(IdKind::Node);
-    CardWriter("SPOINT", NodeCardCount).Int(id).End();
-    CardWriter("SPC").Int(run.spcSet).Int(id).Int(1).Real(run.temperature).End();
-    SubPartContext().ambientPointTemperatures[id] = run.temperature;
+  AmbientTemperatures temperatures;
+  bool anyGiven = false;
+  for (const auto& [place, step] : AllSteps(model)) {
+    const bool given = !IsZero(step->GetAmbientTemp());
+    if (const int spcSet = SubPartContext().GetSpcSetIdForCase(model, *step); spcSet != 0) {
+      temperatures.try_emplace(spcSet, step->GetAmbientTemp());
+      anyGiven |= given;
+    } else if (given) {
+      const MessageSubject subject("subcase", place.subcaseId);
+      Warn(Message::AmbientWithoutSpcSet);
+    }
   }
+  if (anyGiven) WriteAmbientPoint(temperatures);
 }
 
 }  // namespace

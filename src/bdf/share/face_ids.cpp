@@ -59,6 +59,8 @@ const FaceMap& SidesOf(const QxVmkDataObjectSet& model, int elementId) {
 
 }  // namespace
 
+bool HasSides(ElementType type) { return FindMap(kSides, type) != nullptr; }
+
 int MapFaceIdFromNastran(ElementType type, int face) {
   const FaceMap* map = FindMap(kFaces, type);
   return map ? map->ToHost(face) : 0;

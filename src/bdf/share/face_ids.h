@@ -5,6 +5,16 @@
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 
+inline bool IsShell(ElementType type) {
+  return type >= ElementType::Tria3 && type <= ElementType::Quad9;
+}
+inline bool IsSolid(ElementType type) {
+  return type >= ElementType::Tetra4 && type <= ElementType::Penta18;
+}
+
+// Whether a CHBDYE can name a side of such an element.
+bool HasSides(ElementType type);
+
 // Between the face numbers of topology.h and the host's. A type without a table gives 0 from
 // Nastran, and the face unchanged towards it.
 int MapFaceIdFromNastran(ElementType type, int face);

@@ -1,8 +1,8 @@
 #include "src/bdf/share/grid_systems.h"
 
 #include "src/bdf/share/geometry.h"
+#include "src/bdf/share/load_entries.h"
 #include "src/bdf/share/lookup.h"
-#include "src/bdf/share/numbers.h"
 #include "src/bdf/share/type_names.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
@@ -46,11 +46,6 @@ void RecordElements(Model& model, Systems& systems) {
   }
 }
 
-// A group of a load or constraint may hold one id for all entries.
-int IdOfEntry(const QxVmkGroupInt32& group, std::size_t entry) {
-  return group.Get(group.Size() == 1 ? 0 : entry, 0);
-}
-
 void RecordEntries(Model& model, Systems& systems, const QxVmkDataFemDynamic* dynamic,
                    bool onlyWithFunction = false) {
   const QxVmkDataFem* fem = dynamic ? dynamic->GetFem() : nullptr;
@@ -72,8 +67,7 @@ void RecordEnforcedMotion(Model& model, Systems& systems) {
   for (const auto* set : ObjectsOf<QxVmkDataLoadSet>(model)) {
     for (const LoadType type :
          {Displacement, RotDisplacement, Velocity, RotVelocity, Acceleration, RotAcceleration}) {
-      const auto* group =
-          dynamic_cast<QxVmkDataLoadGroup*>(set->GetLoadGroupDict().GetValue(Key(type), nullptr));
+      const QxVmkDataLoadGroup* group = GetLoadGroupOfType(*set, type);
       if (!group) continue;
       for (const QxVmkDataObject* load : GetGroupObjects(group->GetLoadGroup())) {
         // An acceleration without a function is an ACCEL1, whose system is the card's own.

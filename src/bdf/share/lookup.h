@@ -151,6 +151,11 @@ std::array<T, N> ToArray(const QxVmkGroup<T>& group, std::size_t first = 0) {
   return values;
 }
 
+// A group of a load or constraint may hold one id for all entries.
+inline int IdOfEntry(const QxVmkGroupInt32& group, std::size_t entry) {
+  return group.Get(group.Size() == 1 ? 0 : entry, 0);
+}
+
 template <class T, class Values>
 void Append(const QxVmkGroup<T>& group, const Values& values) {
   for (const T& value : values) group.PushBack(value);

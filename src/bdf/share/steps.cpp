@@ -38,4 +38,19 @@ StepType StepTypeOf(const QxVmkDataAnalysisStep& step) {
   return param ? param->GetType() : StepType::None;
 }
 
+LoadDomain LoadDomainOf(StepType type) {
+  switch (type) {
+    case StepType::ModalHarmonic:
+    case StepType::DirectHarmonic:
+      return LoadDomain::Frequency;
+    case StepType::DirectTransient:
+    case StepType::LinearModalTransient:
+    case StepType::ExplicitTransient:
+    case StepType::TransientHeat:
+      return LoadDomain::Time;
+    default:
+      return LoadDomain::Static;
+  }
+}
+
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

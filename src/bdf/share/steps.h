@@ -25,4 +25,12 @@ QxVmkDataInitialCondition* InitialConditionOf(const QxVmkDataAnalysisStep& step)
 // None for a step without step parameter.
 StepType StepTypeOf(const QxVmkDataAnalysisStep& step);
 
+// What the loads of a step vary with. Modal and buckling steps count as static.
+enum class LoadDomain { Static, Time, Frequency };
+LoadDomain LoadDomainOf(StepType type);
+
+inline bool IsHeatTransfer(StepType type) {
+  return type == StepType::SteadyHeat || type == StepType::TransientHeat;
+}
+
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

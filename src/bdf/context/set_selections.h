@@ -1,0 +1,81 @@
+// Under which ids the loads and constraints of each step are written. The case control comes before
+// their cards, so it and their writers both go by this plan.
+#pragma once
+
+#include <map>
+#include <set>
+#include <vector>
+
+#include "src/bdf/share/load_entries.h"
+#include "src/bdf/share/steps.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+
+// How a load reaches its subcase.
+enum class LoadRoute {
+  Static,         // LOAD
+  Gravity,        // LOAD; a GRAV shares its SID with no other kind of card
+  Acceleration,   // LOAD; nor does an ACCEL1
+  Dynamic,        // DLOAD
+  ThermalLoad,    // TEMPERATURE(LOAD)
+  ConstraintSet,  // SPC
+};
+
+// A load set as its static steps use it, or as its dynamic ones do.
+struct LoadSetUse {
+  LoadEntries Collect(const QxVmkDataObjectSet& model, LoadType type) const;
+  LoadRoute RouteOf(LoadType type, const LoadEntry& entry) const;
+
+  // Whether a motion is written as an SPCD, which needs an SPC1.
+  bool IsEnforced(LoadType type, const LoadEntry& entry) const;
+
+  // How many SIDs its static loads need. A LOAD card joins two or more.
+  int StaticSidCount() const;
+
+  const QxVmkDataLoadSet* set = nullptr;
+  StepType stepType = StepType::None;
+  bool isInitial = false;  // its temperatures are initial ones and no load
+  bool allHaveSpcSet = true;
+  std::set<LoadRoute> routes;
+};
+
+class SetSelections {
+ public:
+  explicit SetSelections(const QxVmkDataObjectSet& model);
+
+  // In the order of the steps.
+  const std::vector<LoadSetUse>& Uses() const { return uses_; }
+  const LoadSetUse* UseOf(const QxVmkDataAnalysisStep& step) const;
+
+  // Whether a step has the set as its load set or as its initial temperatures.
+  bool IsUsed(const QxVmkDataLoadSet& set) const { return usedSets_.contains(&set); }
+
+  // 0 when there will be no card.
+  int SpcSetOf(const QxVmkDataAnalysisStep& step) const;
+  int MpcSetOf(const QxVmkDataAnalysisStep& step) const;
+
+  // The cards of an SPC set hold for every subcase that selects it. Steps whose loads add different
+  // cards to one set therefore select copies of it.
+  std::vector<int> CopiesOfSpcSet(int id) const;
+  const std::set<int>& SpcSetsOfLoadSet(int loadSetId) const {
+    return spcSetsOfLoadSet_.at(loadSetId);
+  }
+
+ private:
+  void FindUses(const QxVmkDataObjectSet& model);
+  void PlanSpcSets(const QxVmkDataObjectSet& model);
+
+  std::vector<LoadSetUse> uses_;
+  std::set<const QxVmkDataLoadSet*> usedSets_;
+  std::map<const QxVmkDataAnalysisStep*, std::size_t> useOfStep_;
+  std::map<const QxVmkDataAnalysisStep*, int> spcSetOfStep_;
+  std::map<int, std::vector<int>> spcSetCopies_;
+  std::map<int, std::set<int>> spcSetsOfLoadSet_;  // 0 stands for a step without one
+  std::set<int> mpcSets_;
+};
+
+// The set that holds a step's initial temperatures, or null.
+const QxVmkDataLoadSet* InitialLoadSetOf(const QxVmkDataObjectSet& model,
+                                         const QxVmkDataAnalysisStep& step);
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -1,0 +1,11 @@
+// LOAD and DLOAD.
+#pragma once
+
+#include "src/bdf/share/sub_part.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+
+CardImporter ReadCardLOAD;
+KindExporter WriteCardsLOAD;
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -1,0 +1,53 @@
+#include "src/bdf/loads/deck_points.h"
+
+#include <algorithm>
+
+#include "src/bdf/context/sub_part_context.h"
+#include "src/bdf/share/field_text.h"
+#include "src/bdf/share/lookup.h"
+#include "src/bdf/share/mesh_lookup.h"
+#include "src/bdf/share/messages.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+// Not the model's nodes, among which are those made for elements.
+std::vector<int> sortedPoints;
+
+bool HasSystem(const QxVmkDataObjectSet& model, int id) {
+  return id == kBasicSystem || FindObjectById(model, category::kCoordinateSystem, id);
+}
+
+}  // namespace
+
+bool RequireGrid(const QxVmkDataObjectSet& model, int id) {
+  if (GetNodeCoordinates(model, id)) return true;
+  if (SubPartContext().IsMarkedId(id)) {
+    Warn("what acts on a scalar point is left out");
+  } else {
+    Warn(Message::MissingNode);
+  }
+  return false;
+}
+
+std::vector<int> ExpandPointList(std::span<const std::string> fields) {
+  if (sortedPoints.empty() && std::ranges::find(fields, "THRU") != fields.end()) {
+    for (const auto& [id, system] : SubPartContext().GetIdMap()) sortedPoints.push_back(id);
+    std::ranges::sort(sortedPoints);
+  }
+  return ExpandIdList(fields, sortedPoints);
+}
+
+int DisplacementSystemOf(const QxVmkDataObjectSet& model, int grid) {
+  const int system = SubPartContext().GetMappedId(grid);
+  return HasSystem(model, system) ? system : kBasicSystem;
+}
+
+int RequireSystem(const QxVmkDataObjectSet& model, int id) {
+  if (!HasSystem(model, id)) ThrowError(Message::MissingCoordinateSystem);
+  return id;
+}
+
+void ResetDeckPoints() { sortedPoints = {}; }
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -1,0 +1,175 @@
+#include "src/bdf/loads/distributed_loads.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "src/bdf/loads/deck_points.h"
+#include "src/bdf/loads/load_export.h"
+#include "src/bdf/loads/load_store.h"
+#include "src/bdf/python/card_fields.h"
+#include "src/bdf/share/face_ids.h"
+#include "src/bdf/share/field_text.h"
+#include "src/bdf/share/mesh_lookup.h"
+#include "src/bdf/share/messages.h"
+#include "src/bdf/share/topology.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+constexpr std::string_view kAxes = "XYZ";
+constexpr int kShellHostFace = 1;
+constexpr double kSmallestDirection = 1e-7;
+
+// A length in an eight-column field is no more exact than this.
+constexpr double kLengthTolerance = 1e-3;
+
+// From end A to end B.
+Vec3 BeamLine(const QxVmkDataObjectSet& model, int elementId) {
+  const ElementType type = GetElementTypeById(model, elementId);
+  if (type != ElementType::Beam && type != ElementType::Beam3) {
+    ThrowError("its element is no bar or beam; card left out");
+  }
+  const std::vector<int> nodes = GetElementNodes(model, elementId);
+  return SubtractVectors(GetNodeCoordinates(model, nodes.at(1)).value(),
+                         GetNodeCoordinates(model, nodes.at(0)).value());
+}
+
+bool WriteLineLoads(const QxVmkDataObjectSet& model, LoadType type, char kind) {
+  for (const CollectedLoad& load : CollectLoads(model, type)) {
+    if (load.system != kElementSystem && load.system != kBasicSystem) {
+      WarnAbout("element", load.id, "its line load is written along the basic axes, not its own");
+    }
+    for (std::size_t axis = 0; axis < kAxes.size(); ++axis) {
+      const double atA = load.values[axis];
+      const double atB = load.values[axis + kAxes.size()];
+      if (IsZero(atA) && IsZero(atB)) continue;
+      CardWriter("PLOAD1", LoadBannerCount)
+          .Int(load.sid)
+          .Int(load.id)
+          .Text(std::string{kind, kAxes[axis]} + (load.system == kElementSystem ? "E" : ""))
+          .Text("FR")
+          .Reals(std::array{0.0, atA, 1.0, atB})
+          .End();
+    }
+  }
+  return true;
+}
+
+// G1 and G3 mean nothing on a shell.
+std::vector<int> LoadedFace(const QxVmkDataObjectSet& model, int elementId,
+                            const std::array<int, 2>& grids) {
+  const ElementType type = GetElementTypeById(model, elementId);
+  if (IsShell(type)) return {elementId, kShellHostFace};
+  const bool hasFirstGrid =
+      IsSolid(type) && std::ranges::count(GetElementNodes(model, elementId), grids[0]) > 0;
+  const int face =
+      hasFirstGrid ? MapFaceIdFromNastran(type, GetFaceOfElement(model, elementId, grids)) : 0;
+  if (face == 0) ThrowError("it names no face of its element; card left out");
+  return {elementId, face};
+}
+
+std::vector<int> ShellFacesInRange(const QxVmkDataObjectSet& model, std::string_view first,
+                                   std::string_view last) {
+  const std::array<std::string, 3> range = {std::string(first), "THRU", std::string(last)};
+  std::vector<int> faces;
+  for (const int id : ExpandIdList(range, SortedElementIds(model))) {
+    if (IsShell(GetElementTypeById(model, id))) faces.insert(faces.end(), {id, kShellHostFace});
+  }
+  if (faces.empty()) Warn("its THRU range holds no shell of the model; card left out");
+  return faces;
+}
+
+}  // namespace
+
+bool ReadCardPLOAD1(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
+  enum { SID = 1, EID, TYPE, SCALE, X1, P1, X2, P2, kFieldCount };
+  const auto fields = OpenCard(card, kFieldCount);
+  if (!fields) return false;
+  const std::string_view type = fields->Text(TYPE);
+  const std::size_t axis = type.size() > 1 ? kAxes.find(type[1]) : std::string_view::npos;
+  if (axis == std::string_view::npos) return false;
+  if (type[0] == 'M') {
+    Warn("a distributed moment is left out");
+    return true;
+  }
+  const Vec3 line = BeamLine(*model, fields->Int(EID));
+  const double length = VectorNorm(line);
+  const double end = fields->Text(SCALE).starts_with("FR") ? 1.0 : length;
+  if (std::abs(fields->Real(X1)) > kLengthTolerance * end ||
+      std::abs(fields->Real(X2) - end) > kLengthTolerance * end) {
+    Warn("a load at a point or on part of an element is left out");
+    return true;
+  }
+
+  const int system = type.substr(2) == "E" ? kElementSystem : kBasicSystem;
+  // A projected load is given per length of the element as seen along the load.
+  const bool projected =
+      system == kBasicSystem && fields->Text(SCALE).ends_with("PR") && length > 0;
+  const double share =
+      projected ? std::hypot(line[(axis + 1) % 3], line[(axis + 2) % 3]) / length : 1.0;
+  std::array<double, 6> values{};
+  values[axis] = share * fields->Real(P1);
+  values[axis + kAxes.size()] = share * fields->Real(P2);
+  AddLoadValues(*model, fields->Int(SID),
+                {LoadType::LineForce, system, fields->Ints<1>(EID), values});
+  return true;
+}
+
+bool ReadCardPLOAD4(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
+  enum { SID = 1, EID, P1, G1 = 7, EID2, CID, N1, SORL = 13 };
+  const auto fields = OpenCard(card, 0);
+  if (!fields) return false;
+  Warn(Message::Pload4FieldsUnused);
+  if (fields->Text(SORL) == "LINE") {
+    Warn("a load on the edge of a shell (SORL is LINE) is left out");
+    return true;
+  }
+  const std::vector<int> faces =
+      fields->Text(G1) == "THRU" ? ShellFacesInRange(*model, fields->Text(EID), fields->Text(EID2))
+                                 : LoadedFace(*model, fields->Int(EID), fields->Ints<2>(G1));
+  const auto corners = fields->Reals<4>(P1);
+  const double pressure = std::accumulate(corners.begin(), corners.end(), 0.0) / 4;
+  if (std::ranges::min(corners) != std::ranges::max(corners)) {
+    Warn("the corner pressures differ and are replaced by their mean");
+  }
+
+  const Vec3 direction = fields->Reals<3>(N1);
+  const bool isNormal = VectorNorm(direction) <= kSmallestDirection;
+  AddLoadValues(
+      *model, fields->Int(SID),
+      {LoadType::FacePressure, isNormal ? kElementSystem : RequireSystem(*model, fields->Int(CID)),
+       faces, ScaleVector(pressure, isNormal ? Vec3{0, 0, 1} : NormalizeVector(direction))});
+  return true;
+}
+
+bool ReadCardPLOADX1(QxVmkDataObjectSet*, const QxVmkTransBaseObj* card) {
+  if (!OpenCard(card, 0)) return false;
+  Warn(Message::EdgeLoadNotTranslated);
+  return true;
+}
+
+bool WriteCardsPLOAD1Force(QxVmkDataObjectSet* model) {
+  return WriteLineLoads(*model, LoadType::LineForce, 'F');
+}
+
+bool WriteCardsPLOAD1Moment(QxVmkDataObjectSet* model) {
+  return WriteLineLoads(*model, LoadType::LineMoment, 'M');
+}
+
+bool WriteCardsPLOAD4(QxVmkDataObjectSet* model) {
+  for (const CollectedLoad& load : CollectLoads(*model, LoadType::FacePressure)) {
+    const Vec3 traction = {load.values[0], load.values[1], load.values[2]};
+    const bool isNormal = load.system == kElementSystem;
+    const int face = MapFaceIdToNastran(GetElementTypeById(*model, load.id), load.face);
+    const auto [first, second] = GetElementFaceNodes(*model, load.id, face);
+    CardWriter card("PLOAD4", LoadBannerCount);
+    card.Int(load.sid).Int(load.id).Real(isNormal ? traction[2] : VectorNorm(traction)).Blank(3);
+    card.IntOrBlank(first).IntOrBlank(second);
+    if (!isNormal)
+      card.IntOrBlank(load.system).Reals(ScaleVector(1 / VectorNorm(traction), traction));
+    card.End();
+  }
+  return true;
+}
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

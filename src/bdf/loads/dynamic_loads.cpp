@@ -1,0 +1,154 @@
+#include "src/bdf/loads/dynamic_loads.h"
+
+#include "src/bdf/loads/load_export.h"
+#include "src/bdf/loads/load_targets.h"
+#include "src/bdf/python/card_fields.h"
+#include "src/bdf/share/field_text.h"
+#include "src/bdf/share/lookup.h"
+#include "src/bdf/share/messages.h"
+#include "src/bdf/share/type_names.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+using Form = QxDynamicLoadRecord::Form;
+
+// The fields that all three cards have.
+enum { SID = 1, EXCITEID, DELAY, MAGNITUDE = 5, kFieldCount = 8 };
+
+constexpr double kTwoPi = 6.28318530718;
+constexpr double kSmallestPhase = 1e-9;
+
+struct AxisTypes {
+  FunctionXType x;
+  int zIndenId;
+  int zDenId;
+};
+
+constexpr AxisTypes kOverTime = {FunctionXType::Time, 9, 1};
+constexpr AxisTypes kOverFrequency = {FunctionXType::Frequency, 13, 1};
+
+// A real in these fields is a value; an integer names another card.
+struct ValueOrId {
+  ValueOrId(const CardFields& fields, std::size_t i) {
+    if (IsRealText(fields.Text(i))) {
+      value = fields.Real(i);
+    } else {
+      id = fields.Int(i);
+    }
+  }
+
+  double value = 0.0;
+  int id = 0;
+};
+
+// A table of another family may have taken the id.
+bool HasLoadTable(const QxVmkDataObjectSet& model, int id) {
+  const QxVmkDataFunction* function = FindFunctionById(model, id);
+  if (!function) return false;
+  const FunctionXType kind = GetFunctionKind(*function);
+  return kind == kOverTime.x || kind == kOverFrequency.x;
+}
+
+void SetFunctionAxisTypes(const QxVmkDataObjectSet& model, int functionId, const AxisTypes& types) {
+  QxVmkDataFunction* function = functionId == 0 ? nullptr : FindFunctionById(model, functionId);
+  if (!function || function->GetXTypeGroup().Size() != 1) return;
+  function->SetXTypeGroup({Key(types.x)});
+  function->SetZIndenId(types.zIndenId);
+  function->SetZDenId(types.zDenId);
+}
+
+QxDynamicLoadRecord OpenRecord(const CardFields& fields, Form form, std::size_t typeField) {
+  const ValueOrId magnitude(fields, MAGNITUDE);
+  return {.form = form,
+          .sid = fields.Int(SID),
+          .exciteId = fields.Int(EXCITEID),
+          .type = std::string(fields.Text(typeField)),
+          .factor = magnitude.id == 0 ? magnitude.value : 1.0,
+          .tableId1 = magnitude.id};
+}
+
+// Without its table a load would be written as a constant one.
+void StoreRecord(const QxVmkDataObjectSet& model, const QxDynamicLoadRecord& record) {
+  for (const int table : {record.tableId1, record.tableId2}) {
+    if (table != 0 && !HasLoadTable(model, table)) return Warn(Message::MissingLoadTable);
+  }
+  if (record.factor == 0.0) return Warn("it has no magnitude; card left out");
+  for (const int table : {record.tableId1, record.tableId2}) {
+    SetFunctionAxisTypes(model, table, record.IsTimeDomain() ? kOverTime : kOverFrequency);
+  }
+  RecordDynamicLoadRecord(record);
+}
+
+bool ReadFrequencyLoad(const QxVmkDataObjectSet& model, const QxVmkTransBaseObj* card, Form form) {
+  enum { DPHASE = 4, TD = 6, TP = 6, TYPE };
+  const auto fields = OpenCard(card, kFieldCount);
+  if (!fields) return false;
+  Warn(Message::RloadFieldsUnused);
+  QxDynamicLoadRecord record = OpenRecord(*fields, form, TYPE);
+  const ValueOrId delay(*fields, DELAY);
+  const ValueOrId lead(*fields, DPHASE);
+  record.phase = lead.value;
+  if (lead.id != 0) Warn("the phase given by a DPHASE card is left out");
+  if (form == Form::Rload2) {
+    const ValueOrId phase(*fields, TP);
+    record.tableId2 = phase.id;
+    record.phase += phase.value - delay.value * kTwoPi;
+  } else if (fields->AnyGiven(TD)) {
+    Warn("the imaginary part TD is left out");
+  }
+  if (form == Form::Rload2 && delay.value != 0.0) {
+    Warn("the delay is replaced by a constant phase, which does not grow with the frequency");
+  } else if (fields->AnyGiven(DELAY)) {
+    Warn("the delay is left out");
+  }
+  StoreRecord(model, record);
+  return true;
+}
+
+std::string_view ExcitationTypeOf(LoadType type) {
+  using enum LoadType;
+  if (type == Displacement || type == RotDisplacement) return "DISP";
+  if (type == Velocity || type == RotVelocity) return "VELO";
+  return type == Acceleration || type == RotAcceleration ? "ACCE" : "LOAD";
+}
+
+CardWriter& WriteMagnitude(CardWriter& card, int table) {
+  return table == 0 ? card.Real(1.0) : card.Int(table);
+}
+
+}  // namespace
+
+bool ReadCardTLOAD1(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
+  enum { TYPE = 4, US0 = 6 };
+  const auto fields = OpenCard(card, kFieldCount);
+  if (!fields) return false;
+  Warn(Message::Tload1FieldsUnused);
+  if (fields->AnyGiven(DELAY)) Warn("the delay is left out");
+  if (fields->AnyGiven(US0, 2)) Warn("the initial values US0 and VS0 are left out");
+  StoreRecord(*model, OpenRecord(*fields, Form::Tload1, TYPE));
+  return true;
+}
+
+bool ReadCardRLOAD1(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
+  return ReadFrequencyLoad(*model, card, Form::Rload1);
+}
+
+bool ReadCardRLOAD2(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
+  return ReadFrequencyLoad(*model, card, Form::Rload2);
+}
+
+void WriteCardTLOAD1(int sid, int exciteId, LoadType type, int table) {
+  CardWriter card("TLOAD1", LoadBannerCount);
+  card.Int(sid).Int(exciteId).Blank().Text(ExcitationTypeOf(type));
+  WriteMagnitude(card, table).Blank(2).End();
+}
+
+void WriteCardRLOAD2(int sid, int exciteId, LoadType type, int magnitudeTable, double phase,
+                     int phaseTable) {
+  CardWriter card("RLOAD2", LoadBannerCount);
+  card.Int(sid).Int(exciteId).Blank().RealOrBlank(std::abs(phase) < kSmallestPhase ? 0.0 : phase);
+  WriteMagnitude(card, magnitudeTable).IntOrBlank(phaseTable).Text(ExcitationTypeOf(type)).End();
+}
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -1,0 +1,16 @@
+// TLOAD1, RLOAD1 and RLOAD2: how the loads under an EXCITEID vary with time or frequency.
+#pragma once
+
+#include "host/structural/loads.h"
+#include "src/bdf/share/sub_part.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+
+CardImporter ReadCardTLOAD1, ReadCardRLOAD1, ReadCardRLOAD2;
+
+// A table id of 0 stands for none.
+void WriteCardTLOAD1(int sid, int exciteId, LoadType type, int table);
+void WriteCardRLOAD2(int sid, int exciteId, LoadType type, int magnitudeTable, double phase,
+                     int phaseTable);
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -1,0 +1,243 @@
+#include "src/bdf/loads/enforced_motion.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "src/bdf/context/sub_part_context.h"
+#include "src/bdf/loads/deck_points.h"
+#include "src/bdf/loads/load_store.h"
+#include "src/bdf/share/constraint_entries.h"
+#include "src/bdf/share/geometry.h"
+#include "src/bdf/share/lookup.h"
+#include "src/bdf/share/messages.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+using enum LoadType;
+
+struct SpcValue {
+  int spcSet;
+  PointValue given;
+};
+
+struct EnforcedMotionState {
+  std::vector<SpcValue> spcValues;
+
+  // By load set: the freedoms that a card has given a value, even zero, and those with a load.
+  FreedomsBySet prescribed;
+  FreedomsBySet moved;
+  std::set<int> movingLoadSets;
+};
+
+EnforcedMotionState state;
+
+// Of the translations. An applied load (0 or LOAD) counts as a displacement.
+LoadType GetEnforcedMotionTypeIds(const QxDynamicLoadRecord& record) {
+  switch (record.type.empty() ? '0' : record.type.front()) {
+    case '0':
+    case '1':
+    case 'L':
+    case 'D':
+      return Displacement;
+    case '2':
+    case 'V':
+      return Velocity;
+    case '3':
+    case 'A':
+      return Acceleration;
+    default:
+      ThrowError(Message::UnknownExcitationType);
+  }
+}
+
+LoadType GetEnforcedRotationTypeIds(const QxDynamicLoadRecord& record) {
+  const LoadType translation = GetEnforcedMotionTypeIds(record);
+  if (translation == Displacement) return RotDisplacement;
+  return translation == Velocity ? RotVelocity : RotAcceleration;
+}
+
+void AddMotion(QxVmkDataObjectSet& model, const QxLoadTarget& target, LoadType type,
+               const PointValue& given) {
+  Vec3 values{};
+  int freedoms = 0;
+  for (int i = 0; i < std::ssize(values); ++i) {
+    const int freedom = given.freedoms & FreedomBit(FirstComponentOf(type) + i);
+    if (freedom != 0) values[i] = given.value;
+    freedoms |= freedom;
+  }
+  if (freedoms == 0 || IsZero(given.value * (target.scale * target.record.factor))) return;
+  if (type == RotVelocity || type == RotAcceleration) {
+    return Warn("an enforced velocity or acceleration of a rotation is left out; it stays held");
+  }
+  AddLoadValues(model, target,
+                {type, DisplacementSystemOf(model, given.point), std::array{given.point}, values});
+  state.moved.Add(target.loadSetId, given.point, freedoms);
+  state.movingLoadSets.insert(target.loadSetId);
+}
+
+void AddEnforcedValue(QxVmkDataObjectSet& model, const QxLoadTarget& target,
+                      const PointValue& given) {
+  if (HasHeatTransferStep(model)) {
+    AddLoadValues(model, target,
+                  {Temperature, kBasicSystem, std::array{given.point}, std::array{given.value}});
+  } else {
+    AddMotion(model, target, GetEnforcedMotionTypeIds(target.record), given);
+    AddMotion(model, target, GetEnforcedRotationTypeIds(target.record), given);
+  }
+}
+
+void Enforce(QxVmkDataObjectSet& model, const LoadTargets& targets, const PointValue& given) {
+  if (targets.empty() || !RequireFreedoms(model, given)) return;
+  for (const QxLoadTarget& target : targets) {
+    state.prescribed.Add(target.loadSetId, given.point, given.freedoms);
+    AddEnforcedValue(model, target, given);
+  }
+}
+
+void ReleaseFreedoms(const QxVmkDataFem& constraint, const std::set<int>& loadSets) {
+  constexpr std::size_t kFlags = DofFlags().size();
+  const QxVmkGroupInt32 grids = constraint.GetIdGroup();
+  for (std::size_t row = 0; row < grids.Size(); ++row) {
+    int released = ~0;
+    for (auto set = loadSets.begin(); set != loadSets.end() && released != 0; ++set) {
+      released &= state.moved.Of(*set, grids.Get(row, 0));
+    }
+    const DofFlags flags = FreedomFlags(released);
+    for (std::size_t i = 0; i < kFlags; ++i) {
+      if (flags[i] != 0) constraint.GetValueInt32Group().Set(kFlags * row + i, 0);
+    }
+  }
+}
+
+// A set may move a freedom only once, so what several members of a combination gave is added up.
+std::vector<CollectedLoad> SumByGrid(const std::vector<CollectedLoad>& loads) {
+  std::vector<CollectedLoad> sums;
+  std::map<std::pair<int, int>, std::size_t> rows;
+  for (const CollectedLoad& load : loads) {
+    if (!load.enforced) continue;
+    const auto [row, isNew] = rows.try_emplace({load.sid, load.id}, sums.size());
+    if (isNew) {
+      sums.push_back(load);
+      continue;
+    }
+    CollectedLoad& sum = sums[row->second];
+    for (std::size_t i = 0; i < sum.values.size(); ++i) sum.values[i] += load.values[i];
+    sum.heldFreedoms |= load.heldFreedoms;
+    if (load.HasValue()) sum.route = load.route;
+  }
+  return sums;
+}
+
+// A displacement has a card for each component, the other motions one for each value.
+void WriteCardsSPCD(LoadType type, const CollectedLoad& load) {
+  const bool joinsEqual = type != Displacement && type != RotDisplacement;
+  // Values that cancel still need a card, for the case control selects their set.
+  const bool cancelled = !load.HasValue() && load.route != LoadRoute::ConstraintSet;
+  int written = 0;
+  for (int i = 0; i < 3; ++i) {
+    int freedoms = FreedomBit(FirstComponentOf(type) + i) & load.heldFreedoms & ~written;
+    if (freedoms == 0 || (IsZero(load.values[i]) && !cancelled)) continue;
+    for (int j = i + 1; j < 3 && joinsEqual; ++j) {
+      const int other = FreedomBit(FirstComponentOf(type) + j) & load.heldFreedoms;
+      if (load.values[j] == load.values[i]) freedoms |= other;
+    }
+    written |= freedoms;
+    CardWriter("SPCD", LoadBannerCount)
+        .Int(load.sid)
+        .Int(load.id)
+        .Text(FormatDofComponents(FreedomFlags(freedoms)))
+        .Real(load.values[i])
+        .End();
+  }
+}
+
+bool WriteMotion(const QxVmkDataObjectSet& model, LoadType type) {
+  WriteEnforcedMotion(model, type, CollectLoads(model, type));
+  return true;
+}
+
+}  // namespace
+
+bool ReadCardSPCD(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
+  enum { SID = 1, kFieldCount = 3 };
+  const auto fields = OpenCard(card, kFieldCount);
+  const auto values = fields ? ReadPointValues(*fields) : std::nullopt;
+  if (!fields || !values) return false;
+  const LoadTargets& targets = ResolveLoadTargets(*model, fields->Int(SID));
+  // An unknown TYPE must refuse the card before any of it is stored.
+  for (const QxLoadTarget& target : targets) GetEnforcedMotionTypeIds(target.record);
+
+  for (const PointValue& given : *values) {
+    if (HasHeatTransferStep(*model)) {
+      EnforceTemperature(*model, fields->Int(SID), given.point, given.value);
+    } else {
+      Enforce(*model, targets, given);
+    }
+  }
+  return true;
+}
+
+void EnforceTemperature(QxVmkDataObjectSet& model, int sid, int point, double temperature) {
+  const LoadTargets& targets = ResolveLoadTargets(model, sid);
+  if (!targets.empty() && SubPartContext().ambientPointTemperatures.contains(point)) {
+    Warn("convection and radiation keep the ambient temperature that the SPC set gives");
+  }
+  Enforce(model, targets, {point, kTemperatureFreedom, temperature});
+}
+
+void NoteSpcValue(QxVmkDataObjectSet& model, int spcSet, const PointValue& given) {
+  // The load sets have to be split now, while they are empty.
+  EnsureSubcaseLoadSets(model, CaseKeyword::Spc, spcSet);
+  state.spcValues.push_back({spcSet, given});
+}
+
+void FileSpcValues(QxVmkDataObjectSet& model) {
+  for (const auto& [spcSet, given] : state.spcValues) {
+    for (const QxLoadTarget& target : EnsureSubcaseLoadSets(model, CaseKeyword::Spc, spcSet)) {
+      const int open = state.prescribed.Add(target.loadSetId, given.point, given.freedoms);
+      if (open != 0) AddEnforcedValue(model, target, {given.point, open, given.value});
+    }
+  }
+}
+
+void ReleaseSpcDofsForSpcd(QxVmkDataObjectSet& model) {
+  std::map<int, std::set<int>> loadSetsBySpcSet;
+  for (const auto& [place, step] : AllSteps(model)) {
+    if (step->GetSpcSet() != 0) loadSetsBySpcSet[step->GetSpcSet()].insert(step->GetLoadSet());
+  }
+  for (const auto& [spcSet, loadSets] : loadSetsBySpcSet) {
+    if (std::ranges::includes(state.movingLoadSets, loadSets)) {
+      ReleaseFreedoms(*SinglePointConstrainOf(model, spcSet).GetFem(), loadSets);
+    }
+  }
+}
+
+void ResetEnforcedMotion() { state = {}; }
+
+void WriteEnforcedMotion(const QxVmkDataObjectSet& model, LoadType type,
+                         const std::vector<CollectedLoad>& loads) {
+  for (const CollectedLoad& load : SumByGrid(loads)) {
+    WriteCardsSPCD(type, load);
+    for (const int spcSet : LoadExportContext().FindSpcSetId(model, load.sid)) {
+      WriteCardSPC1(spcSet, load.id, load.heldFreedoms);
+    }
+  }
+}
+
+bool WriteCardsSPCDDisplacement(QxVmkDataObjectSet* model) {
+  return WriteMotion(*model, Displacement);
+}
+bool WriteCardsSPCDRotDisplacement(QxVmkDataObjectSet* model) {
+  return WriteMotion(*model, RotDisplacement);
+}
+bool WriteCardsSPCDVelocity(QxVmkDataObjectSet* model) { return WriteMotion(*model, Velocity); }
+bool WriteCardsSPCDRotVelocity(QxVmkDataObjectSet* model) {
+  return WriteMotion(*model, RotVelocity);
+}
+bool WriteCardsSPCDRotAcceleration(QxVmkDataObjectSet* model) {
+  return WriteMotion(*model, RotAcceleration);
+}
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

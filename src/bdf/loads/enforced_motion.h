@@ -1,0 +1,37 @@
+// SPCD, and the values on SPC cards. In a deck a freedom that is moved is also held by the SPC set;
+// in the model it has a load in place of the constraint.
+#pragma once
+
+#include <vector>
+
+#include "src/bdf/loads/load_export.h"
+#include "src/bdf/loads/single_point_constraints.h"
+#include "src/bdf/share/constraint_entries.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+
+CardImporter ReadCardSPCD;
+KindExporter WriteCardsSPCDDisplacement, WriteCardsSPCDRotDisplacement, WriteCardsSPCDVelocity,
+    WriteCardsSPCDRotVelocity, WriteCardsSPCDRotAcceleration;
+
+// The one freedom of a point in a heat deck.
+inline constexpr int kTemperatureFreedom = FreedomBit(1);
+
+// For an SPCD or TEMPBC that is selected as a load.
+void EnforceTemperature(QxVmkDataObjectSet& model, int sid, int point, double temperature);
+
+// An SPCD overrides the value of an SPC, so these wait for the last card. In a heat deck they are
+// temperatures.
+void NoteSpcValue(QxVmkDataObjectSet& model, int spcSet, const PointValue& given);
+void FileSpcValues(QxVmkDataObjectSet& model);
+
+// Takes the freedoms out of each SPC set that are moved in every step that selects it.
+void ReleaseSpcDofsForSpcd(QxVmkDataObjectSet& model);
+
+void ResetEnforcedMotion();
+
+// The SPCD and SPC1 cards of those loads that are enforced.
+void WriteEnforcedMotion(const QxVmkDataObjectSet& model, LoadType type,
+                         const std::vector<CollectedLoad>& loads);
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

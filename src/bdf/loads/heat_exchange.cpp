@@ -1,0 +1,297 @@
+#include "src/bdf/loads/heat_exchange.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <tuple>
+
+#include "src/bdf/context/ambient_points.h"
+#include "src/bdf/loads/heat_input.h"
+#include "src/bdf/loads/load_export.h"
+#include "src/bdf/loads/load_store.h"
+#include "src/bdf/loads/temperatures.h"
+#include "src/bdf/python/card_fields.h"
+#include "src/bdf/share/geometry.h"
+#include "src/bdf/share/lookup.h"
+#include "src/bdf/share/material_values.h"
+#include "src/bdf/share/messages.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+// The values of an entry.
+enum { kCoefficient, kConvectionAmbient };
+enum { kEmissivity, kAbsorptivity, kRadiationAmbient, kViewFactor };
+
+constexpr MaterialSlot kCoefficientSlot = {MaterialValueSetType::IsotropicThermal,
+                                           MaterialValueKey::ConvectionCoefficient};
+constexpr double kCoefficientTolerance = 1e-7;
+
+// A CONV, kept until its PCONV is read.
+struct QxConvRecord {
+  int boundaryId;
+  std::vector<int> faceIds;
+  AmbientTemperatures ambient;
+};
+
+struct RadiationMaterial {
+  double absorptivity;
+  double emissivity;
+
+  bool operator==(const RadiationMaterial&) const = default;
+};
+
+// Materials by convection coefficient and its table, so that those without a table come first.
+using ConvectionMaterials = std::map<std::pair<double, int>, int>;
+
+std::map<int, std::vector<QxConvRecord>> ConvectionRecords;  // by PCONID
+std::map<int, RadiationMaterial> RadiationMaterials;         // by boundary element
+std::optional<ConvectionMaterials> convectionMaterials;
+
+void AddConvRecord(int propertyId, QxConvRecord record) {
+  ConvectionRecords[propertyId].push_back(std::move(record));
+}
+
+const QxVmkDataMaterialValue* CoefficientOf(const QxVmkDataMaterial* material) {
+  return material ? FindMaterialValue(*material, kCoefficientSlot) : nullptr;
+}
+
+ConvectionMaterials& ConvectionMaterialsOf(const QxVmkDataObjectSet& model) {
+  if (convectionMaterials) return *convectionMaterials;
+  ConvectionMaterials& materials = convectionMaterials.emplace();
+  for (const auto* material : ObjectsOf<QxVmkDataMaterial>(model)) {
+    if (const QxVmkDataMaterialValue* value = CoefficientOf(material)) {
+      materials.try_emplace({value->GetDigitValue(), value->GetFunctionValue()}, material->id);
+    }
+  }
+  return materials;
+}
+
+// 0 for none. The tolerance is relative, since in some units all coefficients are tiny.
+int FindMaterialByConvectionCoefficient(const QxVmkDataObjectSet& model, double coefficient) {
+  const ConvectionMaterials& materials = ConvectionMaterialsOf(model);
+  const double tolerance = kCoefficientTolerance * std::abs(coefficient);
+  const auto found = materials.lower_bound({coefficient - tolerance, 0});
+  return found != materials.end() && found->first.first <= coefficient + tolerance ? found->second
+                                                                                   : 0;
+}
+
+double GetConvectionCoefficient(const QxVmkDataObjectSet& model, int materialId) {
+  const QxVmkDataMaterial* material = FindMaterialById(model, materialId);
+  const QxVmkDataMaterialValue* value = CoefficientOf(material);
+  if (!value) {
+    Warn(!material ? Message::MissingConvectionMaterial
+         : !FindMaterialValueSet(*material, kCoefficientSlot.set)
+             ? Message::NoThermalValues
+             : Message::NoConvectionCoefficient);
+    return 0.0;
+  }
+  // The load keeps only the number, by which the writer finds the material again.
+  const int found = FindMaterialByConvectionCoefficient(model, value->GetDigitValue());
+  const QxVmkDataMaterialValue* foundValue = CoefficientOf(FindMaterialById(model, found));
+  if (!foundValue || foundValue->GetFunctionValue() != value->GetFunctionValue()) {
+    Warn("another material has the same convection coefficient, so the table of this one is lost");
+  }
+  return value->GetDigitValue();
+}
+
+// In each SPC set that holds the first point, the mean of the points that it holds.
+AmbientTemperatures MeanAmbient(QxVmkDataObjectSet& model, std::span<const int> points) {
+  std::map<int, std::pair<double, int>> sums;
+  for (const int& point : points) {
+    if (point == 0 && &point != points.data()) continue;
+    for (const auto& [spcSet, temperature] : GetAmbientTemperature(model, point)) {
+      if (&point != points.data() && !sums.contains(spcSet)) continue;
+      sums[spcSet].first += temperature;
+      ++sums[spcSet].second;
+    }
+  }
+  AmbientTemperatures mean;
+  for (const auto& [spcSet, sum] : sums) mean[spcSet] = sum.first / sum.second;
+  return mean;
+}
+
+// One card serves every subcase in which a face has the same load but for the ambient temperature.
+struct Exchange {
+  LoadEntry entry;
+  AmbientTemperatures ambient;
+  int ambientPoint = 0;
+};
+
+// Writes their ambient points.
+std::vector<Exchange> CollectExchanges(const QxVmkDataObjectSet& model, LoadType type,
+                                       std::size_t ambientValue) {
+  using FaceLoad = std::tuple<int, int, LoadEntry::Values>;
+  std::vector<Exchange> exchanges;
+  std::map<FaceLoad, std::vector<std::size_t>> rows;
+  std::map<std::pair<FaceLoad, int>, std::size_t> repeats;  // a face may be loaded twice in one set
+  std::set<int> reported;
+  for (CollectedLoad load : CollectLoads(model, type)) {
+    const double temperature = std::exchange(load.values[ambientValue], 0.0);
+    const FaceLoad faceLoad = {load.id, load.face, load.values};
+    for (const int spcSet : SubPartContext().GetSetSelections(model).SpcSetsOfLoadSet(load.sid)) {
+      if (spcSet == 0) {
+        const MessageSubject subject("load set", load.sid);
+        if (reported.insert(load.sid).second) ReportError(Message::AmbientWithoutSpcSet);
+        continue;
+      }
+      std::vector<std::size_t>& cards = rows[faceLoad];
+      const std::size_t repeat = repeats[{faceLoad, spcSet}]++;
+      if (repeat == cards.size()) {
+        cards.push_back(exchanges.size());
+        exchanges.push_back({load});
+      }
+      exchanges[cards[repeat]].ambient[spcSet] = temperature;
+    }
+  }
+  for (Exchange& exchange : exchanges) exchange.ambientPoint = WriteAmbientPoint(exchange.ambient);
+  return exchanges;
+}
+
+// A PCONV can only name a coefficient by way of a material.
+int EnsureConvectionMaterial(const QxVmkDataObjectSet& model, double coefficient) {
+  if (const int id = FindMaterialByConvectionCoefficient(model, coefficient)) return id;
+  const int id = SubPartContext().NextId(IdKind::Material);
+  CardWriter("MAT4").Int(id).Blank(3).Real(coefficient).End();
+  return ConvectionMaterialsOf(model)[{coefficient, 0}] = id;
+}
+
+}  // namespace
+
+bool ReadCardCONV(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
+  enum { EID = 1, PCONID, FLMND, CNTRLND, TA1, kFieldCount = 13 };
+  const auto fields = OpenCard(card, kFieldCount);
+  if (!fields) return false;
+  if (!RequireHeatTransfer(*model)) return true;
+  if (fields->AnyGiven(FLMND)) Warn("the film node FLMND is left out");
+  if (fields->AnyGiven(CNTRLND)) Warn("the control node CNTRLND is left out");
+  AddConvRecord(fields->Int(PCONID),
+                {fields->Int(EID), CollectRegionIds(*model, fields->Ints<1>(EID)),
+                 MeanAmbient(*model, fields->Ints<kFieldCount - TA1>(TA1))});
+  return true;
+}
+
+bool ReadCardPCONV(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
+  enum { PCONID = 1, MID, FORM, EXPF, FTYPE, kFieldCount };
+  const auto fields = OpenCard(card, kFieldCount);
+  if (!fields) return false;
+  const auto records = ConvectionRecords.extract(fields->Int(PCONID));
+  if (!records) {
+    Warn("no convection in the model uses it; card left out");
+    return true;
+  }
+  if (fields->AnyGiven(FORM, fields->Size())) {
+    Warn("FORM, EXPF and FTYPE are left out; the convection follows the linear law");
+  }
+  const double coefficient = GetConvectionCoefficient(*model, fields->Int(MID));
+  for (const QxConvRecord& record : records.mapped()) {
+    for (const auto& [spcSet, ambient] : record.ambient) {
+      MergeLoadValues(*model, CaseKeyword::Spc, spcSet,
+                      {LoadType::FaceConvection, kBasicSystem, record.faceIds,
+                       std::array{coefficient, ambient}});
+    }
+  }
+  return true;
+}
+
+bool ReadCardRADM(QxVmkDataObjectSet*, const QxVmkTransBaseObj* card) {
+  enum { RADMID = 1, ABSORP, EMIS, kFieldCount };
+  const auto fields = OpenCard(card, kFieldCount);
+  if (!fields) return false;
+  const auto& groups = SubPartContext().GetIdGroups();
+  const auto naming = groups.find(fields->Int(RADMID));
+  if (naming == groups.end()) {
+    Warn(Message::MissingRadiationMaterial);
+    return true;
+  }
+  if (fields->AnyGiven(kFieldCount, fields->Size())) {
+    Warn("the emissivities of further wavelength bands are left out");
+  }
+  const RadiationMaterial material = {fields->Real(ABSORP), fields->Real(EMIS)};
+  for (const int boundaryId : naming->second) {
+    if (RadiationMaterials.try_emplace(boundaryId, material).first->second != material) {
+      WarnAbout("surface element", boundaryId,
+                "its two sides have different radiation materials; the first RADM is used");
+    }
+  }
+  return true;
+}
+
+bool ReadCardRADBC(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
+  enum { NODAMB = 1, FAMB, CNTRLND, EID1 };
+  const auto fields = OpenCard(card, EID1);
+  if (!fields) return false;
+  if (!RequireHeatTransfer(*model)) return true;
+  std::vector<int> boundaryIds = ExpandBoundaryList(*model, fields->From(EID1));
+  std::erase_if(boundaryIds, [model](int id) {
+    return CollectRegionIds(*model, {&id, 1}).empty();
+  });
+  if (!std::ranges::all_of(boundaryIds, [](int id) { return RadiationMaterials.contains(id); })) {
+    Warn(Message::MissingRadiationMaterial);
+    return true;
+  }
+  for (const auto& [spcSet, ambient] : GetAmbientTemperature(*model, fields->Int(NODAMB))) {
+    for (const int id : boundaryIds) {
+      const auto [absorptivity, emissivity] = RadiationMaterials.at(id);
+      MergeLoadValues(*model, CaseKeyword::Spc, spcSet,
+                      {LoadType::FaceRadiation, kBasicSystem, GetRegionIds(*model, id),
+                       std::array{emissivity, absorptivity, ambient, fields->Real(FAMB)}});
+    }
+  }
+  Warn(Message::ControlNodeUnused);
+  if (fields->AnyGiven(CNTRLND)) Warn("the control node CNTRLND is left out");
+  return true;
+}
+
+void WarnOfConvectionWithoutProperty() {
+  for (const auto& [propertyId, records] : ConvectionRecords) {
+    for (const QxConvRecord& record : records) {
+      WarnAbout("CONV", record.boundaryId, "its PCONV is not in the deck; card left out");
+    }
+  }
+}
+
+void ResetHeatExchange() {
+  ConvectionRecords.clear();
+  RadiationMaterials.clear();
+  convectionMaterials.reset();
+}
+
+bool WriteCardsCONV(QxVmkDataObjectSet* model) {
+  std::vector<BoundaryElement> boundaries;
+  int propertyId = 0;
+  int materialId = 0;
+  for (const auto& [entry, ambient, point] :
+       CollectExchanges(*model, LoadType::FaceConvection, kConvectionAmbient)) {
+    const int own = EnsureConvectionMaterial(*model, entry.values[kCoefficient]);
+    if (std::exchange(materialId, own) != own) {
+      CardWriter("PCONV", LoadBannerCount).Int(++propertyId).Int(materialId).End();
+    }
+    const int id = boundaries.emplace_back(NewBoundaryElement(*model, entry.id, entry.face)).id;
+    CardWriter("CONV", LoadBannerCount).Int(id).Int(propertyId).Blank(2).Int(point).End();
+  }
+  WriteCardCHBDYE(boundaries);
+  return true;
+}
+
+bool WriteCardsRADBC(QxVmkDataObjectSet* model) {
+  std::vector<BoundaryElement> boundaries;
+  int materialId = 0;
+  std::optional<std::array<double, 2>> surface;
+  for (const auto& [entry, ambient, point] :
+       CollectExchanges(*model, LoadType::FaceRadiation, kRadiationAmbient)) {
+    const std::array own = {entry.values[kAbsorptivity], entry.values[kEmissivity]};
+    if (std::exchange(surface, own) != own) {
+      CardWriter("RADM", LoadBannerCount).Int(++materialId).Reals(own).End();
+    }
+    BoundaryElement& boundary =
+        boundaries.emplace_back(NewBoundaryElement(*model, entry.id, entry.face));
+    boundary.radiationMaterial = materialId;
+    CardWriter card("RADBC", LoadBannerCount);
+    card.Int(point).Real(entry.values[kViewFactor]).Blank().Int(boundary.id).End();
+  }
+  WriteCardCHBDYE(boundaries);
+  return true;
+}
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

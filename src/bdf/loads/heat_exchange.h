@@ -1,0 +1,15 @@
+// Convection (CONV, PCONV) and radiation (RADBC, RADM). No subcase selects these cards: they act in
+// those whose SPC set gives their ambient point a temperature.
+#pragma once
+
+#include "src/bdf/share/sub_part.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+
+CardImporter ReadCardCONV, ReadCardPCONV, ReadCardRADM, ReadCardRADBC;
+KindExporter WriteCardsCONV, WriteCardsRADBC;
+
+void WarnOfConvectionWithoutProperty();
+void ResetHeatExchange();
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

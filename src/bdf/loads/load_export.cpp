@@ -1,0 +1,166 @@
+#include "src/bdf/loads/load_export.h"
+
+#include "src/bdf/context/sub_part_context.h"
+#include "src/bdf/loads/dynamic_loads.h"
+#include "src/bdf/share/lookup.h"
+#include "src/bdf/share/messages.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+std::uint64_t PairKey(int setId, int grid) {
+  return std::uint64_t{static_cast<std::uint32_t>(setId)} << 32 | static_cast<std::uint32_t>(grid);
+}
+
+std::vector<int> FindSpcSetOfLoadSet(const QxVmkDataObjectSet& model, int loadSetId) {
+  const std::set<int>& ids = SubPartContext().GetSetSelections(model).SpcSetsOfLoadSet(loadSetId);
+  std::vector<int> spcSets(ids.begin(), ids.end());
+  if (std::erase(spcSets, 0) > 0) {
+    const MessageSubject subject("load set", loadSetId);
+    ReportError(Message::LoadSetWithoutSpcSet);
+  }
+  return spcSets;
+}
+
+}  // namespace
+
+int FreedomsBySet::Of(int setId, int grid) const {
+  const auto found = masks_.find(PairKey(setId, grid));
+  return found == masks_.end() ? 0 : found->second;
+}
+
+int FreedomsBySet::Add(int setId, int grid, int freedoms) {
+  int& mask = masks_[PairKey(setId, grid)];
+  const int added = freedoms & ~mask;
+  mask |= freedoms;
+  return added;
+}
+
+QxVmkNastranLoadExportContext& QxVmkNastranLoadExportContext::Instance() {
+  static QxVmkNastranLoadExportContext context;
+  return context;
+}
+
+void QxVmkNastranLoadExportContext::AddDloadTerm(int loadSetId, int cardId, int exciteId) {
+  dloadTerms[loadSetId].push_back(cardId);
+  exciteLoadSets.try_emplace(exciteId, loadSetId);
+}
+
+void QxVmkNastranLoadExportContext::AddSeparateLoadSid(const LoadSetUse& use, int separateSid) {
+  std::vector<int>& members = loadTerms[SubPartContext().GetOrAllocStaticLoadSetId(use.set->id)];
+  if (members.empty() && use.routes.contains(LoadRoute::Static)) members.push_back(use.set->id);
+  members.push_back(separateSid);
+}
+
+const std::vector<int>& QxVmkNastranLoadExportContext::FindSpcSetId(const QxVmkDataObjectSet& model,
+                                                                    int sid) {
+  const auto excited = exciteLoadSets.find(sid);
+  const int loadSetId = excited == exciteLoadSets.end() ? sid : excited->second;
+  const auto [found, isNew] = spcSets.try_emplace(loadSetId);
+  if (isNew) found->second = FindSpcSetOfLoadSet(model, loadSetId);
+  return found->second;
+}
+
+std::vector<CollectedLoad> QxLoadExportCollector::CollectLoadsOfType() {
+  for (const auto* set : ObjectsOf<QxVmkDataLoadSet>(model_)) CheckLoadSetStepType(*set);
+  for (const LoadSetUse& use : SubPartContext().GetSetSelections(model_).Uses())
+    CollectLoadIds(use);
+  return std::exchange(loads_, {});
+}
+
+std::vector<CollectedLoad> QxLoadExportCollector::CollectInitialConditionLoads() {
+  std::set<int> collected;
+  for (const auto& [place, step] : AllSteps(model_)) {
+    const QxVmkDataLoadSet* set = InitialLoadSetOf(model_, *step);
+    if (!set || !IsHeatTransfer(StepTypeOf(*step))) continue;
+    const int sid = InitialConditionOf(*step)->GetInitLoadSetId();
+    if (sid <= 0 || !collected.insert(sid).second) continue;
+    for (const LoadEntry& entry : Checked(*set, CollectLoadFemData(model_, *set, type_))) {
+      loads_.push_back({entry, sid});
+    }
+  }
+  return std::exchange(loads_, {});
+}
+
+std::vector<LoadEntry> QxLoadExportCollector::Checked(const QxVmkDataLoadSet& set,
+                                                      LoadEntries found) const {
+  if (!found.complete) {
+    WarnAbout("load set", set.id,
+              "loads that are incomplete, given by region or on no element are not written");
+  }
+  return std::move(found.entries);
+}
+
+void QxLoadExportCollector::CheckLoadSetStepType(const QxVmkDataLoadSet& set) const {
+  if (!GetLoadGroupOfType(set, type_) || SubPartContext().GetSetSelections(model_).IsUsed(set)) {
+    return;
+  }
+  const MessageSubject subject("load set", set.id);
+  Warn(type_ == LoadType::Temperature ? Message::TemperatureSetWithoutStep
+                                      : Message::LoadSetWithoutStep);
+}
+
+void QxLoadExportCollector::CollectLoadIds(const LoadSetUse& use) {
+  separateSid_ = 0;
+  exciteIds_.clear();
+  // A static and a dynamic step that share the set select the same temperature cards.
+  const bool thermalIsWritten =
+      use.routes.contains(LoadRoute::ThermalLoad) && !thermalSets_.insert(use.set->id).second;
+  for (const LoadEntry& entry : Checked(*use.set, use.Collect(model_, type_))) {
+    CollectedLoad load{entry, 0, use.RouteOf(type_, entry), use.stepType,
+                       use.IsEnforced(type_, entry)};
+    if (load.route != LoadRoute::Dynamic) {
+      if (load.route == LoadRoute::ThermalLoad && thermalIsWritten) continue;
+      load.sid = CollectStaticLoadIds(use, load.route);
+      loads_.push_back(load);
+    } else if (LoadDomainOf(use.stepType) == LoadDomain::Time) {
+      load.sid = AssignDynamicLoadIds(use.set->id, load.magnitudeFunction);
+      loads_.push_back(load);
+    } else {
+      WriteFrequencyLoads(use.set->id, load);
+    }
+  }
+}
+
+int QxLoadExportCollector::CollectStaticLoadIds(const LoadSetUse& use, LoadRoute route) {
+  using enum LoadRoute;
+  if (route == ThermalLoad) return SubPartContext().GetOrAllocTemperatureLoadSetId(use.set->id);
+  if ((route != Gravity && route != Acceleration) || use.StaticSidCount() == 1) return use.set->id;
+  if (separateSid_ == 0) {
+    separateSid_ = SubPartContext().NextId(IdKind::Load);
+    LoadExportContext().AddSeparateLoadSid(use, separateSid_);
+  }
+  return separateSid_;
+}
+
+int QxLoadExportCollector::AssignDynamicLoadIds(int loadSetId, int magnitudeFunction) {
+  int& exciteId = exciteIds_[{magnitudeFunction, 0, 0, 0.0}];
+  if (exciteId == 0) {
+    exciteId = SubPartContext().NextId(IdKind::Load);
+    const int cardId = SubPartContext().NextId(IdKind::Load);
+    WriteCardTLOAD1(cardId, exciteId, type_, magnitudeFunction);
+    LoadExportContext().AddDloadTerm(loadSetId, cardId, exciteId);
+  }
+  return exciteId;
+}
+
+// Each component has a phase of its own, and so becomes an entry of its own.
+void QxLoadExportCollector::WriteFrequencyLoads(int loadSetId, const CollectedLoad& load) {
+  for (std::size_t i = 0; i < load.values.size(); ++i) {
+    if (IsZero(load.values[i]) && (i > 0 || load.HasValue())) continue;
+    int& exciteId = exciteIds_[{load.magnitudeFunction, load.phaseFunction, i, load.phases[i]}];
+    if (exciteId == 0) {
+      exciteId = SubPartContext().NextId(IdKind::Load);
+      const int cardId = SubPartContext().NextId(IdKind::Load);
+      WriteCardRLOAD2(cardId, exciteId, type_, load.magnitudeFunction, load.phases[i],
+                      load.phaseFunction);
+      LoadExportContext().AddDloadTerm(loadSetId, cardId, exciteId);
+    }
+    CollectedLoad& component = loads_.emplace_back(load);
+    component.sid = exciteId;
+    component.values = {};
+    component.values[i] = load.values[i];
+  }
+}
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -1,0 +1,136 @@
+#include "src/bdf/loads/load_store.h"
+
+#include <algorithm>
+
+#include "src/bdf/share/load_entries.h"
+#include "src/bdf/share/lookup.h"
+#include "src/bdf/share/messages.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+template <class T>
+QxVmkDataLoad* NewLoad(const std::string& typeName) {
+  return T::New(typeName);
+}
+
+struct LoadClass {
+  LoadType type;
+  const char* typeName;
+  QxVmkDataLoad* (*create)(const std::string&);
+};
+
+using enum LoadType;
+
+constexpr LoadClass kLoadClasses[] = {
+    {Gravity, "ST gravity load", NewLoad<QxVmkDataGravityLoad>},
+    {Force, "ST node force load", NewLoad<QxVmkDataLiteLoad>},
+    {Moment, "ST nodal torque load", NewLoad<QxVmkDataNodalTorqueLoad>},
+    {Displacement, "ST nodal displacement", NewLoad<QxVmkDataNodalDisplacement>},
+    {RotDisplacement, "ST nodal rot displacement", NewLoad<QxVmkDataNodalRotDisplacement>},
+    {Velocity, "ST nodal velocity load", NewLoad<QxVmkDataNodalVelocityLoad>},
+    {Acceleration, "ST nodal acceleration load", NewLoad<QxVmkDataNodalAccelerationLoad>},
+    {LineForce, "ST line distribute force", NewLoad<QxVmkDataLineDistributeForce>},
+    {FacePressure, "ST face pressure load", NewLoad<QxVmkDataPlaneLoad>},
+    {Temperature, "TH temperature load", NewLoad<QxVmkDataTemperatureLoad>},
+    {NodalHeatGeneration, "TH nodal heat generation", NewLoad<QxVmkDataNodalHeatGenerationLoad>},
+    {FaceHeatFlux, "TH face heat flux", NewLoad<QxVmkDataFaceHeatFluxLoad>},
+    {FaceConvection, "TH face convection", NewLoad<QxVmkDataFaceConvectionLoad>},
+    {FaceRadiation, "TH face radiation", NewLoad<QxVmkDataFaceRadiationLoad>},
+    {VolumeHeatGeneration, "TH volume heat generation", NewLoad<QxVmkDataVolumeHeatGenerationLoad>},
+};
+
+// In the frequency domain each value has a phase.
+int GetLoadValueCount(const LoadValues& given, bool timeDomain) {
+  return static_cast<int>(given.values.size()) * (timeDomain ? 1 : 2);
+}
+
+// Gives the load of the group that can take the values, which is the only one unless the model had
+// loads before or the set mixes the two domains.
+QxVmkDataLoad& EnsureLoadGroup(QxVmkDataLoadSet& set, const LoadValues& given, bool timeDomain) {
+  QxVmkDataLoadGroup* group = GetLoadGroupOfType(set, given.type);
+  if (!group) {
+    group = QxVmkDataLoadGroup::New("default");
+    set.GetLoadGroupDict().SetValue(Key(given.type), group);
+  }
+  const QxVmkGroupPointer loads = group->GetLoadGroup();
+  const int valueCount = GetLoadValueCount(given, timeDomain);
+  for (std::size_t i = loads.Size(); i-- > 0;) {
+    auto* load = dynamic_cast<QxVmkDataLoad*>(loads.Get(i, nullptr));
+    const QxVmkDataFemDynamic* dynamic = load ? load->GetFemDynamic() : nullptr;
+    const QxVmkDataFem* fem = dynamic ? dynamic->GetFem() : nullptr;
+    if (fem && dynamic->GetDomainDependent() == timeDomain && fem->GetNValues() == valueCount &&
+        fem->GetNIds() > 0 && fem->GetApplyType() == ApplyType::Entities) {
+      return *load;
+    }
+  }
+  const LoadClass& loadClass = *std::ranges::find(kLoadClasses, given.type, &LoadClass::type);
+  QxVmkDataLoad* load = loadClass.create(loadClass.typeName);
+  loads.PushBack(load);
+  load->SetTypeId(given.type);
+  load->GetFemDynamic()->SetDomainDependent(timeDomain);
+  load->GetFemDynamic()->GetFem()->SetNValues(valueCount);
+  return *load;
+}
+
+// The group stays empty until an entry has a function, and has one id per entry from then on.
+void AppendFunction(const QxVmkGroupInt32& functions, std::size_t row, int id) {
+  if (id == 0 && functions.Size() == 0) return;
+  while (functions.Size() < row) functions.PushBack(0);
+  functions.PushBack(id);
+}
+
+void SetLoadCsysAndFunctions(const QxVmkDataFemDynamic& dynamic, std::size_t row, int system,
+                             const QxDynamicLoadRecord& record) {
+  const QxVmkGroupInt32 systems = dynamic.GetCoordinateSystemGroup();
+  while (systems.Size() < row) systems.PushBack(IdOfEntry(systems, 0));
+  systems.PushBack(system);
+  AppendFunction(dynamic.GetMagnitudeFunctionGroup(), row, record.tableId1);
+  AppendFunction(dynamic.GetPhaseFunctionGroup(), row, record.tableId2);
+  if (record.form == QxDynamicLoadRecord::Form::Rload1) Warn(Message::Rload1RealPartOnly);
+}
+
+}  // namespace
+
+void AddLoadValues(QxVmkDataObjectSet& model, const QxLoadTarget& target, const LoadValues& given) {
+  const QxDynamicLoadRecord& record = target.record;
+  const double factor = target.scale * record.factor;
+  const auto vanishes = [factor](double value) { return IsZero(factor * value); };
+  QxVmkDataLoadSet* set = FindLoadSetById(model, target.loadSetId);
+  if (!set || given.ids.empty()) return;
+  if (!KeepsZero(given.type) && std::ranges::all_of(given.values, vanishes)) return;
+
+  const QxVmkDataLoad& load = EnsureLoadGroup(*set, given, record.IsTimeDomain());
+  const QxVmkDataFem& fem = *load.GetFemDynamic()->GetFem();
+  const QxVmkGroupDouble values = fem.GetValueDoubleGroup();
+  const QxVmkGroupInt32 flags = DofFlagsOf(&load);
+  const std::size_t idCount = fem.GetNIds();
+  for (auto ids = given.ids; ids.size() >= idCount; ids = ids.subspan(idCount)) {
+    const std::size_t row = fem.GetIdGroup().Size() / idCount;
+    SetLoadCsysAndFunctions(*load.GetFemDynamic(), row, given.system, record);
+    Append(fem.GetIdGroup(), ids.first(idCount));
+    for (const double value : given.values) {
+      values.PushBack(factor * value + 0.0);  // no minus zero
+      flags.PushBack(vanishes(value) ? 0 : 1);
+    }
+    if (!record.IsTimeDomain()) Append(values, std::vector(given.values.size(), record.phase));
+  }
+}
+
+void AddLoadValues(QxVmkDataObjectSet& model, int sid, const LoadValues& given) {
+  for (const QxLoadTarget& target : ResolveLoadTargets(model, sid)) {
+    if (target.record.type.find_first_of("123DVA") == 0) {
+      Warn("its dynamic load has the TYPE of an enforced motion, but it is applied as a load");
+    }
+    AddLoadValues(model, target, given);
+  }
+}
+
+void MergeLoadValues(QxVmkDataObjectSet& model, CaseKeyword keyword, int setId,
+                     const LoadValues& given) {
+  for (const QxLoadTarget& target : EnsureSubcaseLoadSets(model, keyword, setId)) {
+    AddLoadValues(model, target, given);
+  }
+}
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

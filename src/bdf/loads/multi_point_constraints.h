@@ -1,0 +1,11 @@
+// MPC.
+#pragma once
+
+#include "src/bdf/share/sub_part.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+
+CardImporter ReadCardMPC;
+KindExporter WriteCardsMPC;
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -1,0 +1,113 @@
+#include "src/bdf/loads/single_point_constraints.h"
+
+#include "src/bdf/context/sub_part_context.h"
+#include "src/bdf/loads/deck_points.h"
+#include "src/bdf/loads/enforced_motion.h"
+#include "src/bdf/loads/load_export.h"
+#include "src/bdf/loads/load_targets.h"
+#include "src/bdf/loads/set_unions.h"
+#include "src/bdf/loads/temperatures.h"
+#include "src/bdf/share/constraint_entries.h"
+#include "src/bdf/share/lookup.h"
+#include "src/bdf/share/messages.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+enum { SID = 1, kFieldCount = 3 };
+
+// A freedom with a value is held as well, for the subcases in which the value is no load.
+void AddSpcToConstrainSets(QxVmkDataObjectSet& model, int sid, const PointValue& given) {
+  if (HasHeatTransferStep(model)) return HoldTemperature(model, sid, given.point, given.value);
+  const std::vector<int>& spcSets = ExpandSpcAddSet(model, sid);
+  if (spcSets.empty() || !RequireFreedoms(model, given)) return;
+  const int system = DisplacementSystemOf(model, given.point);
+  for (const int spcSet : spcSets) {
+    const QxVmkDataFemDynamic& constraint = SinglePointConstrainOf(model, spcSet);
+    constraint.GetFem()->GetIdGroup().PushBack(given.point);
+    constraint.GetCoordinateSystemGroup().PushBack(system);
+    Append(constraint.GetFem()->GetValueInt32Group(), FreedomFlags(given.freedoms));
+    if (!IsZero(given.value)) NoteSpcValue(model, spcSet, given);
+  }
+}
+
+}  // namespace
+
+std::optional<std::vector<PointValue>> ReadPointValues(const CardFields& fields) {
+  enum { G1 = 2, C1, D1, kTriple = 3 };
+  if (fields.From(G1).size() % kTriple != 0) return std::nullopt;
+  std::vector<PointValue> values;
+  for (std::size_t i = 0; G1 + i < fields.Size(); i += kTriple) {
+    values.push_back({fields.Int(G1 + i), FreedomMask(ComponentStringToFlags(fields.Text(C1 + i))),
+                      fields.Real(D1 + i)});
+  }
+  return values;
+}
+
+bool RequireFreedoms(const QxVmkDataObjectSet& model, const PointValue& given) {
+  if (!RequireGrid(model, given.point)) return false;
+  if (given.freedoms == 0) Warn("a grid without a component is left out");
+  return given.freedoms != 0;
+}
+
+const QxVmkDataFemDynamic& SinglePointConstrainOf(QxVmkDataObjectSet& model, int spcSet) {
+  auto& set = FindOrCreateObject<QxVmkDataConstrainSet>(model, "default", spcSet);
+  const auto* first =
+      dynamic_cast<QxVmkDataSinglePointConstrain*>(set.GetConstrainGroup().Get(0, nullptr));
+  const QxVmkDataFemDynamic* dynamic = first ? first->GetFemDynamic() : nullptr;
+  if (dynamic && dynamic->GetFem() && dynamic->GetFem()->GetApplyType() == ApplyType::Entities) {
+    return *dynamic;
+  }
+  // It goes first, where it is found without a search.
+  const Owner<QxVmkDataSinglePointConstrain> made =
+      QxVmkDataSinglePointConstrain::New("ST single point constrain");
+  std::vector<QxVmkDataObject*> constraints = GetGroupObjects(set.GetConstrainGroup());
+  constraints.insert(constraints.begin(), made.get());
+  set.SetConstrainGroup(constraints);
+  return *made->GetFemDynamic();
+}
+
+bool ReadCardSPC(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
+  const auto fields = OpenCard(card, kFieldCount);
+  const auto values = fields ? ReadPointValues(*fields) : std::nullopt;
+  if (!fields || !values) return false;
+  for (const PointValue& given : *values) AddSpcToConstrainSets(*model, fields->Int(SID), given);
+  return true;
+}
+
+bool ReadCardSPC1(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
+  enum { C = 2, G1 };
+  const auto fields = OpenCard(card, kFieldCount);
+  if (!fields) return false;
+  const int freedoms = FreedomMask(ParseDofComponents(fields->Text(C)));
+  for (const int point : ExpandPointList(fields->From(G1))) {
+    AddSpcToConstrainSets(*model, fields->Int(SID), {point, freedoms, 0.0});
+  }
+  return true;
+}
+
+void WriteCardSPC1(int spcSet, int grid, int freedoms) {
+  const int added = LoadExportContext().writtenSpc1.Add(spcSet, grid, freedoms);
+  if (added == 0) return;
+  CardWriter("SPC1").Int(spcSet).Text(FormatDofComponents(FreedomFlags(added))).Int(grid).End();
+}
+
+bool WriteCardsSPC1(QxVmkDataObjectSet* model) {
+  for (const auto* set : ObjectsOf<QxVmkDataConstrainSet>(*model)) {
+    const ConstraintEntries<HeldGrid> held = CollectSpcData(*model, *set);
+    if (!held.complete) {
+      WarnAbout("constraint set", set->id,
+                "constraints that are incomplete or on no region of nodes are not written");
+    }
+    if (held.entries.empty()) continue;
+    ConstraintBannerCount.Count();
+    std::vector<int> sids = SubPartContext().GetSetSelections(*model).CopiesOfSpcSet(set->id);
+    sids.insert(sids.begin(), set->id);
+    for (const int sid : sids) {
+      for (const auto [grid, freedoms] : held.entries) WriteCardSPC1(sid, grid, freedoms);
+    }
+  }
+  return true;
+}
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -1,0 +1,22 @@
+// TEMP, TEMPD and TEMPBC, and the temperatures that the SPC sets of a heat deck prescribe.
+#pragma once
+
+#include "src/bdf/context/sub_part_context.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+
+CardImporter ReadCardTEMP, ReadCardTEMPD, ReadCardTEMPBC;
+KindExporter WriteCardsTEMP;
+
+// For an SPC, SPC1 or TEMPBC of the set. The first value for a point stays.
+void HoldTemperature(QxVmkDataObjectSet& model, int sid, int point, double temperature);
+
+// Makes the point an ambient point. Throws when no selected set holds it.
+const AmbientTemperatures& GetAmbientTemperature(QxVmkDataObjectSet& model, int point);
+
+// False, with a warning, in a deck where the card would turn into a load of another meaning.
+bool RequireHeatTransfer(QxVmkDataObjectSet& model);
+
+void ResetTemperatures();
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL
