@@ -11,6 +11,7 @@ namespace {
 class BdfWriter : public DeckTest {
  protected:
   BdfWriter() { QxBdfWriter::GetStream().open(folder / "text", std::ios::out); }
+  ~BdfWriter() override { QxBdfWriter::GetStream().close(); }
 
   std::string Text() {
     QxBdfWriter::GetStream().close();
