@@ -104,6 +104,14 @@ int DeckTest::Count(Message code) const {
   }));
 }
 
+void DeckTest::ExpectOnlyMessage(const std::string& text) const {
+  if (text.empty()) {
+    EXPECT_THAT(Messages(), IsEmpty());
+  } else {
+    EXPECT_THAT(Messages(), ElementsAre(HasSubstr(text)));
+  }
+}
+
 QxVmkDataMeshElementSet& DeckTest::Elements(ElementType type) const {
   for (auto* set : All<QxVmkDataMeshElementSet>()) {
     if (set->GetType() == type) return *set;

@@ -57,6 +57,9 @@ class DeckTest : public testing::Test {
   Lines Messages() const;
   int Count(Message code) const;
 
+  // One message is shown and it holds the text; none is when the text is empty.
+  void ExpectOnlyMessage(const std::string& text) const;
+
   template <class T>
   std::vector<T*> All() const {
     return OfClass<T>(model.GetObjects(kCategoryOf<T>));

@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "src/bdf/share/lookup.h"
+#include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/share/mesh_lookup.h"
+#include "src/bdf/share/messages.h"
 #include "src/bdf/share/topology.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
@@ -38,6 +39,20 @@ QxVmkDataMeshElementSet& AppendElementRow(QxVmkDataObjectSet& model, ElementType
 void AppendElement(QxVmkDataObjectSet& model, ElementType type, const NewElement& element) {
   AppendElementRow(model, type, element);
   RegisterElementTopology(element.values, element.id);
+}
+
+int CreateNodeRegion(QxVmkDataObjectSet& model, std::span<const int> nodeIds) {
+  auto& region =
+      CreateObject<QxVmkDataRegion>(model, "default", SubPartContext().NextId(IdKind::Region));
+  region.SetRegionType(RegionType::Nodes);
+  region.SetNId(1);
+  Append(region.GetIdGroup(), nodeIds);
+  return region.id;
+}
+
+void RefuseElement(const ElementRow& element, const std::string& reason) {
+  const MessageSubject subject("element", element.id);
+  ThrowError(reason);
 }
 
 bool ForEachElement(const QxVmkDataObjectSet& model, ElementType type, int valuesPerElement,

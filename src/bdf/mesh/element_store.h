@@ -4,8 +4,10 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "host/data/mesh.h"
+#include "src/bdf/share/lookup.h"
 #include "src/bdf/writer/card_writer.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
@@ -27,6 +29,9 @@ QxVmkDataMeshElementSet& AppendElementRow(QxVmkDataObjectSet& model, ElementType
 // For an element whose values are its nodes: also lets later cards find it by them.
 void AppendElement(QxVmkDataObjectSet& model, ElementType type, const NewElement& element);
 
+// Gives the id of the new region.
+int CreateNodeRegion(QxVmkDataObjectSet& model, std::span<const int> nodeIds);
+
 struct ElementRow {
   int id;
   int propertyId;
@@ -38,5 +43,15 @@ struct ElementRow {
 // call, for a set whose groups are too short.
 bool ForEachElement(const QxVmkDataObjectSet& model, ElementType type, int valuesPerElement,
                     const std::function<bool(const ElementRow&)>& write);
+
+// Ends the writing of the element's type, with an error that names the element.
+[[noreturn]] void RefuseElement(const ElementRow& element, const std::string& reason);
+
+template <class Option>
+const Option& RequireOption(const QxVmkDataObjectSet& model, const ElementRow& element) {
+  const auto* option = FindObjectById<Option>(model, element.optionId);
+  if (!option) RefuseElement(element, "the model lacks its element option");
+  return *option;
+}
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -1,8 +1,15 @@
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/mesh/boundary_elements.h"
+#include "src/bdf/mesh/bushes.h"
 #include "src/bdf/mesh/element_store.h"
+#include "src/bdf/mesh/gaps.h"
+#include "src/bdf/mesh/masses.h"
 #include "src/bdf/mesh/mesh_sub_parts.h"
+#include "src/bdf/mesh/rigid_elements.h"
 #include "src/bdf/mesh/solid_elements.h"
+#include "src/bdf/mesh/springs.h"
+#include "src/bdf/mesh/unwritten_kinds.h"
+#include "src/bdf/mesh/welds.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 
@@ -10,16 +17,42 @@ QxVmkNastranElementFemSubPart::QxVmkNastranElementFemSubPart()
     : QxVmkNastranFemSubPart("element type") {
   SubPartContext().RegisterIdCounter(IdKind::Element, &idCounter);
   importers = {
-      {"CHBDYE", ReadCardCHBDYE}, {"CHBDYG", ReadCardCHBDYG}, {"CHEXA", ReadCardCHEXA},
-      {"CPENTA", ReadCardCPENTA}, {"CPYRAM", ReadCardCPYRAM}, {"CTETRA", ReadCardCTETRA},
+      {"CBUSH", ReadCardCBUSH},   {"CELAS1", ReadCardCELAS1}, {"CELAS2", ReadCardCELAS2},
+      {"CFAST", ReadCardCFAST},   {"CGAP", ReadCardCGAP},     {"CHBDYE", ReadCardCHBDYE},
+      {"CHBDYG", ReadCardCHBDYG}, {"CHEXA", ReadCardCHEXA},   {"CONM1", ReadCardCONM1},
+      {"CONM2", ReadCardCONM2},   {"CPENTA", ReadCardCPENTA}, {"CPYRAM", ReadCardCPYRAM},
+      {"CTETRA", ReadCardCTETRA}, {"CVISC", ReadCardCVISC},   {"CWELD", ReadCardCWELD},
+      {"RBAR", ReadCardRBAR},     {"RBAR1", ReadCardRBAR},    {"RBE2", ReadCardRBE2},
+      {"RBE3", ReadCardRBE3},
   };
   using enum ElementType;
   exporters = {
-      {Key(Tetra4), WriteCardCTETRA4},   {Key(Tetra10), WriteCardCTETRA10},
-      {Key(Hexa8), WriteCardCHEXA8},     {Key(Hexa20), WriteCardCHEXA20},
-      {Key(Pyramid5), WriteCardCPYRAM5}, {Key(Pyramid13), WriteCardCPYRAM13},
-      {Key(Penta6), WriteCardCPENTA6},   {Key(Penta15), WriteCardCPENTA15},
+      {Key(Tetra4), WriteCardCTETRA4},
+      {Key(Tetra10), WriteCardCTETRA10},
+      {Key(Hexa8), WriteCardCHEXA8},
+      {Key(Hexa20), WriteCardCHEXA20},
+      {Key(Pyramid5), WriteCardCPYRAM5},
+      {Key(Pyramid13), WriteCardCPYRAM13},
+      {Key(Penta6), WriteCardCPENTA6},
+      {Key(Penta15), WriteCardCPENTA15},
+      {Key(ScalarMass), WriteCardCONM2},
+      {Key(GeneralMass), WriteCardCONM2General},
+      {Key(Gap), WriteCardCGAP},
+      {Key(Spring), WriteCardCELAS1},
+      {Key(GroundSpring), WriteCardCELAS1Ground},
+      {Key(KinematicRigid), WriteCardRBE2},
+      {Key(DistributedRigid), WriteCardRBE3},
+      {Key(Bush), WriteCardCBUSH},
+      {Key(Weld), WriteCardCWELD},
+      {Key(Fastener), WriteCardCFAST},
+      {Key(Truss), SkipElementSet(Truss, "a truss")},
+      {Key(ViscousDamper), SkipElementSet(ViscousDamper, "a viscous damper (CVISC)")},
+      {Key(GroundBush), SkipElementSet(GroundBush, "a grounded bush")},
   };
+  for (int type = 0; type <= Key(Penta18); ++type) {
+    exporters.try_emplace(type, SkipElementSet(static_cast<ElementType>(type),
+                                               "an element of type " + std::to_string(type)));
+  }
 }
 
 QxVmkNastranElementFemSubPart::~QxVmkNastranElementFemSubPart() { ElementCardCount.Reset(); }

@@ -1,12 +1,41 @@
 #include "src/bdf/context/sub_part_context.h"
+#include "src/bdf/mesh/bushes.h"
+#include "src/bdf/mesh/gaps.h"
+#include "src/bdf/mesh/masses.h"
 #include "src/bdf/mesh/mesh_sub_parts.h"
 #include "src/bdf/mesh/property_store.h"
+#include "src/bdf/mesh/springs.h"
+#include "src/bdf/mesh/unwritten_kinds.h"
+#include "src/bdf/mesh/welds.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 
 QxVmkNastranPropertyFemSubPart::QxVmkNastranPropertyFemSubPart()
     : QxVmkNastranFemSubPart("property type") {
   SubPartContext().RegisterIdCounter(IdKind::Property, &idCounter);
+  importers = {
+      {"PBUSH", ReadCardPBUSH}, {"PDAMP", ReadCardPDAMP}, {"PELAS", ReadCardPELAS},
+      {"PFAST", ReadCardPFAST}, {"PGAP", ReadCardPGAP},   {"PMASS", ReadCardPMASS},
+      {"PVISC", ReadCardPVISC}, {"PWELD", ReadCardPWELD},
+  };
+  using enum PropertyType;
+  exporters = {
+      {Key(SpringDamper), WriteCardPELAS},
+      {Key(Bush), WriteCardPBUSH},
+      {Key(Gap), WriteCardPGAP},
+      {Key(Weld), WriteCardPWELD},
+      {Key(Fastener), WriteCardPFAST},
+      {Key(ScalarDamping), WriteCardPDAMP},
+      {Key(Viscous), WriteCardPVISC},
+      {Key(ScalarMass),
+       SkipProperties(ScalarMass, "a mass without a CONM2 (PMASS)", ElementType::ScalarMass)},
+      {Key(GeneralMass),
+       SkipProperties(GeneralMass, "a mass without a CONM2", ElementType::GeneralMass)},
+  };
+  for (int type = 0; type <= Key(GluedContact); ++type) {
+    exporters.try_emplace(type, SkipProperties(static_cast<PropertyType>(type),
+                                               "a property of type " + std::to_string(type)));
+  }
 }
 
 QxVmkNastranPropertyFemSubPart::~QxVmkNastranPropertyFemSubPart() { PropertyCardCount.Reset(); }

@@ -143,6 +143,11 @@ std::vector<T> ToVector(const QxVmkGroup<T, Stored>& group) {
   return values;
 }
 
+template <class T, std::size_t N>
+std::vector<T> ToVector(const std::array<T, N>& values) {
+  return {values.begin(), values.end()};
+}
+
 // N entries from `first` on; those that the group lacks are 0.
 template <std::size_t N, class T>
 std::array<T, N> ToArray(const QxVmkGroup<T>& group, std::size_t first = 0) {

@@ -1,0 +1,12 @@
+// CGAP and PGAP.
+#pragma once
+
+#include "src/bdf/share/sub_part.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+
+CardImporter ReadCardCGAP, ReadCardPGAP;
+
+KindExporter WriteCardCGAP, WriteCardPGAP;
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -1,0 +1,56 @@
+#include "src/bdf/mesh/orientation.h"
+
+#include "src/bdf/context/sub_part_context.h"
+#include "src/bdf/share/field_text.h"
+#include "src/bdf/share/lookup.h"
+#include "src/bdf/share/mesh_lookup.h"
+#include "src/bdf/share/messages.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+Axes DirectionsAtGrid(const QxVmkDataObjectSet& model, int system, int grid) {
+  return DirectionsAt(model, system, GetNodeCoordinates(model, grid).value_or(Vec3{}));
+}
+
+// Turning a vector leaves a trace of rounding where a component should be 0.
+Vec3 WithoutRounding(Vec3 vector) {
+  const double least = kZeroTolerance * VectorNorm(vector);
+  for (double& component : vector) {
+    if (std::abs(component) < least) component = 0.0;
+  }
+  return vector;
+}
+
+}  // namespace
+
+Vec3 GridVectorToBasic(const QxVmkDataObjectSet& model, int grid, const Vec3& components) {
+  const int system = SubPartContext().GetMappedId(grid);
+  if (system == kBasicSystem || components == Vec3{}) return components;
+  return WithoutRounding(VectorToBasic(DirectionsAtGrid(model, system, grid), components));
+}
+
+Vec3 GridVectorFromBasic(const QxVmkDataObjectSet& model, const GridSystems& systems, int grid,
+                         const Vec3& vector) {
+  const int system = systems.Of(grid);
+  // One grid with a missing system is not worth all the elements still to be written.
+  if (system == kBasicSystem || vector == Vec3{} ||
+      !FindObjectById<QxVmkDataCoordinateSystem>(model, system)) {
+    return vector;
+  }
+  return WithoutRounding(VectorFromBasic(DirectionsAtGrid(model, system, grid), vector));
+}
+
+Vec3 ReadOrientation(const QxVmkDataObjectSet& model, const CardFields& fields,
+                     std::size_t firstField, int gridA, bool givenInBasic) {
+  const Vec3 given = fields.Reals<3>(firstField);
+  if (given[0] <= 0.0 || IsRealText(fields.Text(firstField))) {
+    return givenInBasic ? given : GridVectorToBasic(model, gridA, given);
+  }
+  const std::optional<Vec3> from = GetNodeCoordinates(model, gridA);
+  const std::optional<Vec3> to = GetNodeCoordinates(model, fields.Int(firstField));
+  if (!from || !to) ThrowError("GA or the orientation grid G0 is not in the deck; card left out");
+  return SubtractVectors(*to, *from);
+}
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

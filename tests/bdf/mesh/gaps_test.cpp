@@ -1,0 +1,38 @@
+#include "tests/support/deck_test.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+using Gaps = DeckTest;
+
+TEST_F(Gaps, KeepTheirOrientationInTheWrittenSystemOfGA) {
+  // The x axis of system 3 is basic y. Only the spring makes the model record a grid's system.
+  Translate(R"(CORD2R,3,,9.,9.,9.,9.,9.,10.
+      ,9.,10.,9.
+      GRID,1,,1.,1.,1.,3
+      GRID,2,,1.,1.,2.,3
+      GRID,3,,1.,4.,1.,3
+      GRID,4,,1.,4.,2.
+      CELAS2,5,1.,1,1,2,1
+      CGAP,11,7,1,2,3
+      CGAP,12,7,1,2,0.,2.,0.
+      CGAP,13,7,3,4,2.,0.,0.
+      CGAP,14,7,4,3,1.,0.,0.,3)");
+  EXPECT_THAT(Cards("CGAP"), ElementsAre("CGAP,11,7,1,2,3.,0.,0.", "CGAP,12,7,1,2,0.,2.,0.",
+                                         "CGAP,13,7,3,4,0.,2.,0.", "CGAP,14,7,4,3,1.,0.,0."));
+  EXPECT_THAT(ToVector(All<QxVmkDataElementGapOption>().at(0)->GetDirectionGroup()),
+              AreNear({0, 3, 0}));
+  EXPECT_EQ(Count(Message::GapSystemUnused), 1);
+}
+
+TEST_F(Gaps, APropertyKeepsItsValuesAndTheDefaultsOfBlankOnes) {
+  Translate("PGAP,7,1.,2.,3.,4.,5.,6.,7.\n,8.,9.,10.\nPGAP,8,,,100.,1.,,.5");
+  EXPECT_THAT(Cards(), ElementsAre("PGAP,7,1.,2.,3.,4.,5.,6.,7.,8.,9.,10.",
+                                   "PGAP,8,0.,0.,100.,1.,50.,.5,.5,0.,100.,.001"));
+  const auto& gap = Get<QxVmkDataGapProperty>(7);
+  EXPECT_EQ(gap.GetAxialCloseStiffness(), 3.0);
+  EXPECT_EQ(gap.GetAxialOpenStiffness(), 4.0);
+}
+
+}  // namespace
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -1,0 +1,71 @@
+#include "tests/support/deck_test.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+using Springs = DeckTest;
+
+const std::string kGrids = "GRID,1\nGRID,2\n";
+
+TEST_F(Springs, KeepTheirEndsOrSayWhatChanges) {
+  const struct {
+    std::string card;
+    Lines written;
+    std::string message;
+  } cases[] = {
+      {"CELAS1,9,7,1,1,2,2", {"CELAS1,9,7,1,1,2,2"}},
+      {"CELAS1,9,7,1,4,2,6", {"CELAS1,9,7,1,4,2,6"}},
+      {"CELAS1,9,7,1,5", {"CELAS1,9,7,1,5"}},
+      {"CELAS1,9,7,,,2,3", {"CELAS1,9,7,2,3"}},
+      {"CELAS1,9,7,1,3,2,4", {"CELAS1,9,7,1,1,2,1"}, "both components become 1"},
+      {"CELAS2,9,5.,1,3,77", {}, "scalar point"},
+      {"CELAS2,9,5.", {}, "no grid"},
+  };
+  for (const auto& [card, expected, message] : cases) {
+    SCOPED_TRACE(card);
+    Translate(kGrids + card);
+    EXPECT_EQ(Cards("CELAS1"), expected);
+    EXPECT_THAT(Cards("PELAS"), IsEmpty());
+    ExpectOnlyMessage(message);
+  }
+}
+
+TEST_F(Springs, ComponentsCountFromZeroWithinTheirKind) {
+  ASSERT_TRUE(Read(kGrids + "CELAS1,9,7,1,4,2,6"));
+  const auto& option = *All<QxVmkDataElementSprDmpOption>().at(0);
+  EXPECT_EQ(option.GetDofType(), SpringDofType::Rotation);
+  EXPECT_EQ(option.GetDofA(), 0);
+  EXPECT_EQ(option.GetDofB(), 2);
+}
+
+TEST_F(Springs, ANewPropertyMissesEveryIdThatTheDeckUses) {
+  Translate(kGrids + "PELAS,1,10.,,,8,20.,.1,2.\nCELAS2,3,30.,1,1,2,1,.2,3.");
+  EXPECT_THAT(Cards("PELAS"),
+              ElementsAre("PELAS,1,10.,0.,0.", "PELAS,8,20.,.1,2.", "PELAS,9,30.,.2,3."));
+  EXPECT_THAT(Cards("CELAS1"), ElementsAre("CELAS1,3,9,1,1,2,1"));
+
+  Translate(kGrids + "CELAS2,3,30.,1,1\nCELAS1,4,1,2,1");
+  EXPECT_THAT(Cards("PELAS"), ElementsAre("PELAS,2,30.,0.,0."));
+}
+
+TEST_F(Springs, ACardOfTwoPropertiesIsRefusedAsAWhole) {
+  Translate("PELAS,1,10.\nPELAS,2,20.,,,1,30.");
+  EXPECT_THAT(Cards(), ElementsAre("PELAS,1,10.,0.,0."));
+  ExpectOnlyMessage("PELAS 2: another property has this id");
+}
+
+TEST_F(Springs, DampersThatDoNotComeBackAreNamed) {
+  ASSERT_TRUE(Read(kGrids + "CVISC,9,3,1,2\nPVISC,3,1.,2.,,4,5.,6.\nPVISC,7,8.\nPDAMP,5,1."));
+  Add<QxVmkDataScalarDampingProperty>("Scalar Damp", 6).SetDamping(2.5);
+  Add<QxVmkDataContactProperty>("contact", 12);
+  ASSERT_TRUE(Write());
+  EXPECT_THAT(Cards("PVISC"), ElementsAre("PVISC,3,1.,2.", "PVISC,4,5.,6.", "PVISC,7,8.,0."));
+  EXPECT_THAT(Cards("PDAMP"), ElementsAre("PDAMP,6,2.5"));
+  EXPECT_THAT(Messages(),
+              ElementsAre("warning 26: PDAMP 5: card not translated",
+                          "warning: property 12: a property of type 22 is not written",
+                          "warning: element 9: a viscous damper (CVISC) is not written"));
+}
+
+}  // namespace
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

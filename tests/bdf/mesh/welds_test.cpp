@@ -1,0 +1,65 @@
+#include "tests/support/deck_test.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+using Welds = DeckTest;
+
+TEST_F(Welds, ComeBackFieldByFieldOrSayWhatIsLost) {
+  const struct {
+    std::string card, written, warning;
+  } cases[] = {
+      {"CWELD,9,7,5,PARTPAT\n,10,20", "CWELD,9,7,5,PARTPAT,,,,,10,20"},
+      {"CWELD,9,7,5,ELEMID\n,10", "CWELD,9,7,5,ELEMID,,,,,10"},
+      {"CWELD,9,7,,ELPAT,1,2,,3\n,10,20", "CWELD,9,7,1,ELPAT,1,2,,,10,20", "MCID"},
+      {"CWELD,9,7,,ALIGN,1,2,,-1", "CWELD,9,7,1,ALIGN,1,2"},
+      {"CWELD,9,7,5,GRIDID,,,QT\n,1,2,3,4\n,6,7,8", "CWELD,9,7,5,GRIDID,,,QT,,1,2,3,4,,,,,6,7,8"},
+      {"CWELD,9,7,5,GRIDID,,,T,3\n,1,2,3", "CWELD,9,7,5,GRIDID,,,T,,1,2,3", "warning 72"},
+      {"CWELD,9,7,5,GRIDID,,,Q\n,1,2,3,4,,6", "CWELD,9,7,5,GRIDID,,,,,1,2,3,4,6", "mid-side"},
+      {"CFAST,9,7,PROP,10,20,5", "CFAST,9,7,PROP,10,20,5"},
+      {"CFAST,9,7,ELEM,10,20,,1,2", "CFAST,9,7,ELEM,10,20,1,1,2"},
+      {"PWELD,7,3,.5,,,OFF", "PWELD,7,3,.5"},
+      {"PWELD,7,3,.5,,,,,SPOT", "PWELD,7,3,.5", "TYPE"},
+      {"PFAST,7,.5,-1,,1.,2.,3.,4.\n,5.,6.,7.,.1", "PFAST,7,.5,,,1.,2.,3.,4.,5.,6.,7.,.1"},
+      {"PFAST,7,.5,0,1,1.", "PFAST,7,.5,,,1.,0.,0.,0.,0.,0.,0.,0.", "MCID"},
+  };
+  for (const auto& [card, expected, warning] : cases) {
+    SCOPED_TRACE(card);
+    Translate(card);
+    EXPECT_THAT(Cards(), ElementsAre(expected));
+    ExpectOnlyMessage(warning);
+  }
+}
+
+TEST_F(Welds, APlaceGivenAsAPointBecomesAGrid) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"CWELD,9,7,,ELPAT\n,10,20\n,1.,2.,3.", "CWELD,9,7,41,ELPAT,,,,,10,20"},
+      {"CFAST,9,7,PROP,10,20\n,1.,2.,3.", "CFAST,9,7,PROP,10,20,41"},
+  };
+  for (const auto& [card, expected] : cases) {
+    Translate("GRID,40\n" + card);
+    EXPECT_THAT(Cards(), ElementsAre(testing::_, "GRID,41,0,1.,2.,3.,0", expected));
+    ExpectOnlyMessage("new grid");
+  }
+}
+
+TEST_F(Welds, ARefusedCardLeavesNothingBehind) {
+  Translate("CWELD,1,7,,ALIGN,1\nCWELD,2,7,,GLUE\nCFAST,3,7,ELPAT,10,20");
+  EXPECT_THAT(Messages(),
+              UnorderedElementsAre(HasSubstr("error 73: CWELD 1"), HasSubstr("error 74: CWELD 2"),
+                                   HasSubstr("error 75: CFAST 3")));
+  EXPECT_THAT(All<QxVmkDataMeshElementSet>(), IsEmpty());
+  EXPECT_THAT(Cards(), IsEmpty());
+}
+
+TEST_F(Welds, AFastenerOfAKindWithoutTypeWordIsNotWritten) {
+  ASSERT_TRUE(Read("CFAST,9,7,PROP,10,20,5"));
+  auto& option = *All<QxVmkDataElementFastenerOption>().at(0);
+  option.GetElementWeldOption()->SetWeldConnectType(WeldConnectType::Align);
+  Write();
+  EXPECT_THAT(Cards(), IsEmpty());
+  EXPECT_THAT(Messages(), Contains(HasSubstr("error: element 9")));
+}
+
+}  // namespace
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL
