@@ -28,9 +28,7 @@ constexpr Sentence kSentences[] = {
     {26, "card not translated"},
     {27, "a point does not have three coordinates"},
     {28, "its points or vectors coincide or lie on one line, so they give no axes; card left out"},
-    {29,
-     "it names a coordinate system that is missing or defined in a circle; card left "
-     "out"},
+    {29, "it names a coordinate system that is missing or defined in a circle; card left out"},
     {30, "it names a region that the model does not hold"},
     {31, "this kind of analysis step is not supported"},
     {32, "a step belongs to a subcase that does not exist"},

@@ -1,0 +1,79 @@
+#include "tests/support/deck_test.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+using CoordinateSystems = DeckTest;
+
+std::string UnturnedSystem(const std::string& name, int id, int reference) {
+  return name + "," + std::to_string(id) + "," + std::to_string(reference) +
+         ",1.,0.,0.,1.,0.,1.\n,2.,0.,0.\n";
+}
+
+TEST_F(CoordinateSystems, NestInAnyOrderAndComeBackInTheBasicSystem) {
+  Translate(R"(CORD2S,3,2,2.,90.,0.,3.,90.,0.
+               ,2.,90.,1.
+               CORD2C,2,1,1.,0.,0.,2.,0.,0.
+               ,1.,0.,1.
+               CORD2R,1,,10.,0.,0.,10.,0.,5.
+               ,10.,3.,7.
+               GRID,1,2,2.,30.,5.
+               GRID,2,3,2.,60.,90.)");
+  EXPECT_THAT(Cards(), ElementsAre("CORD2R,1,,10.,0.,0.,10.,0.,1.,10.,1.,0.",
+                                   "CORD2C,2,,10.,1.,0.,10.,2.,0.,10.,1.,1.",
+                                   "CORD2S,3,,12.,1.,0.,13.,1.,0.,12.,2.,0.",
+                                   "GRID,1,0,11.,6.,1.732051,0", "GRID,2,0,13.,1.,1.732051,0"));
+  EXPECT_EQ(Get<QxVmkDataCoordinateSystemMatrix>(2).GetTypeName(), "Cylinder");
+  EXPECT_EQ(Get<QxVmkDataCoordinateSystemEuler>(3).GetTypeName(), "eEuler");
+  EXPECT_THAT(Messages(), IsEmpty());
+}
+
+TEST_F(CoordinateSystems, EachFailureNamesItsOwnCard) {
+  // The points of system 7 lie on a skew line, which rounding bends a little.
+  Translate(UnturnedSystem("CORD2C", 1, 2) + UnturnedSystem("CORD2R", 2, 1) +
+            UnturnedSystem("CORD2S", 3, 3) + UnturnedSystem("CORD2S", 4, 99) +
+            UnturnedSystem("CORD2R", 5, 0) + UnturnedSystem("CORD2S", 5, 0) +
+            UnturnedSystem("CORD2S", 1, 0) + UnturnedSystem("CORD2C", 6, 7) +
+            "CORD2C,7,5,.1,.2,.3,.2,.5,1.\n,.4,1.1,2.4");
+  EXPECT_THAT(Messages(),
+              ElementsAre(HasSubstr("error 28: CORD2C 7: "),
+                          HasSubstr("error: CORD2S 5, 1: another coordinate system has this id"),
+                          HasSubstr("error 29: CORD2C 1, 6: "), HasSubstr("error 29: CORD2R 2: "),
+                          HasSubstr("error 29: CORD2S 3, 4: ")));
+  EXPECT_THAT(Cards(), ElementsAre("CORD2R,5,,1.,0.,0.,1.,0.,1.,2.,0.,0."));
+
+  // Nothing waits on into the next deck.
+  Translate(UnturnedSystem("CORD2R", 99, 0));
+  EXPECT_THAT(Cards(), ElementsAre(HasSubstr("CORD2R,99,")));
+  EXPECT_THAT(Messages(), IsEmpty());
+}
+
+TEST_F(CoordinateSystems, ALongChainOfForwardReferencesIsResolved) {
+  constexpr int kLength = 100'000;
+  std::string deck;
+  for (int id = 1; id <= kLength; ++id)
+    deck += UnturnedSystem("CORD2R", id, (id + 1) % (kLength + 1));
+  ASSERT_TRUE(Read(deck));
+  EXPECT_THAT(ToVector(Get<QxVmkDataCoordinateSystem>(1).GetOriginGroup()),
+              AreNear({kLength, 0, 0}));
+}
+
+TEST_F(CoordinateSystems, AxesSurviveEightColumnsBesideAFarOrigin) {
+  const std::vector<double> z = {1 / 3., 2 / 3., 2 / 3.};
+  const std::vector<double> x = {2 / 3., 1 / 3., -2 / 3.};
+  for (const double far : {12.345678, 12345.678, -54321.987, 2345678.9}) {
+    Reset();
+    auto& system = Add<QxVmkDataCoordinateSystemMatrix>("eMatrix", 1);
+    system.SetOriginGroup({far, 0, far});
+    system.SetZAxisGroup(z);
+    system.SetXAxisGroup(x);
+    ASSERT_TRUE(Write());
+    Translate(std::string(written));
+    const auto& reread = Get<QxVmkDataCoordinateSystem>(1);
+    EXPECT_THAT(ToVector(reread.GetZAxisGroup()), AreNear(z, 2e-5)) << far;
+    EXPECT_THAT(ToVector(reread.GetXAxisGroup()), AreNear(x, 2e-5)) << far;
+  }
+}
+
+}  // namespace
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL
