@@ -1,0 +1,136 @@
+#include "src/bdf/share/beam_sections.h"
+
+#include <optional>
+
+#include "src/bdf/share/lookup.h"
+#include "src/bdf/share/messages.h"
+#include "src/bdf/share/numbers.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+constexpr int kPointCount = 4;
+
+// How close to an end a station must be to give the values of that end.
+enum class EndTest { Tolerant, Exact };
+
+struct ShapeRow {
+  BeamShape shape;
+  std::size_t dimensionCount;
+  ShapeCalculator* compute;
+  EndTest endTest = EndTest::Exact;
+};
+
+constexpr ShapeRow kShapes[] = {
+    {BeamShape::Rod, 1, ComputeRodBeamSection, EndTest::Tolerant},
+    {BeamShape::Tube, 2, ComputeTubeBeamSection, EndTest::Tolerant},
+    {BeamShape::Bar, 2, ComputeBarBeamSection, EndTest::Tolerant},
+    {BeamShape::Z, 4, ComputeZBeamSection},
+    {BeamShape::L, 4, ComputeLBeamSection},
+    {BeamShape::Chan, 4, ComputeChanBeamSection},
+    {BeamShape::Chan1, 4, ComputeChan1BeamSection},
+    {BeamShape::Chan2, 4, ComputeChan2BeamSection},
+    {BeamShape::I, 6, ComputeIBeamSection},
+    {BeamShape::I1, 4, ComputeI1BeamSection},
+    {BeamShape::H, 4, ComputeHBeamSection},
+    {BeamShape::T, 4, ComputeTBeamSection},
+    {BeamShape::T1, 4, ComputeT1BeamSection},
+    {BeamShape::T2, 4, ComputeT2BeamSection},
+};
+
+const ShapeRow& RowOf(BeamShape shape, Message ifMissing) {
+  for (const ShapeRow& row : kShapes) {
+    if (row.shape == shape) return row;
+  }
+  ThrowError(ifMissing);
+}
+
+BeamSection ValuesOf(const QxVmkDataBeamSection& section) {
+  BeamSection values = {section.GetArea(),
+                        section.GetMomentOfInertiaZZ(),
+                        section.GetMomentOfInertiaYY(),
+                        section.GetMomentOfInertiaYZ(),
+                        section.GetTorsionalConstant(),
+                        section.GetNonStructuralMass()};
+  for (int key = 0; key < kPointCount; ++key) {
+    QxVmkGroupDouble point;
+    section.GetStressLocationsDictGroup().GetGroup(key, point);
+    values.points[2 * key] = point.Get(0, 0.0);
+    values.points[2 * key + 1] = point.Get(1, 0.0);
+  }
+  return values;
+}
+
+}  // namespace
+
+std::size_t GetBeamSectionFieldCount(BeamShape shape) {
+  return RowOf(shape, Message::ShapeWithoutDimensions).dimensionCount + 1;
+}
+
+void ComputeBeamSectionProperties(QxVmkDataBeamProperty& beam, BeamShape shape,
+                                  std::span<const double> positions,
+                                  std::span<const double> values) {
+  const ShapeRow& row = RowOf(shape, Message::ShapeWithoutCalculator);
+  const bool exact = row.endTest == EndTest::Exact;
+  const std::size_t count = row.dimensionCount + 1;
+  BeamEnd a{};
+  std::optional<BeamEnd> endB;
+  for (std::size_t i = 0; i < positions.size(); ++i) {
+    const std::span<const double> station = values.subspan(i * count, count);
+    auto [section, end] = row.compute(station);
+    section.nonStructuralMass = station.back();
+    const double x = positions[i];
+    AddBeamSectionStation(beam, x, section);
+    if (exact ? x == 0.0 : x < kZeroTolerance) {
+      a = end;
+    } else if (exact ? x == 1.0 : std::abs(x - 1.0) < kZeroTolerance) {
+      endB = end;
+    }
+  }
+  if (!endB) CloseBeamSectionStations(beam);
+  const BeamEnd b = endB.value_or(a);
+  beam.SetYShearAreaGroup({a.yShearArea, b.yShearArea});
+  beam.SetZShearAreaGroup({a.zShearArea, b.zShearArea});
+  beam.SetYOffsetGroup({a.yOffset, b.yOffset});
+  beam.SetZOffsetGroup({a.zOffset, b.zOffset});
+}
+
+void AddBeamSectionStation(QxVmkDataBeamProperty& beam, double position,
+                           const BeamSection& values) {
+  const Owner<QxVmkDataBeamSection> section = QxVmkDataBeamSection::New("default");
+  section->SetArea(values.area);
+  section->SetMomentOfInertiaZZ(values.izz);
+  section->SetMomentOfInertiaYY(values.iyy);
+  section->SetMomentOfInertiaYZ(values.iyz);
+  section->SetTorsionalConstant(values.torsion);
+  section->SetNonStructuralMass(values.nonStructuralMass);
+  for (int key = 0; key < kPointCount; ++key) {
+    section->AddStressLocationsDictGroup(key);
+    QxVmkGroupDouble point;
+    section->GetStressLocationsDictGroup().GetGroup(key, point);
+    point.Set({values.points[2 * key], values.points[2 * key + 1]});
+  }
+  beam.GetGeneralSectionGroup().PushBack(section.get());
+  beam.GetSectionPosGroup().PushBack(position);
+  beam.SetSectionNum(beam.GetSectionNum() + 1);
+}
+
+void CloseBeamSectionStations(QxVmkDataBeamProperty& beam) {
+  const QxVmkGroupDouble positions = beam.GetSectionPosGroup();
+  const std::vector<BeamSection> endA = GetBeamSections(beam, 1);
+  if (endA.empty() || IsZero(positions.Get(positions.Size() - 1, 0.0) - 1.0)) return;
+  AddBeamSectionStation(beam, 1.0, endA.front());
+}
+
+std::vector<BeamSection> GetBeamSections(const QxVmkDataBeamProperty& beam, int count) {
+  std::vector<BeamSection> sections;
+  for (int i = 0; i < count; ++i) {
+    const auto* section =
+        dynamic_cast<QxVmkDataBeamSection*>(beam.GetGeneralSectionGroup().Get(i, nullptr));
+    if (!section) break;
+    sections.push_back(ValuesOf(*section));
+  }
+  return sections;
+}
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL
