@@ -4,6 +4,7 @@
 #include "host/utility/system.h"
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/mesh/nodes.h"
+#include "src/bdf/mesh/own_properties.h"
 #include "src/bdf/node_order.h"
 #include "src/bdf/python/python_reader.h"
 #include "src/bdf/scope_guard.h"
@@ -57,6 +58,7 @@ void ImportBulkData(const QxBdfTranslateContext& context) {
   // Boundary elements are read last, and their regions take their ids.
   SubPartContext().ReserveId(IdKind::Region, SubPartContext().LargestId(IdKind::Element));
   TranslateFemSubParts(context);
+  AddOwnProperties(*context.objectSet);
   SplitTemperatureLoads(*context.objectSet);
   WarnOfUnkeptNodeData(*context.objectSet);
 }

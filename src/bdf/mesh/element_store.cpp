@@ -36,9 +36,10 @@ QxVmkDataMeshElementSet& AppendElementRow(QxVmkDataObjectSet& model, ElementType
   return set;
 }
 
-void AppendElement(QxVmkDataObjectSet& model, ElementType type, const NewElement& element) {
-  AppendElementRow(model, type, element);
+QxVmkDataMeshElementSet& AppendElement(QxVmkDataObjectSet& model, ElementType type,
+                                       const NewElement& element) {
   RegisterElementTopology(element.values, element.id);
+  return AppendElementRow(model, type, element);
 }
 
 int CreateNodeRegion(QxVmkDataObjectSet& model, std::span<const int> nodeIds) {

@@ -27,7 +27,8 @@ QxVmkDataMeshElementSet& AppendElementRow(QxVmkDataObjectSet& model, ElementType
                                           const NewElement& element);
 
 // For an element whose values are its nodes: also lets later cards find it by them.
-void AppendElement(QxVmkDataObjectSet& model, ElementType type, const NewElement& element);
+QxVmkDataMeshElementSet& AppendElement(QxVmkDataObjectSet& model, ElementType type,
+                                       const NewElement& element);
 
 // Gives the id of the new region.
 int CreateNodeRegion(QxVmkDataObjectSet& model, std::span<const int> nodeIds);

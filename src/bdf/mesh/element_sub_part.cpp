@@ -3,9 +3,13 @@
 #include "src/bdf/mesh/bushes.h"
 #include "src/bdf/mesh/element_store.h"
 #include "src/bdf/mesh/gaps.h"
+#include "src/bdf/mesh/line_elements.h"
 #include "src/bdf/mesh/masses.h"
 #include "src/bdf/mesh/mesh_sub_parts.h"
+#include "src/bdf/mesh/own_properties.h"
 #include "src/bdf/mesh/rigid_elements.h"
+#include "src/bdf/mesh/shell_elements.h"
+#include "src/bdf/mesh/shell_sections.h"
 #include "src/bdf/mesh/solid_elements.h"
 #include "src/bdf/mesh/springs.h"
 #include "src/bdf/mesh/unwritten_kinds.h"
@@ -17,13 +21,16 @@ QxVmkNastranElementFemSubPart::QxVmkNastranElementFemSubPart()
     : QxVmkNastranFemSubPart("element type") {
   SubPartContext().RegisterIdCounter(IdKind::Element, &idCounter);
   importers = {
-      {"CBUSH", ReadCardCBUSH},   {"CELAS1", ReadCardCELAS1}, {"CELAS2", ReadCardCELAS2},
-      {"CFAST", ReadCardCFAST},   {"CGAP", ReadCardCGAP},     {"CHBDYE", ReadCardCHBDYE},
-      {"CHBDYG", ReadCardCHBDYG}, {"CHEXA", ReadCardCHEXA},   {"CONM1", ReadCardCONM1},
-      {"CONM2", ReadCardCONM2},   {"CPENTA", ReadCardCPENTA}, {"CPYRAM", ReadCardCPYRAM},
-      {"CTETRA", ReadCardCTETRA}, {"CVISC", ReadCardCVISC},   {"CWELD", ReadCardCWELD},
-      {"RBAR", ReadCardRBAR},     {"RBAR1", ReadCardRBAR},    {"RBE2", ReadCardRBE2},
-      {"RBE3", ReadCardRBE3},
+      {"CBAR", ReadCardCBEAM},    {"CBEAM", ReadCardCBEAM},   {"CBUSH", ReadCardCBUSH},
+      {"CELAS1", ReadCardCELAS1}, {"CELAS2", ReadCardCELAS2}, {"CFAST", ReadCardCFAST},
+      {"CGAP", ReadCardCGAP},     {"CHBDYE", ReadCardCHBDYE}, {"CHBDYG", ReadCardCHBDYG},
+      {"CHEXA", ReadCardCHEXA},   {"CONM1", ReadCardCONM1},   {"CONM2", ReadCardCONM2},
+      {"CPENTA", ReadCardCPENTA}, {"CPYRAM", ReadCardCPYRAM}, {"CQUAD4", ReadCardCQUAD4},
+      {"CQUAD8", ReadCardCQUAD8}, {"CQUADR", ReadCardCQUAD4}, {"CROD", ReadCardCROD},
+      {"CTETRA", ReadCardCTETRA}, {"CTRIA3", ReadCardCTRIA3}, {"CTRIA6", ReadCardCTRIA6},
+      {"CTRIAR", ReadCardCTRIA3}, {"CTUBE", ReadCardCTUBE},   {"CVISC", ReadCardCVISC},
+      {"CWELD", ReadCardCWELD},   {"RBAR", ReadCardRBAR},     {"RBAR1", ReadCardRBAR},
+      {"RBE2", ReadCardRBE2},     {"RBE3", ReadCardRBE3},
   };
   using enum ElementType;
   exporters = {
@@ -35,6 +42,14 @@ QxVmkNastranElementFemSubPart::QxVmkNastranElementFemSubPart()
       {Key(Pyramid13), WriteCardCPYRAM13},
       {Key(Penta6), WriteCardCPENTA6},
       {Key(Penta15), WriteCardCPENTA15},
+      {Key(Tria3), WriteCardCTRIA3},
+      {Key(Tria6), WriteCardCTRIA6},
+      {Key(Quad4), WriteCardCQUAD4},
+      {Key(Quad8), WriteCardCQUAD8},
+      {Key(AxisymQuad4), WriteCardCQUADX4},
+      {Key(AxisymQuad8), WriteCardCQUADX8},
+      {Key(Beam), WriteCardCBEAM},
+      {Key(Tube), WriteCardCTUBE},
       {Key(ScalarMass), WriteCardCONM2},
       {Key(GeneralMass), WriteCardCONM2General},
       {Key(Gap), WriteCardCGAP},
@@ -55,6 +70,10 @@ QxVmkNastranElementFemSubPart::QxVmkNastranElementFemSubPart()
   }
 }
 
-QxVmkNastranElementFemSubPart::~QxVmkNastranElementFemSubPart() { ElementCardCount.Reset(); }
+QxVmkNastranElementFemSubPart::~QxVmkNastranElementFemSubPart() {
+  ElementCardCount.Reset();
+  ClearOwnProperties();
+  ClearShellPropertyIndex();
+}
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -1,9 +1,13 @@
 #include "src/bdf/context/sub_part_context.h"
+#include "src/bdf/mesh/beam_properties.h"
 #include "src/bdf/mesh/bushes.h"
 #include "src/bdf/mesh/gaps.h"
 #include "src/bdf/mesh/masses.h"
 #include "src/bdf/mesh/mesh_sub_parts.h"
 #include "src/bdf/mesh/property_store.h"
+#include "src/bdf/mesh/rod_properties.h"
+#include "src/bdf/mesh/shell_properties.h"
+#include "src/bdf/mesh/solid_properties.h"
 #include "src/bdf/mesh/springs.h"
 #include "src/bdf/mesh/unwritten_kinds.h"
 #include "src/bdf/mesh/welds.h"
@@ -14,12 +18,25 @@ QxVmkNastranPropertyFemSubPart::QxVmkNastranPropertyFemSubPart()
     : QxVmkNastranFemSubPart("property type") {
   SubPartContext().RegisterIdCounter(IdKind::Property, &idCounter);
   importers = {
-      {"PBUSH", ReadCardPBUSH}, {"PDAMP", ReadCardPDAMP}, {"PELAS", ReadCardPELAS},
-      {"PFAST", ReadCardPFAST}, {"PGAP", ReadCardPGAP},   {"PMASS", ReadCardPMASS},
-      {"PVISC", ReadCardPVISC}, {"PWELD", ReadCardPWELD},
+      {"PAXSYMH", ReadCardPAXSYMH}, {"PBAR", ReadCardPBAR},     {"PBARL", ReadCardPBARL},
+      {"PBEAM", ReadCardPBEAM},     {"PBEAML", ReadCardPBARL},  {"PBUSH", ReadCardPBUSH},
+      {"PCOMP", ReadCardPCOMP},     {"PDAMP", ReadCardPDAMP},   {"PELAS", ReadCardPELAS},
+      {"PFAST", ReadCardPFAST},     {"PGAP", ReadCardPGAP},     {"PMASS", ReadCardPMASS},
+      {"PROD", ReadCardPROD},       {"PSHELL", ReadCardPSHELL}, {"PSOLID", ReadCardPSOLID},
+      {"PTUBE", ReadCardPTUBE},     {"PVISC", ReadCardPVISC},   {"PWELD", ReadCardPWELD},
   };
   using enum PropertyType;
   exporters = {
+      {Key(Solid), WriteCardPSOLID},
+      {Key(PlaneStress), WriteCardPSHELLPlaneStress},
+      {Key(PlaneStrain), WriteCardPSHELLPlaneStrain},
+      {Key(AxisymSolid), WriteCardPLPLANE},
+      {Key(Shell), WriteCardPSHELL},
+      {Key(LaminateShell), WriteCardPCOMP},
+      {Key(Beam), WriteCardPBEAM},
+      {Key(Truss), WriteCardPRODTruss},
+      {Key(Rod), WriteCardPROD},
+      {Key(Tube), WriteCardPTUBE},
       {Key(SpringDamper), WriteCardPELAS},
       {Key(Bush), WriteCardPBUSH},
       {Key(Gap), WriteCardPGAP},

@@ -1,0 +1,216 @@
+#include "src/bdf/mesh/beam_properties.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "src/bdf/mesh/property_store.h"
+#include "src/bdf/python/card_fields.h"
+#include "src/bdf/share/beam_sections.h"
+#include "src/bdf/share/field_text.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+using Beam = QxVmkDataBeamProperty;
+
+enum { PID = 1, MID };
+
+// The last two lines of a PBEAM, counted from K1.
+namespace tail {
+enum { K1, K2, S1, S2, NSIA, NSIB, CWA, CWB, M1A, M2A, M1B, M2B, N1A, N2A, N1B, N2B, kFieldCount };
+}
+
+constexpr std::size_t kSectionFields = 6;  // A, I1, I2, I12, J, NSM
+constexpr std::size_t kPointFields = std::tuple_size_v<StressPoints>;
+
+Beam& CreateBeam(QxVmkDataObjectSet& model, const CardFields& fields) {
+  auto& beam = CreateProperty<Beam>(model, "Beam", fields.Int(PID));
+  beam.SetMaterial(fields.Int(MID));
+  return beam;
+}
+
+struct Station {
+  double position;
+  BeamSection section;
+  bool hasPoints;  // if not, it takes those of end A
+};
+
+void AddBeamSection(Beam& beam, Station station) {
+  if (!station.hasPoints) station.section.points = GetBeamSections(beam, 1).at(0).points;
+  AddBeamSectionStation(beam, station.position, station.section);
+}
+
+double ReadShearFactor(const CardFields& fields, std::size_t field) {
+  constexpr double kRigidInShear = 1e8;
+  const double factor = fields.RealOr(field, 1.0);
+  if (!IsZero(factor - kRigidInShear)) return factor;
+  Warn("a shear factor of 1.E8 is taken as 1.");
+  return 1.0;
+}
+
+// The stress points follow the six values, whether the station has any or not.
+Station ReadStation(const CardFields& fields, double position, std::size_t first, bool hasPoints) {
+  const auto [area, i1, i2, i12, j, nsm] = fields.Reals<kSectionFields>(first);
+  const StressPoints points = fields.Reals<kPointFields>(first + kSectionFields);
+  return {position, {area, i1, i2, i12, j, nsm, points}, hasPoints};
+}
+
+// Appends the stations from `so` on, and gives the field behind them.
+std::size_t ReadStations(const CardFields& fields, std::size_t so, std::vector<Station>& stations) {
+  enum { SO, X_XB, A };
+  bool hasPoints = true;
+  for (;;) {
+    const std::string_view output = fields.Text(so);
+    if (output.empty() || IsRealText(output) || IsIntegerText(output)) return so;
+    if (output == "YES" || output == "YESA" || output == "NO") hasPoints = output == "YES";
+    stations.push_back(ReadStation(fields, fields.Real(so + X_XB), so + A, hasPoints));
+    so += A + kSectionFields + (hasPoints ? kPointFields : 0);
+  }
+}
+
+void StoreBeamEnds(Beam& beam, const CardFields& fields, std::size_t first) {
+  using namespace tail;
+  const std::vector<BeamSection> sections = GetBeamSections(beam, beam.GetSectionNum());
+  const auto shearAreas = [&](std::size_t field) {
+    const double factor = ReadShearFactor(fields, first + field);
+    return std::vector{factor * sections.front().area, factor * sections.back().area};
+  };
+  const auto offsets = [&](std::size_t atA, std::size_t atB) {
+    const double offset = fields.Real(first + atA);
+    return std::vector{offset, fields.RealOr(first + atB, offset)};
+  };
+  beam.SetYShearAreaGroup(shearAreas(K1));
+  beam.SetZShearAreaGroup(shearAreas(K2));
+  beam.SetYOffsetGroup(offsets(N1A, N1B));
+  beam.SetZOffsetGroup(offsets(N2A, N2B));
+
+  if (fields.AnyGiven(first + S1, 2)) Warn("the shear relief S1, S2 is left out");
+  if (fields.AnyGiven(first + NSIA, 2)) Warn("the non-structural inertia NSI is left out");
+  if (fields.AnyGiven(first + CWA, 2)) Warn("the warping coefficient CW is left out");
+  if (fields.AnyGiven(first + M1A, 4)) {
+    Warn("the place M1, M2 of the non-structural mass is left out");
+  }
+}
+
+std::map<std::string_view, BeamShape> BuildBeamSectionTypeMap() {
+  using enum BeamShape;
+  return {{"ROD", Rod}, {"TUBE", Tube}, {"BOX", Box},     {"BAR", Bar},     {"Z", Z},
+          {"L", L},     {"CHAN", Chan}, {"CHAN1", Chan1}, {"CHAN2", Chan2}, {"I", I},
+          {"I1", I1},   {"H", H},       {"T", T},         {"T1", T1},       {"T2", T2}};
+}
+
+BeamShape LookupBeamSectionType(std::string_view type) {
+  static const auto BeamSectionTypeMap = BuildBeamSectionTypeMap();
+  const auto found = BeamSectionTypeMap.find(type);
+  if (found == BeamSectionTypeMap.end()) ThrowError(Message::UnknownSectionShape);
+  return found->second;
+}
+
+// A PBAR may leave out what a PBEAM must have.
+bool SuitsPbeam(const BeamSection& section) {
+  return section.area > 0.0 && section.izz > 0.0 &&
+         section.izz * section.iyy > section.iyz * section.iyz;
+}
+
+void WriteBeamEnds(CardWriter& card, const Beam& beam, double areaA) {
+  for (const QxVmkGroupDouble& shear : {beam.GetYShearAreaGroup(), beam.GetZShearAreaGroup()}) {
+    areaA == 0.0 ? card.Blank() : card.Real(shear.Get(0, 0.0) / areaA);
+  }
+  card.Blank(tail::N1A - tail::S1);
+  for (const int end : {0, 1}) {
+    for (const QxVmkGroupDouble& offsets : {beam.GetYOffsetGroup(), beam.GetZOffsetGroup()}) {
+      // The centroid of a symmetric shape misses its axis by a rounding error.
+      const double offset = offsets.Get(end, 0.0);
+      card.Real(IsZero(offset) ? 0.0 : offset);
+    }
+  }
+}
+
+void WriteBeam(const Beam& beam) {
+  const MessageSubject subject("PBEAM", beam.id);
+  const std::vector<BeamSection> sections = GetBeamSections(beam, beam.GetSectionNum());
+  if (sections.empty() || std::ssize(sections) < beam.GetSectionNum()) {
+    return ReportError("some or all of its sections are missing; not written");
+  }
+  if (!SuitsPbeam(sections.front())) {
+    Warn("a solver may refuse it: A, I1 and I2 must be above zero, and I1*I2 above I12*I12");
+  }
+  CardWriter card("PBEAM", PropertyCardCount);
+  card.Int(beam.id).Int(beam.GetMaterial());
+  for (std::size_t i = 0; i < sections.size(); ++i) {
+    if (i > 0) card.Text("YES").Real(beam.GetSectionPosGroup().Get(i, 0.0));
+    const auto& [area, i1, i2, i12, j, nsm, points] = sections[i];
+    card.Real(area).Real(i1).Real(i2).Real(i12).Real(j).Real(nsm).Reals(points);
+  }
+  WriteBeamEnds(card, beam, sections.front().area);
+  card.End();
+}
+
+}  // namespace
+
+bool ReadCardPBAR(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
+  enum { A = 3, I1, I2, J, NSM, C1 = 9, K1 = 17, K2, I12, kFieldCount };
+  const auto fields = OpenCard(card, kFieldCount);
+  if (!fields) return false;
+  const double area = fields->Real(A);
+  Beam& beam = CreateBeam(*model, *fields);
+  const double yShearArea = fields->RealOr(K1, 1.0) * area;
+  const double zShearArea = ReadShearFactor(*fields, K2) * area;
+  beam.SetYShearAreaGroup({yShearArea, yShearArea});
+  beam.SetZShearAreaGroup({zShearArea, zShearArea});
+  AddBeamSectionStation(beam, 0.0,
+                        {area, fields->Real(I1), fields->Real(I2), fields->Real(I12),
+                         fields->Real(J), fields->Real(NSM), fields->Reals<kPointFields>(C1)});
+  CloseBeamSections(beam);
+  return true;
+}
+
+bool ReadCardPBEAM(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
+  enum { A = 3, SO = 17 };
+  const auto fields = OpenCard(card, SO);
+  if (!fields) return false;
+  std::vector stations = {ReadStation(*fields, 0.0, A, /*hasPoints=*/true)};
+  const std::size_t k1 = ReadStations(*fields, SO, stations);
+  if (fields->Size() < k1 + tail::kFieldCount) return false;
+
+  Beam& beam = CreateBeam(*model, *fields);
+  for (const Station& station : stations) AddBeamSection(beam, station);
+  CloseBeamSections(beam);
+  StoreBeamEnds(beam, *fields, k1);
+  return true;
+}
+
+bool ReadCardPBARL(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
+  enum { GROUP = 3, TYPE, DIM1 = 9 };
+  const auto fields = OpenCard(card, TYPE + 1);
+  if (!fields) return false;
+  const BeamShape shape = LookupBeamSectionType(fields->Text(TYPE));
+  const std::size_t count = GetBeamSectionFieldCount(shape);
+  std::vector<double> positions;
+  std::vector<double> values;
+  // SO and X/XB stand before the values of each station but the first.
+  for (std::size_t first = DIM1; first + count <= fields->Size(); first += count + 2) {
+    positions.push_back(first == DIM1 ? 0.0 : fields->Real(first - 1));
+    for (std::size_t i = 0; i < count; ++i) values.push_back(fields->Real(first + i));
+  }
+  if (positions.empty()) return false;
+
+  Beam& beam = CreateBeam(*model, *fields);
+  ComputeBeamSectionProperties(beam, shape, positions, values);
+  if (!fields->IsBlank(GROUP) && fields->Text(GROUP) != "MSCBML0") {
+    Warn("the shape library GROUP is left out; the standard shape is used");
+  }
+  const double offset =
+      std::hypot(beam.GetYOffsetGroup().Get(0, 0.0), beam.GetZOffsetGroup().Get(0, 0.0));
+  if (fields->Name() == "PBARL" && !IsZero(offset)) {
+    Warn("its bars become beams, whose grids lie on the shear centre instead of the centroid");
+  }
+  return true;
+}
+
+bool WriteCardPBEAM(QxVmkDataObjectSet* model) {
+  return ForEachProperty<Beam>(*model, PropertyType::Beam, WriteBeam);
+}
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

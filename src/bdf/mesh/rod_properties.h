@@ -1,0 +1,11 @@
+// PROD and PTUBE.
+#pragma once
+
+#include "src/bdf/share/sub_part.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+
+CardImporter ReadCardPROD, ReadCardPTUBE;
+KindExporter WriteCardPROD, WriteCardPRODTruss, WriteCardPTUBE;
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

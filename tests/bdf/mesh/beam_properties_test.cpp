@@ -1,0 +1,102 @@
+#include "src/bdf/share/beam_sections.h"
+#include "tests/support/deck_test.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+using BeamProperties = DeckTest;
+using Beam = QxVmkDataBeamProperty;
+
+TEST_F(BeamProperties, ABarComesBackAsABeamWithEqualEnds) {
+  Translate("PBAR,1,5,2.,3.,4.,5.,6.\n,1.,2.,3.,4.,5.,6.,7.,8.\n,.5,,.7");
+  const std::string end = "2.,3.,4.,.7,5.,6.,1.,2.,3.,4.,5.,6.,7.,8.,";
+  EXPECT_THAT(Cards(),
+              ElementsAre("PBEAM,1,5," + end + "YES,1.," + end + ".5,1.,,,,,,,,,,,0.,0.,0.,0."));
+  EXPECT_THAT(ToVector(Get<Beam>(1).GetYShearAreaGroup()), ElementsAre(1.0, 1.0));
+}
+
+TEST_F(BeamProperties, ATaperedBeamKeepsItsStationsAndBothEnds) {
+  Translate(R"(
+    PBEAM,1,5,2.,3.,4.,.7,5.,6.
+    ,1.,2.
+    ,YESA,.5
+    ,YES,1.,4.
+    ,,,3.,4.
+    ,.5,0.
+    ,,,,,.1,.2,.3)");
+  EXPECT_THAT(Cards(), ElementsAre("PBEAM,1,5,2.,3.,4.,.7,5.,6.,1.,2.,0.,0.,0.,0.,0.,0.,"
+                                   "YES,.5,3.,3.,4.,.7,5.,6.,1.,2.,0.,0.,0.,0.,0.,0.,"
+                                   "YES,1.,4.,3.,4.,.7,5.,6.,0.,0.,3.,4.,0.,0.,0.,0.,"
+                                   ".5,0.,,,,,,,,,,,.1,.2,.3,.2"));
+  EXPECT_THAT(ToVector(Get<Beam>(1).GetYShearAreaGroup()), ElementsAre(1.0, 2.0));
+}
+
+TEST_F(BeamProperties, AnyNumberOfStationsIsRead) {
+  std::string general = "PBEAM,1,5,2.,3.,4.\n";
+  std::string shaped = "PBEAML,2,5,,I\n,10.,6.,4.,1.,1.,1.";
+  for (int station = 1; station <= 30; ++station) {
+    general += ",NO," + std::to_string(station) + ".E-2\n";
+  }
+  // Each station is nine fields, so they run across the lines.
+  for (int field = 0; field < 30 * 9; ++field) {
+    shaped += field == 0 ? ",," : field % 8 == 1 ? "\n," : ",";
+    if (field % 9 < 2) shaped += field % 9 == 0 ? "NO" : std::to_string(field / 9 + 1) + ".E-2";
+  }
+  ASSERT_TRUE(Read(general + ",.25\n" + shaped));
+  for (const int id : {1, 2}) {
+    EXPECT_EQ(Get<Beam>(id).GetSectionNum(), 32);
+    EXPECT_EQ(Get<Beam>(id).GetSectionPosGroup().Get(30, 0.0), 0.3);
+  }
+  EXPECT_THAT(ToVector(Get<Beam>(1).GetYShearAreaGroup()), ElementsAre(0.5, 0.5));
+}
+
+TEST_F(BeamProperties, AShapesEndBIsItsOwnOrThatOfEndA) {
+  ASSERT_TRUE(Read(R"(
+    PBEAML,1,5,,BAR
+    ,2.,3.,7.,YES,1.,4.,3.,8.
+    PBEAML,2,5,,BAR
+    ,2.,3.,7.,YES,.5,4.,3.,8.)"));
+  EXPECT_THAT(ToVector(Get<Beam>(1).GetSectionPosGroup()), ElementsAre(0.0, 1.0));
+  EXPECT_THAT(ToVector(Get<Beam>(1).GetZShearAreaGroup()), AreNear({5, 10}));
+  EXPECT_THAT(ToVector(Get<Beam>(2).GetSectionPosGroup()), ElementsAre(0.0, 0.5, 1.0));
+  EXPECT_THAT(ToVector(Get<Beam>(2).GetZShearAreaGroup()), AreNear({5, 5}));
+  const auto sections = GetBeamSections(Get<Beam>(2), 3);
+  EXPECT_EQ(sections.at(1).nonStructuralMass, 8.0);
+  EXPECT_EQ(sections.at(2).area, 6.0);
+}
+
+TEST_F(BeamProperties, WhatIsLostOrRefusedIsReported) {
+  const std::string beam = "PBEAM,1,5,2.,3.,4.\n,NO,1.\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {beam + ",,,0.,.1", "S1, S2"},
+      {beam + ",,,,,.1", "NSI"},
+      {beam + ",,,,,,,,.1", "CW"},
+      {beam + ",1.\n,,,,.1", "M1, M2"},
+      {beam + ",1.E8", "shear factor"},
+      {"PBAR,1,5,,3.,4.", "a solver may refuse it"},
+      {"PBEAML,1,5,,CHAN\n,0.,0.,0.,0.", "a solver may refuse it"},
+      {"PBARL,1,5,,T\n,6.,10.,1.,1.", "shear centre"},
+      {"PBEAML,1,5,,T\n,6.,10.,1.,1.", ""},
+      {"PBARL,1,5,MSCBML0,I\n,.1,.05,.05,.01,.01,.01", ""},
+      {"PBARL,1,5,MINE,ROD\n,1.", "GROUP"},
+      {"PBARL,1,5,,BOX\n,4.,4.,1.,1.", "error 36"},
+      {"PBARL,1,5,,HAT\n,4.,1.,4.,1.", "error 80"},
+  };
+  for (const auto& [card, message] : cases) {
+    SCOPED_TRACE(card);
+    Translate(card);
+    ExpectOnlyMessage(message);
+    EXPECT_EQ(Cards().size(), message.starts_with("error") ? 0 : 1);
+  }
+}
+
+TEST_F(BeamProperties, OneThatLacksSectionsCostsOnlyItself) {
+  ASSERT_TRUE(Read("PBAR,1,5,1.,1.,1.\nPBAR,2,5,1.,1.,1."));
+  Get<Beam>(1).SetSectionNum(2'000'000'000);
+  Write();
+  EXPECT_THAT(Cards(), ElementsAre(testing::StartsWith("PBEAM,2,")));
+  ExpectOnlyMessage("error: PBEAM 1");
+}
+
+}  // namespace
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -1,0 +1,105 @@
+#include "tests/support/deck_test.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+using ShellElements = DeckTest;
+
+const std::string kShell = "PSHELL,1,5,.2,5,,5\n";
+
+TEST_F(ShellElements, KeepAngleOffsetAndThicknessesInEachCardsOwnFields) {
+  const struct {
+    std::string card;
+    std::string written;
+  } cases[] = {
+      {"CTRIA3,7,1,1,2,3,30.,.5\n,,1,2.,,3.", "CTRIA3,7,2,1,2,3,30.,.5,,,,.4,.2,.6"},
+      {"CTRIA6,7,1,1,2,3,4,5,6\n,30.,.5,2.,,3.,1", "CTRIA6,7,2,1,2,3,4,5,6,30.,.5,.4,.2,.6"},
+      {"CQUAD4,7,1,1,2,3,4,30.,.5\n,,1,2.,,3.,4.", "CQUAD4,7,2,1,2,3,4,30.,.5,,,.4,.2,.6,.8"},
+      {"CQUAD8,7,1,1,2,3,4,5,6\n,7,,2.,,3.,4.,30.,.5\n,1",
+       "CQUAD8,7,2,1,2,3,4,5,6,7,0,.4,.2,.6,.8,30.,.5"},
+      {"CQUAD4,7,1,1,2,3,4\n,,,.3", "CQUAD4,7,2,1,2,3,4,,0.,,,.3,.2,.2,.2"},
+      {"CQUAD4,7,1,1,2,3,4,,.5", "CQUAD4,7,2,1,2,3,4,,.5,,,.2,.2,.2,.2"},
+      {"CQUAD4,7,1,1,2,3,4,0.,0.\n,,,.2,.2", "CQUAD4,7,1,1,2,3,4,,0.,,,.2,.2,.2,.2"},
+  };
+  for (const auto& [card, expected] : cases) {
+    Translate(kShell + card);
+    EXPECT_THAT(Cards(card.substr(0, card.find(','))), ElementsAre(expected));
+    EXPECT_THAT(Messages(), IsEmpty()) << card;
+  }
+}
+
+TEST_F(ShellElements, AnOwnPropertyCopiesTheRestOfItsSource) {
+  Translate(R"(
+    PSHELL,1,5,.2,5,2.,,.5,7.
+    ,-.05,.03
+    PSHELL,2,5,.2,,,,,7.
+    PSHELL,3,5,.2,-1,,,,7.
+    PCOMP,4,-1.,7.,100.,HILL,20.,.1,SYM
+    ,5,.1,45.,YES,6,.2
+    CQUAD8,1,1,1,2,3,4,5,6
+    ,7,8,.4,,,,10.
+    CQUAD8,2,2,1,2,3,4,5,6
+    ,7,8,,,,,20.
+    CTRIA3,3,3,1,2,3,30.
+    CTRIA3,4,4,1,2,3,40.)");
+  EXPECT_THAT(Cards(), testing::IsSupersetOf({
+                           "PSHELL,5,5,.4,5,2.,,.5,7.,-.05,.03",
+                           "PSHELL,6,5,.2,,,,,7.",
+                           "PSHELL,7,5,.2,-1,,,,7.",
+                           "PCOMP,8,-1.,7.,100.,HILL,20.,.1,SYM,5,.1,45.,YES,6,.2,0.,NO",
+                           "CQUAD8,2,6,1,2,3,4,5,6,7,8,,,,,20.",
+                           "CTRIA3,3,7,1,2,3,30.",
+                           "CTRIA3,4,8,1,2,3,40.",
+                       }));
+}
+
+TEST_F(ShellElements, DefaultFibresFollowTheElementsThickness) {
+  Translate("PSHELL,1,5,,5\nCTRIA3,7,1,1,2,3\n,,,1.,2.,3.");
+  EXPECT_THAT(Cards("PSHELL"),
+              ElementsAre("PSHELL,1,5,,5,1.,,.833333,0.", "PSHELL,2,5,1.,5,1.,,.833333,0.,-1.,1."));
+}
+
+TEST_F(ShellElements, AMissingPropertyKeepsItsIdAndNoOwnPropertyTakesIt) {
+  Translate(kShell + "CQUAD4,7,1,1,2,3,4,30.\nCTRIA3,8,2,1,2,3");
+  EXPECT_THAT(Cards("CTRIA3"), ElementsAre("CTRIA3,8,2,1,2,3"));
+  EXPECT_EQ(Get<QxVmkDataShellProperty>(3).GetMatrixAngle(), 30.0);
+}
+
+TEST_F(ShellElements, FindTheirPropertyBehindASpringsOfTheSameId) {
+  Translate(kShell + "PELAS,1,100.\nCTRIA3,7,1,1,2,3\nCTRIA3,8,1,1,2,3,30.");
+  EXPECT_THAT(Cards("CTRIA3"), ElementsAre("CTRIA3,7,1,1,2,3,,0.,,,,.2,.2,.2",
+                                           "CTRIA3,8,2,1,2,3,30.,0.,,,,.2,.2,.2"));
+}
+
+TEST_F(ShellElements, WarnOfWhatTheModelCannotHold) {
+  const std::string laminate = "PCOMP,1,,,,,,,SYM\n,5,.1\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {kShell + "CQUAD4,7,1,1,2,3,4,5", "warning 76: CQUAD4 7"},
+      {kShell + "CQUAD4,7,1,1,2,3,4,0", ""},
+      {kShell + "MAT8,5,9.,1.,.3,1.\nCQUAD4,7,1,1,2,3,4,0", "MCID 0"},
+      {kShell + "CQUADR,7,1,1,2,3,4", "kept as a CQUAD4"},
+      {laminate + "CQUAD4,7,1,1,2,3,4,0", "MCID 0"},
+      {laminate + "CQUAD4,7,1,1,2,3,4,,.5", "ZOFFS"},
+      {laminate + "CQUAD4,7,1,1,2,3,4\n,,,.2,.2,.2,.2", ""},
+      {"PSHELL,1,5,.2\nCQUAD4,7,1,1,2,3,4\n,,,.3", "corner thicknesses"},
+      {"CQUAD4,7,1,1,2,3,4,30.", "THETA"},
+  };
+  for (const auto& [deck, message] : cases) {
+    SCOPED_TRACE(deck);
+    Translate(deck);
+    ExpectOnlyMessage(message);
+    EXPECT_THAT(Cards("CQUAD4"), ElementsAre(testing::StartsWith("CQUAD4,7,1,")));
+  }
+}
+
+TEST_F(ShellElements, AxisymmetricOnesHaveTheirAngleBehindNineGrids) {
+  ASSERT_TRUE(Read("PAXSYMH,1,5\nCQUAD4,7,1,1,2,3,4,30.\nCQUAD8,8,1,1,2,3,4,5,6\n,7,8,,,,,40."));
+  Elements(ElementType::Quad4).SetType(ElementType::AxisymQuad4);
+  Elements(ElementType::Quad8).SetType(ElementType::AxisymQuad8);
+  ASSERT_TRUE(Write());
+  EXPECT_THAT(Cards("CQUADX"),
+              ElementsAre("CQUADX,7,2,1,2,3,4,,,,,,30.", "CQUADX,8,3,1,2,3,4,5,6,7,8,,40."));
+}
+
+}  // namespace
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -1,0 +1,52 @@
+#include "tests/support/deck_test.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+using ShellProperties = DeckTest;
+
+TEST_F(ShellProperties, ComeBackAsASolverReadThem) {
+  const struct {
+    std::string card;
+    Lines written;
+    std::string message;
+  } cases[] = {
+      {"PSHELL,1,5,.2,5,,5", {"PSHELL,1,5,.2,5,1.,5,.833333,0.,-.1,.1"}},
+      {"PSHELL,1,5,.2,5\n,0.", {"PSHELL,1,5,.2,5,1.,,.833333,0.,0.,.1"}},
+      {"PSHELL,1,5,.2,6", {"PSHELL,1,5,.2,5,1.,,.833333,0.,-.1,.1"}, "MID2"},
+      {"PSHELL,1,5,.2,5,,6", {"PSHELL,1,5,.2,5,1.,5,.833333,0.,-.1,.1"}, "MID3"},
+      {"PSHELL,1,5,.2,5\n,,,6", {"PSHELL,1,5,.2,5,1.,,.833333,0.,-.1,.1"}, "MID4"},
+      {"PSHELL,1,,.2,6", {"PSHELL,1,6,.2,6,1.,,.833333,0.,-.1,.1"}, "no membrane material"},
+      {"PSHELL,1,5,.2,,,5", {}, "error 56"},
+      {"PSHELL,1,5,.2,-1,,5", {}, "error 56"},
+      {"PCOMP,1\n,5,.1,45.,,,,-45.", {"PCOMP,1,-.1,0.,,,0.,0.,,5,.1,45.,NO,5,.1,-45.,NO"}},
+      {"PCOMP,1,,,,TSAI,,,SYM\n,5,.1", {"PCOMP,1,-.1,0.,,TSAI,0.,0.,SYM,5,.1,0.,NO"}},
+      {"PCOMP,1,0.,,,PUCK\n,5,.1", {"PCOMP,1,0.,0.,,,0.,0.,,5,.1,0.,NO"}, "warning 82"},
+      {"PCOMP,1\n,,.1", {}, "error 57"},
+      {"PCOMP,1\n,5,0.,45.", {}, "error 58"},
+  };
+  for (const auto& [card, expected, message] : cases) {
+    SCOPED_TRACE(card);
+    Translate(card);
+    EXPECT_EQ(Cards(), expected);
+    ExpectOnlyMessage(message);
+  }
+}
+
+TEST_F(ShellProperties, Mid2ChoosesTheClass) {
+  ASSERT_TRUE(Read("PSHELL,1,5,.1\nPSHELL,2,5,.2,-1\nPSHELL,3,5,.3,5"));
+  EXPECT_EQ(Get<QxVmkDataPlaneStressProperty>(1).GetThickness(), 0.1);
+  EXPECT_EQ(Get<QxVmkDataPlaneStrainProperty>(2).GetThickness(), 0.2);
+  EXPECT_EQ(Get<QxVmkDataShellProperty>(3).GetElementFormulaDict().GetValue(1, 0), 1);
+  EXPECT_EQ(Count(Message::PshellFieldsUnused), 3);
+}
+
+TEST_F(ShellProperties, ALaminateThatLacksItsPliesIsLeftOut) {
+  Add<QxVmkDataLaminateShellProperty>("Lamina Shell", 4).SetNumberPiles(2'000'000'000);
+  Write();
+  EXPECT_THAT(Cards(), IsEmpty());
+  ExpectOnlyMessage("error: PCOMP 4");
+}
+
+}  // namespace
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL
