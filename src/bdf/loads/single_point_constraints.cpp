@@ -16,17 +16,51 @@ namespace {
 
 enum { SID = 1, kFieldCount = 3 };
 
+int FreedomsOf(std::string_view components) {
+  const bool isScalar = components.empty() || components == "0";
+  return isScalar ? kScalarFreedom : FreedomMask(ParseDofComponents(components));
+}
+
+// Null unless the constraint at that place lists grids, with so many flags each.
+const QxVmkDataFemDynamic* ConstraintAt(const QxVmkDataConstrainSet& set, std::size_t place,
+                                        int flagCount) {
+  const auto* spc =
+      dynamic_cast<QxVmkDataSinglePointConstrain*>(set.GetConstrainGroup().Get(place, nullptr));
+  const QxVmkDataFemDynamic* dynamic = spc ? spc->GetFemDynamic() : nullptr;
+  const QxVmkDataFem* fem = dynamic ? dynamic->GetFem() : nullptr;
+  const bool fits =
+      fem && fem->GetApplyType() == ApplyType::Entities && fem->GetNValues() == flagCount;
+  return fits ? dynamic : nullptr;
+}
+
+// It goes last, where it is found without a search.
+const QxVmkDataFemDynamic& ScalarConstrainOf(QxVmkDataObjectSet& model, int spcSet) {
+  auto& set = FindOrCreateObject<QxVmkDataConstrainSet>(model, "default", spcSet);
+  if (const auto* last = ConstraintAt(set, set.GetConstrainGroup().Size() - 1, 1)) return *last;
+  auto* made = QxVmkDataSinglePointConstrain::New("ST single point constrain");
+  set.GetConstrainGroup().PushBack(made);
+  made->GetFemDynamic()->GetFem()->SetNValues(1);
+  return *made->GetFemDynamic();
+}
+
 // A freedom with a value is held as well, for the subcases in which the value is no load.
 void AddSpcToConstrainSets(QxVmkDataObjectSet& model, int sid, const PointValue& given) {
   if (HasHeatTransferStep(model)) return HoldTemperature(model, sid, given.point, given.value);
   const std::vector<int>& spcSets = ExpandSpcAddSet(model, sid);
-  if (spcSets.empty() || !RequireFreedoms(model, given)) return;
+  if (spcSets.empty()) return;
+  const bool isScalar = given.freedoms == kScalarFreedom && IsZero(given.value);
+  if (!(isScalar ? RequireGrid(model, given.point) : RequireFreedoms(model, given))) return;
   const int system = DisplacementSystemOf(model, given.point);
   for (const int spcSet : spcSets) {
-    const QxVmkDataFemDynamic& constraint = SinglePointConstrainOf(model, spcSet);
+    const QxVmkDataFemDynamic& constraint =
+        isScalar ? ScalarConstrainOf(model, spcSet) : SinglePointConstrainOf(model, spcSet);
     constraint.GetFem()->GetIdGroup().PushBack(given.point);
     constraint.GetCoordinateSystemGroup().PushBack(system);
-    Append(constraint.GetFem()->GetValueInt32Group(), FreedomFlags(given.freedoms));
+    if (isScalar) {
+      constraint.GetFem()->GetValueInt32Group().PushBack(1);
+    } else {
+      Append(constraint.GetFem()->GetValueInt32Group(), FreedomFlags(given.freedoms));
+    }
     if (!IsZero(given.value)) NoteSpcValue(model, spcSet, given);
   }
 }
@@ -38,26 +72,21 @@ std::optional<std::vector<PointValue>> ReadPointValues(const CardFields& fields)
   if (fields.From(G1).size() % kTriple != 0) return std::nullopt;
   std::vector<PointValue> values;
   for (std::size_t i = 0; G1 + i < fields.Size(); i += kTriple) {
-    values.push_back({fields.Int(G1 + i), FreedomMask(ComponentStringToFlags(fields.Text(C1 + i))),
-                      fields.Real(D1 + i)});
+    values.push_back({fields.Int(G1 + i), FreedomsOf(fields.Text(C1 + i)), fields.Real(D1 + i)});
   }
   return values;
 }
 
 bool RequireFreedoms(const QxVmkDataObjectSet& model, const PointValue& given) {
   if (!RequireGrid(model, given.point)) return false;
-  if (given.freedoms == 0) Warn("a grid without a component is left out");
-  return given.freedoms != 0;
+  if ((given.freedoms & ~kScalarFreedom) != 0) return true;
+  Warn("a grid without a component from 1 to 6 is left out");
+  return false;
 }
 
 const QxVmkDataFemDynamic& SinglePointConstrainOf(QxVmkDataObjectSet& model, int spcSet) {
   auto& set = FindOrCreateObject<QxVmkDataConstrainSet>(model, "default", spcSet);
-  const auto* first =
-      dynamic_cast<QxVmkDataSinglePointConstrain*>(set.GetConstrainGroup().Get(0, nullptr));
-  const QxVmkDataFemDynamic* dynamic = first ? first->GetFemDynamic() : nullptr;
-  if (dynamic && dynamic->GetFem() && dynamic->GetFem()->GetApplyType() == ApplyType::Entities) {
-    return *dynamic;
-  }
+  if (const auto* first = ConstraintAt(set, 0, DofFlags().size())) return *first;
   // It goes first, where it is found without a search.
   const Owner<QxVmkDataSinglePointConstrain> made =
       QxVmkDataSinglePointConstrain::New("ST single point constrain");
@@ -79,7 +108,7 @@ bool ReadCardSPC1(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { C = 2, G1 };
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
-  const int freedoms = FreedomMask(ParseDofComponents(fields->Text(C)));
+  const int freedoms = FreedomsOf(fields->Text(C));
   for (const int point : ExpandPointList(fields->From(G1))) {
     AddSpcToConstrainSets(*model, fields->Int(SID), {point, freedoms, 0.0});
   }
@@ -88,8 +117,9 @@ bool ReadCardSPC1(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
 
 void WriteCardSPC1(int spcSet, int grid, int freedoms) {
   const int added = LoadExportContext().writtenSpc1.Add(spcSet, grid, freedoms);
-  if (added == 0) return;
-  CardWriter("SPC1").Int(spcSet).Text(FormatDofComponents(FreedomFlags(added))).Int(grid).End();
+  if ((added & kScalarFreedom) != 0) CardWriter("SPC1").Int(spcSet).Int(0).Int(grid).End();
+  const std::string components = FormatDofComponents(FreedomFlags(added));
+  if (!components.empty()) CardWriter("SPC1").Int(spcSet).Text(components).Int(grid).End();
 }
 
 bool WriteCardsSPC1(QxVmkDataObjectSet* model) {

@@ -55,10 +55,14 @@ ConstraintEntries<HeldGrid> CollectSpcData(const QxVmkDataObjectSet& model,
   for (const auto* spc : GroupToVector<QxVmkDataSinglePointConstrain>(set.GetConstrainGroup())) {
     const QxVmkDataFem* fem = FemOf(spc->GetFemDynamic());
     std::vector<Member> members;
+    const bool isScalar = fem && fem->GetNValues() == 1 &&
+                          fem->GetValueInt32Group().Size() == fem->GetIdGroup().Size();
+    const std::size_t stride = isScalar ? 1 : kFlags;
     found.complete &= fem && CollectConstraintRegionMembers(model, *fem, members) &&
-                      fem->GetValueInt32Group().Size() == kFlags * fem->GetIdGroup().Size();
+                      fem->GetValueInt32Group().Size() == stride * fem->GetIdGroup().Size();
     for (const auto [grid, row] : members) {
-      const int freedoms = FreedomMask(ToArray<kFlags>(fem->GetValueInt32Group(), kFlags * row));
+      const DofFlags flags = ToArray<kFlags>(fem->GetValueInt32Group(), stride * row);
+      const int freedoms = !isScalar ? FreedomMask(flags) : flags[0] != 0 ? kScalarFreedom : 0;
       if (freedoms != 0) found.entries.push_back({grid, freedoms});
     }
   }

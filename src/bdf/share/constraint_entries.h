@@ -15,6 +15,10 @@ constexpr int FreedomBit(int component) { return 1 << (component - 1); }
 int FreedomMask(const DofFlags& flags);
 DofFlags FreedomFlags(int mask);
 
+// Component 0, the freedom of a scalar point. Decks give it to grids as well, and solvers differ in
+// what they make of that, so it is kept as it is: in a constraint with one flag for each entry.
+inline constexpr int kScalarFreedom = FreedomBit(7);
+
 struct HeldGrid {
   int grid;
   int freedoms;  // never none
