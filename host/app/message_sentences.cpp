@@ -23,6 +23,7 @@ constexpr Sentence kSentences[] = {
     {18, "the deck was not read"},
     {19, "the deck has no case control"},
     {20, "a case-control entry could not be read"},
+    {23, "not kept; the written deck has standard output requests", Level::Any, "output request"},
     {23, "entry not translated"},
     {24, "no translator for this group of cards"},
     {26, "card not translated"},

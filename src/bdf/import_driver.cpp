@@ -2,6 +2,7 @@
 
 #include "host/utility/path.h"
 #include "host/utility/system.h"
+#include "src/bdf/context/case_control_import.h"
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/mesh/nodes.h"
 #include "src/bdf/mesh/own_properties.h"
@@ -65,6 +66,10 @@ void ImportBulkData(const QxBdfTranslateContext& context) {
 
 void TranslateStates(const QxBdfTranslateContext& context) {
   try {
+    if (!context.bulkOnly) {
+      ImportSolution(*context.states);
+      ImportCaseControl(*context.objectSet, *context.states, context.keyCategory);
+    }
     ImportBulkData(context);
   } catch (const VmkException&) {
     VmkTranslatorGlobal::GetMessageContext() = {};

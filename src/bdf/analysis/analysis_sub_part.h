@@ -9,6 +9,14 @@ class QxVmkNastranAnalysisStepFemSubPart : public QxVmkNastranFemSubPart {
  public:
   QxVmkNastranAnalysisStepFemSubPart();
   ~QxVmkNastranAnalysisStepFemSubPart();
+
+ private:
+  bool RunSolutionControlOnce(const QxVmkDataObjectSet& model);
+
+  // These tell the three runs of an export apart.
+  bool solControlTried = false;
+  int SolControlWrittenCount = 0;
+  int PassesAfterSolControl = 0;
 };
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -34,7 +35,28 @@ enum class IdKind {
 // The temperature of an ambient point, by the SPC set that holds it.
 using AmbientTemperatures = std::map<int, double>;
 
+enum class SolutionKind {
+  Statics = 1,
+  Modes,
+  Buckling,
+  NonlinearStatics,
+  DirectComplexModes,
+  DirectFrequency,
+  DirectTransient,
+  ModalComplexModes,
+  ModalFrequency,
+  ModalTransient,
+  NonlinearTransient,
+  SteadyHeat,
+  TransientHeat,
+  GeneralNonlinear,
+};
+
 struct QxVmkNastranCaseControlTables {
+  static const std::map<int, SolutionKind> solKinds;             // by SOL number
+  static const std::map<CaseKeyword, std::string> keywordNames;  // as they are written
+  static const std::map<std::string, CaseKeyword> keywordIds;    // as they are read
+
   std::map<SubcaseKey, SubcaseRecord> subcases;        // as the deck gave them
   std::map<SubcaseKey, SubcaseRecord> exportSubcases;  // as they were written
   int solNumber = 0;

@@ -9,6 +9,7 @@
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 
 inline constexpr double kZeroTolerance = 1e-11;
+inline constexpr int kLargestFieldInt = 99'999'999;
 
 inline bool IsZero(double value) { return std::abs(value) <= kZeroTolerance; }
 

@@ -25,11 +25,11 @@ std::optional<To> Lookup(const std::map<From, To>& map, From key) {
 
 }  // namespace
 
-void RegisterImportStep(SubcaseKey key, StepRef place) {
+void RegisterImportStep(SubcaseKey key, StepRef place, int heldSteps) {
   std::vector<int>& counts = ImportStepRegistry.stepCounts;
   if (place.subcaseId == kNewSubcase) {
-    counts.push_back(1);
-    place = {static_cast<int>(counts.size()), 1};
+    place = {NextImportSubcaseId(), heldSteps + 1};
+    counts.push_back(place.stepNumber);
   } else if (place.subcaseId < 0 || place.subcaseId > std::ssize(counts)) {
     ThrowError(Message::MissingSubcase);
   } else if (place.stepNumber == kNextStep) {
@@ -37,6 +37,8 @@ void RegisterImportStep(SubcaseKey key, StepRef place) {
   }
   ImportStepRegistry.steps.try_emplace(key, place);
 }
+
+int NextImportSubcaseId() { return static_cast<int>(ImportStepRegistry.stepCounts.size()) + 1; }
 
 std::optional<StepRef> LookupImportStep(SubcaseKey key) {
   return Lookup(ImportStepRegistry.steps, key);

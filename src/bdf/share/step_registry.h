@@ -26,7 +26,9 @@ inline constexpr int kNewSubcase = 0;
 inline constexpr int kNextStep = 0;
 
 // Hands out the numbers that `place` leaves open. A key that is registered keeps its first place.
-void RegisterImportStep(SubcaseKey key, StepRef place);
+// The steps of a new subcase are numbered after those that the model holds under its id already.
+void RegisterImportStep(SubcaseKey key, StepRef place, int heldSteps = 0);
+int NextImportSubcaseId();
 std::optional<StepRef> LookupImportStep(SubcaseKey key);
 
 // A step that is registered keeps its first key.

@@ -1,0 +1,12 @@
+// The choice of the one solution that analyses all subcases of the model.
+#pragma once
+
+#include "host/data/object_set.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+
+// Writes the executive and case control. Where no solution fits it files an error and marks the
+// deck incomplete. False when the model has no subcases or a step that no solution knows.
+bool WriteSolutionControl(const QxVmkDataObjectSet& model);
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

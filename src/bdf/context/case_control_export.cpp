@@ -1,0 +1,310 @@
+#include "src/bdf/context/case_control_export.h"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+
+#include "src/bdf/context/step_selections.h"
+#include "src/bdf/context/sub_part_context.h"
+#include "src/bdf/share/lookup.h"
+#include "src/bdf/share/messages.h"
+#include "src/bdf/share/step_settings.h"
+#include "src/bdf/writer/bdf_writer.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+using Model = const QxVmkDataObjectSet;
+using enum CaseKeyword;
+
+// One SUBCASE. Its number and the ids of its control cards are wishes until all blocks are known.
+struct Block {
+  const QxVmkDataAnalysisStep* step;
+  std::vector<StepRef> places;  // of the steps whose cards it selects
+  int number;
+  SubcaseRecord record;
+  std::map<CaseKeyword, std::size_t> links;  // the blocks that its STATSUB lines name
+};
+
+using Blocks = std::vector<Block>;
+
+void WriteLine(std::string_view text) { QxBdfWriter::WriteTextLine(text); }
+
+void WriteOutputRequest(std::string_view name) {
+  QxBdfWriter::WriteCaseRequestLine(name, {"PLOT", "PRINT"}, 0);
+}
+
+void WriteSolHeader(int sol) {
+  QxBdfWriter::WriteText("SOL");
+  QxBdfWriter::WriteInt(sol);
+  WriteLine("CEND");
+  QxBdfWriter::EndCard();
+}
+
+std::vector<std::string_view> OutputRequestsOf(StepType type) {
+  switch (type) {
+    case StepType::Frequency:
+      return {"ESE", "DISPLACEMENT", "SPCFORCE"};
+    case StepType::LinearBuckling:
+      return {"ESE", "DISPLACEMENT", "SPCFORCE", "STRESS"};
+    case StepType::DirectTransient:
+      return {"ESE", "DISPLACEMENT", "SPCFORCE", "ACCELERATION"};
+    case StepType::SteadyHeat:
+    case StepType::TransientHeat:
+      return {"ESE", "THERMAL", "SPCFORCE", "FLUX"};
+    default:
+      return {"ESE", "DISPLACEMENT", "SPCFORCE", "ELFORCE", "STRESS", "STRAIN"};
+  }
+}
+
+void WriteOutputRequests(const QxVmkDataAnalysisStep& step) {
+  std::ranges::for_each(OutputRequestsOf(StepTypeOf(step)), WriteOutputRequest);
+}
+
+void WriteSubcase(const QxVmkDataAnalysisStep& step, int number, const SubcaseRecord& record) {
+  WriteLine("SUBCASE      " + std::to_string(number));
+  const StepType type = StepTypeOf(step);
+  if (type == StepType::SteadyHeat || type == StepType::TransientHeat) WriteLine("ANALYSIS = HEAT");
+  WriteOutputRequests(step);
+  for (const auto& [keyword, name] : SubPartContext().keywordNames) {
+    if (record[keyword] != 0) QxBdfWriter::WriteCaseAssignment(name, record[keyword]);
+  }
+}
+
+// Leaves the ids as they are when all are valid and distinct; otherwise counts them from 1.
+void MakeDistinct(const std::vector<int*>& ids) {
+  std::set<int> seen;
+  if (std::ranges::all_of(ids, [&seen](const int* id) {
+        return *id > 0 && *id <= kLargestFieldInt && seen.insert(*id).second;
+      })) {
+    return;
+  }
+  int next = 0;
+  for (int* id : ids) *id = ++next;
+}
+
+void SettleNumbers(Blocks& blocks) {
+  std::vector<int*> numbers;
+  std::map<CaseKeyword, std::vector<int*>> cardIds;
+  for (Block& block : blocks) {
+    numbers.push_back(&block.number);
+    for (const CaseKeyword keyword : {Method, Frequency, Nlparm, Tstep}) {
+      if (block.record[keyword] != 0) cardIds[keyword].push_back(&block.record[keyword]);
+    }
+  }
+  MakeDistinct(numbers);
+  for (const auto& [keyword, ids] : cardIds) MakeDistinct(ids);
+  for (Block& block : blocks) {
+    for (const auto& [keyword, index] : block.links) block.record[keyword] = blocks[index].number;
+  }
+}
+
+void WriteBlocks(int sol, Blocks blocks) {
+  SettleNumbers(blocks);
+  std::ranges::sort(blocks, {}, &Block::number);
+  WriteSolHeader(sol);
+  for (const Block& block : blocks) {
+    SubPartContext().exportSubcases[{block.number}] = block.record;
+    for (const StepRef place : block.places) RegisterExportStepMap(place, {block.number});
+    WriteSubcase(*block.step, block.number, block.record);
+  }
+}
+
+bool IsStatic(const QxVmkDataAnalysisStep& step) { return StepTypeOf(step) == StepType::Static; }
+
+// Numbered as its subcase. A static step may accompany the steps of any solution.
+Block BlockOf(Model& model, const PlacedStep& placed, StepType solved) {
+  if (!IsStatic(*placed.step) && StepTypeOf(*placed.step) != solved) {
+    WarnAbout("subcase", placed.place.subcaseId,
+              "it has a step of a kind that the deck's solution does not analyse");
+  }
+  return {placed.step, {placed.place}, placed.place.subcaseId, SelectionsOf(model, placed)};
+}
+
+Blocks OneBlockEach(Model& model, StepType solved) {
+  Blocks blocks;
+  for (const PlacedStep& placed : AllSteps(model)) blocks.push_back(BlockOf(model, placed, solved));
+  return blocks;
+}
+
+// The steps of the subcase at that place in the model, from 1; none when there is no such subcase.
+std::optional<int> CountSteps(Model& model, int position) {
+  const std::vector<QxVmkDataObject*>& subcases = ObjectsIn(model, category::kSubcase);
+  if (position < 1 || position > std::ssize(subcases)) return std::nullopt;
+  const auto* subcase = dynamic_cast<const QxVmkDataSubCase*>(subcases[position - 1]);
+  return subcase ? static_cast<int>(subcase->GetAnalysisStepGroup().Size()) : 0;
+}
+
+// Static steps keep the numbers of their subcases, and dynamic ones come after all of those.
+int NumberAfterStatics(Model& model, StepRef place) {
+  const auto subcases = static_cast<int>(ObjectsIn(model, category::kSubcase).size());
+  const std::optional<int> before =
+      place.subcaseId <= 1 ? 1 : CountSteps(model, place.subcaseId - 1);
+  return before ? place.stepNumber + subcases + *before - 2 : 0;
+}
+
+void WriteCaseControlDynamic(Model& model, int sol, StepType solved) {
+  Blocks blocks = OneBlockEach(model, solved);
+  std::map<int, std::size_t> preloads;  // the first static block of each subcase
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    Block& block = blocks[i];
+    const StepRef place = block.places.front();
+    if (IsStatic(*block.step)) {
+      preloads.try_emplace(place.subcaseId, i);
+      continue;
+    }
+    if (StepTypeOf(*block.step) == StepType::DirectTransient && IsNonlinear(*block.step)) {
+      WarnAbout("subcase", place.subcaseId, "it is nonlinear, but the deck's solution is linear");
+    }
+    block.number = preloads.empty() ? place.stepNumber : NumberAfterStatics(model, place);
+    if (preloads.contains(place.subcaseId)) block.links[Statsub] = preloads.at(place.subcaseId);
+  }
+  WriteBlocks(sol, std::move(blocks));
+}
+
+// The static blocks of a buckling deck, which come before all the others.
+struct StaticBlocks {
+  std::size_t Add(Block block) {
+    bySelections.try_emplace(block.record.values, blocks.size());
+    blocks.push_back(std::move(block));
+    return blocks.size() - 1;
+  }
+
+  // Buckling steps with the same loads and constraints need only one static solution.
+  std::size_t Share(Block block) {
+    const auto same = bySelections.find(block.record.values);
+    return same != bySelections.end() && IsLoaded(block) ? same->second : Add(std::move(block));
+  }
+
+  static bool IsLoaded(const Block& block) {
+    return block.record[Load] != 0 || block.record[TemperatureLoad] != 0;
+  }
+
+  Blocks blocks;
+  std::map<decltype(SubcaseRecord::values), std::size_t> bySelections;
+};
+
+// Moves the loads of a buckling step into a static block of their own.
+Block SplitOffLoads(Block& buckling) {
+  Block loads = {buckling.step, {}, buckling.number, buckling.record};
+  loads.record[Method] = buckling.record[Load] = buckling.record[TemperatureLoad] = 0;
+  return loads;
+}
+
+// A solver extracts modes at the end of a load step, so they are asked for in that step's block.
+// Modes under other constraints need a further block, which must hold the load where it is.
+void AddModesToLoadStep(Blocks& blocks, Block modes) {
+  Block& loaded = blocks.back();
+  const auto agrees = [&](CaseKeyword keyword) {
+    return modes.record[keyword] == 0 || modes.record[keyword] == loaded.record[keyword];
+  };
+  if (loaded.record[Method] == 0 && agrees(Spc) && agrees(Mpc)) {
+    loaded.record[Method] = modes.record[Method];
+    loaded.record[Sdamping] = modes.record[Sdamping];
+    loaded.places.push_back(modes.places.front());
+    return;
+  }
+  for (const CaseKeyword keyword : {Spc, Mpc, Load, TemperatureLoad, Nlparm}) {
+    if (modes.record[keyword] == 0) modes.record[keyword] = loaded.record[keyword];
+  }
+  blocks.push_back(std::move(modes));
+}
+
+}  // namespace
+
+void WriteCaseControlSol101(Model& model) {
+  Blocks blocks;
+  for (const PlacedStep& placed : AllSteps(model)) {
+    if (placed.place.stepNumber == 1) {
+      blocks.push_back(BlockOf(model, placed, StepType::Static));
+    } else {
+      WarnAbout("subcase", placed.place.subcaseId, "only its first step is written");
+    }
+  }
+  WriteBlocks(101, std::move(blocks));
+}
+
+void WriteCaseControlSol105(Model& model) {
+  Blocks all = OneBlockEach(model, StepType::LinearBuckling);
+  StaticBlocks statics;
+  Blocks buckling;
+  std::map<int, std::size_t> preloads;  // the first static block of each subcase
+  for (Block& block : all) {
+    const int subcaseId = block.places.front().subcaseId;
+    block.number = subcaseId <= 1 ? 1 : CountSteps(model, subcaseId).value_or(-1) + 1;
+    if (IsStatic(*block.step)) {
+      preloads.try_emplace(subcaseId, statics.Add(block));
+      continue;
+    }
+    const auto preload = preloads.find(subcaseId);
+    if (preload != preloads.end() && !StaticBlocks::IsLoaded(block)) {
+      // It has no load of its own, so it buckles under that of the static step.
+      block.links[Statsub] = preload->second;
+    } else {
+      block.links[Statsub] = statics.Share(SplitOffLoads(block));
+      if (preload != preloads.end()) block.links[StatsubPreload] = preload->second;
+    }
+    block.number += static_cast<int>(all.size());
+    buckling.push_back(block);
+  }
+  statics.blocks.insert(statics.blocks.end(), buckling.begin(), buckling.end());
+  WriteBlocks(105, std::move(statics.blocks));
+}
+
+void WriteCaseControlSol106(Model& model) {
+  Blocks blocks;
+  for (Block& block : OneBlockEach(model, StepType::Frequency)) {
+    const StepRef place = block.places.front();
+    if (IsStatic(*block.step) && !IsNonlinear(*block.step)) {
+      WarnAbout("subcase", place.subcaseId, "it is linear, so it has no NLPARM for SOL 106");
+    }
+    if (StepTypeOf(*block.step) == StepType::Frequency && place.stepNumber > 1) {
+      AddModesToLoadStep(blocks, std::move(block));
+    } else {
+      blocks.push_back(std::move(block));
+    }
+  }
+  WriteBlocks(106, std::move(blocks));
+}
+
+void WriteCaseControlSol129(Model& model) {
+  Blocks blocks = OneBlockEach(model, StepType::DirectTransient);
+  for (Block& block : blocks) {
+    if (block.record[Tstep] != 0) block.record[Tstep] = std::max(block.number, 1);
+  }
+  WriteBlocks(129, std::move(blocks));
+}
+
+void WriteCaseControlSol103(Model& model) {
+  WriteCaseControlDynamic(model, 103, StepType::Frequency);
+}
+void WriteCaseControlSol108(Model& model) {
+  WriteCaseControlDynamic(model, 108, StepType::DirectHarmonic);
+}
+void WriteCaseControlSol109(Model& model) {
+  WriteCaseControlDynamic(model, 109, StepType::DirectTransient);
+}
+void WriteCaseControlSol111(Model& model) {
+  WriteCaseControlDynamic(model, 111, StepType::ModalHarmonic);
+}
+void WriteCaseControlSol112(Model& model) {
+  WriteCaseControlDynamic(model, 112, StepType::LinearModalTransient);
+}
+void WriteCaseControlSol153(Model& model) {
+  WriteBlocks(153, OneBlockEach(model, StepType::SteadyHeat));
+}
+void WriteCaseControlSol159(Model& model) {
+  WriteBlocks(159, OneBlockEach(model, StepType::TransientHeat));
+}
+
+std::vector<Selection> WrittenSelections(Model& model, CaseKeyword keyword) {
+  std::vector<Selection> selections;
+  for (const auto& [place, step] : AllSteps(model)) {
+    const std::optional<SubcaseKey> key = LookupExportStepMap(place);
+    const int id = key ? SubPartContext().exportSubcases.at(*key)[keyword] : 0;
+    if (id != 0) selections.push_back({*step, id});
+  }
+  return selections;
+}
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

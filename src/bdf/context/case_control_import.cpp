@@ -1,0 +1,144 @@
+#include "src/bdf/context/case_control_import.h"
+
+#include <algorithm>
+#include <set>
+
+#include "src/bdf/context/step_builders.h"
+#include "src/bdf/context/sub_part_context.h"
+#include "src/bdf/python/python_values.h"
+#include "src/bdf/share/messages.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+namespace py = boost::python;
+
+// These only say what is printed or plotted.
+constexpr std::string_view kOutputEntries[] = {
+    "ACCELERATION",  "BOUTPUT",       "DISPLACEMENTS", "ECHO",      "ECHOOFF",     "ECHOON",
+    "EDE",           "EKE",           "ELFORCES",      "ELSDCON",   "ELSTRAIN",    "ELSTRESS",
+    "ELSUM",         "ENTHALPY",      "ESE",           "FLUX",      "FORCES",      "GPFORCES",
+    "GPKE",          "GPSDCON",       "GPSTRAIN",      "GPSTRESS",  "GROUNDCHECK", "HDOT",
+    "LABEL",         "LINES",         "MAXLINES",      "MEFFMASS",  "MPCFORCES",   "NLLOAD",
+    "NLSTRESS",      "OFREQUENCY",    "OLOAD",         "OTIME",     "OUTPUT",      "PAGE",
+    "SACCELERATION", "SDISPLACEMENT", "SET",           "SPCFORCES", "STRAINS",     "STRESSES",
+    "STRFIELD",      "SUBTITLE",      "SVECTOR",       "SVELOCITY", "THERMAL",     "TITLE",
+    "VECTOR",        "VELOCITY",      "WEIGHTCHECK",
+};
+
+bool IsOutputEntry(std::string_view name) {
+  constexpr std::size_t kShortestAbbreviation = 4;
+  return std::ranges::any_of(kOutputEntries, [name](std::string_view full) {
+    return name.size() < kShortestAbbreviation ? full == name : full.starts_with(name);
+  });
+}
+
+std::string FirstText(const py::object& entry, const char* attribute) {
+  const std::vector<std::string> texts = PyObjectToStringList(entry.attr(attribute));
+  return texts.empty() ? "" : texts.front();
+}
+
+int GetCaseItemId(const py::object& entry) { return ParseInt(FirstText(entry, "id")); }
+std::string GetCaseItemText(const py::object& entry) { return FirstText(entry, "value"); }
+int GetCaseItemValue(const py::object& entry) { return ParseInt(GetCaseItemText(entry)); }
+
+StepType GetAnalysisTypeBySolName(std::string_view name) {
+  using enum StepType;
+  static const std::map<std::string_view, StepType> kTypes = {
+      {"STATICS", Static},
+      {"MODES", Frequency},
+      {"DFREQ", DirectHarmonic},
+      {"MFREQ", ModalHarmonic},
+      {"MTRAN", LinearModalTransient},
+      {"HEAT", Static},
+      {"HSTAT", SteadyHeat},
+      {"HSTRAN", TransientHeat},
+      {"NLSTATICS", Static},
+      {"NLTRAN", DirectTransient},
+  };
+  if (const auto found = kTypes.find(name); found != kTypes.end()) return found->second;
+  Warn(Message::UnknownAnalysisType);
+  return None;
+}
+
+StepType ReadAnalysisEntry(const std::string& name) {
+  const MessageSubject subject("ANALYSIS", name);
+  const auto kind = SubPartContext().solKinds.find(SubPartContext().solNumber);
+  if (name == "HEAT" && kind != SubPartContext().solKinds.end() &&
+      kind->second != SolutionKind::SteadyHeat && kind->second != SolutionKind::TransientHeat) {
+    Warn("heat transfer needs SOL 153 or 159; the subcase becomes a structural one");
+  }
+  return GetAnalysisTypeBySolName(name);
+}
+
+// Every subcase repeats the entries above it, so an unknown one is reported only the first time.
+void ReadEntry(const QxNastranTransObj& entry, std::set<std::string>& reported) {
+  const py::object* object = entry.GetObject();
+  if (!object || object->is_none()) ThrowError(Message::EntryWithoutObject);
+  QxVmkNastranSubPartContext& context = SubPartContext();
+  const std::string name = entry.GetType();
+  const SubcaseKey key = {GetCaseItemId(*object)};
+  if (name == "SUBCASE") {
+    context.subcases.try_emplace(key);
+  } else if (name == "ANALYSIS") {
+    context.subcases[key].analysisType = ReadAnalysisEntry(GetCaseItemText(*object));
+  } else if (const auto known = context.keywordIds.find(name); known != context.keywordIds.end()) {
+    context.subcases[key][known->second] = GetCaseItemValue(*object);
+  } else if (reported.insert(name).second) {
+    const MessageSubject subject(IsOutputEntry(name) ? "output request" : "case control", name);
+    Warn(Message::UnknownCaseKeyword);
+  }
+}
+
+// A step whose card is missing keeps the host's defaults, and would pass for a complete one.
+void WarnOfMissingCards(const CardTable& bulk, CaseKeyword keyword,
+                        std::initializer_list<const char*> groups) {
+  std::set<int> held = {0};
+  for (const char* group : groups) {
+    if (!bulk.contains(group)) continue;
+    for (const auto& [name, cards] : bulk.at(group)) {
+      for (const QxNastranTransObj& card : cards) held.insert(card.GetId());
+    }
+  }
+  for (const auto& [key, record] : SubPartContext().subcases) {
+    if (held.contains(record[keyword])) continue;
+    WarnAbout(
+        "subcase", key.number,
+        SubPartContext().keywordNames.at(keyword) + " selects a card that is not in the deck");
+  }
+}
+
+}  // namespace
+
+void ImportSolution(const QxBdfStates& states) {
+  const std::optional<int> number = LeadingInt(states.sol);
+  const MessageSubject subject("SOL", states.sol);
+  if (!number && !states.sol.empty()) Warn(Message::SolutionNotRead);
+  SubPartContext().SetSolNumber(number.value_or(0));
+}
+
+void ImportCaseControl(QxVmkDataObjectSet& model, const QxBdfStates& states,
+                       const std::map<std::string, Category>& keyCategory) {
+  if (states.controlCase.empty()) return Warn(Message::NoCaseControl);
+  const auto& [group, subcases] = *states.controlCase.begin();
+  if (!keyCategory.contains(group)) ThrowError(Message::ImportStopped);
+
+  std::set<std::string> reported;
+  for (const auto& [number, entries] : subcases) {
+    if (!LeadingInt(number)) throw std::invalid_argument("invalid stoi argument");
+    for (const QxNastranTransObj& entry : entries) ReadEntry(entry, reported);
+  }
+  // Subcase 0 stands for the entries above the first subcase.
+  if (SubPartContext().subcases.size() > 1) SubPartContext().subcases.erase(SubcaseKey{0});
+
+  WarnOfMissingCards(states.bulkCards, CaseKeyword::Method, {"methods"});
+  WarnOfMissingCards(states.bulkCards, CaseKeyword::Frequency, {"frequencies"});
+  WarnOfMissingCards(states.bulkCards, CaseKeyword::Nlparm, {"nlparms"});
+  WarnOfMissingCards(states.bulkCards, CaseKeyword::Tstep, {"tsteps", "tstepnls"});
+  WarnOfMissingCards(states.bulkCards, CaseKeyword::Sdamping, {"tables_sdamping"});
+
+  const MessageSubject subject("SOL", states.sol);
+  BuildAnalysisSteps(model);
+}
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

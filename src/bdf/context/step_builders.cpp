@@ -1,0 +1,278 @@
+#include "src/bdf/context/step_builders.h"
+
+#include <algorithm>
+#include <set>
+
+#include "src/bdf/context/sub_part_context.h"
+#include "src/bdf/share/lookup.h"
+#include "src/bdf/share/messages.h"
+#include "src/bdf/share/step_creation.h"
+#include "src/bdf/share/steps.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+using Model = QxVmkDataObjectSet;
+using enum CaseKeyword;
+
+std::map<SubcaseKey, SubcaseRecord>& Records() { return SubPartContext().subcases; }
+
+// The first of the two that the record gives. A link that has been followed is taken out of the
+// record, so that those which remain can be reported.
+int TakeLink(SubcaseRecord& record, CaseKeyword first, CaseKeyword second) {
+  return std::exchange(record[record[first] != 0 ? first : second], 0);
+}
+
+void WarnIfTyped(const SubcaseRecord& record) {
+  if (record.analysisType != StepType::None) Warn(Message::AnalysisEntryUnused);
+}
+
+// The model's subcase that begins with the static step of that subcase of the deck.
+int SubcaseOfPreload(Model& model, int number) {
+  if (const std::optional<StepRef> place = LookupImportStep({number})) return place->subcaseId;
+  return AddAnalysisStep(model, {number}, kNewSubcase, StepType::Static, Perturbation::Off)
+      .subcaseId;
+}
+
+void BuildOneStepEach(Model& model, StepType type, Perturbation perturbation) {
+  const bool isTransient = type == StepType::DirectTransient || type == StepType::TransientHeat;
+  for (const auto& [key, record] : Records()) {
+    const MessageSubject subject("subcase", key.number);
+    if (isTransient && record[Tstep] == 0) ThrowError(Message::TransientWithoutTstep);
+    if (isTransient && record[Dload] == 0) ThrowError(Message::TransientWithoutDload);
+    WarnIfTyped(record);
+    AddAnalysisStep(model, key, kNewSubcase, type, perturbation);
+  }
+}
+
+void BuildStepsSol101(Model& model) {
+  BuildOneStepEach(model, StepType::Static, Perturbation::Off);
+}
+void BuildStepsSol129(Model& model) {
+  BuildOneStepEach(model, StepType::DirectTransient, Perturbation::On);
+}
+void BuildStepsSol153(Model& model) {
+  BuildOneStepEach(model, StepType::SteadyHeat, Perturbation::On);
+}
+void BuildStepsSol159(Model& model) {
+  BuildOneStepEach(model, StepType::TransientHeat, Perturbation::On);
+}
+
+void BuildStepsSol106(Model& model) {
+  std::map<SubcaseKey, SubcaseRecord> modeRecords;
+  int subcaseId = kNewSubcase;
+  for (auto& [key, record] : Records()) {
+    const MessageSubject subject("subcase", key.number);
+    WarnIfTyped(record);
+    const StepRef place =
+        AddAnalysisStep(model, key, subcaseId, StepType::Static, Perturbation::Off);
+    if (record[Method] == 0) continue;
+
+    // The modes of the loaded structure are a second step, with the same constraints.
+    subcaseId = place.subcaseId;
+    const SubcaseKey second = {key.number, 2};
+    AddAnalysisStep(model, second, subcaseId, StepType::Frequency, Perturbation::On);
+    SubcaseRecord& modes = modeRecords[second];
+    modes[Spc] = record[Spc];
+    modes[Mpc] = record[Mpc];
+    modes[Method] = std::exchange(record[Method], 0);
+  }
+  Records().merge(modeRecords);
+}
+
+// A subcase is dynamic when it has all the `needed` selections; the others are of `otherType`.
+void BuildDynamicSteps(Model& model, StepType type, std::initializer_list<CaseKeyword> needed,
+                       StepType otherType = StepType::Static) {
+  std::set<int> others;
+  std::set<int> preloads;
+  for (const auto& [key, record] : Records()) {
+    const auto lacks = [&selected = record](CaseKeyword keyword) { return selected[keyword] == 0; };
+    if (std::ranges::any_of(needed, lacks)) others.insert(key.number);
+    preloads.insert({record[Statsub], record[StatsubPreload]});
+  }
+  for (auto& [key, record] : Records()) {
+    const MessageSubject subject("subcase", key.number);
+    const bool isDynamic = !others.contains(key.number);
+    if (isDynamic || type != StepType::ModalHarmonic) WarnIfTyped(record);
+    if (isDynamic) {
+      if (type == StepType::ModalHarmonic && record[Method] == 0)
+        Warn(Message::ModalStepWithoutMethod);
+      const int preload = TakeLink(record, Statsub, StatsubPreload);
+      const bool hasPreload = preload != 0 && others.contains(preload);
+      if (preload != 0 && !hasPreload) Warn("STATSUB names no static subcase; left out");
+      const int subcaseId = hasPreload ? SubcaseOfPreload(model, preload) : kNewSubcase;
+      AddAnalysisStep(model, key, subcaseId, type, Perturbation::On);
+    } else if (otherType == StepType::Static ||
+               (key.number != 0 && preloads.contains(key.number))) {
+      SubcaseOfPreload(model, key.number);
+    } else {
+      Warn("it has no TSTEP, and becomes a transient step with default time steps");
+      AddAnalysisStep(model, key, kNewSubcase, otherType, Perturbation::Off);
+    }
+  }
+}
+
+void BuildStepsSol103(Model& model) { BuildDynamicSteps(model, StepType::Frequency, {Method}); }
+void BuildStepsSol108(Model& model) {
+  BuildDynamicSteps(model, StepType::DirectHarmonic, {Frequency, Dload});
+}
+void BuildStepsSol109(Model& model) {
+  BuildDynamicSteps(model, StepType::DirectTransient, {Tstep}, StepType::DirectTransient);
+}
+void BuildStepsSol111(Model& model) {
+  BuildDynamicSteps(model, StepType::ModalHarmonic, {Frequency, Dload});
+}
+void BuildStepsSol112(Model& model) {
+  BuildDynamicSteps(model, StepType::LinearModalTransient, {Tstep, Dload});
+}
+
+// The static subcases behind a buckling subcase; 0 for none.
+struct BucklingSources {
+  int preload = 0;
+  int load = 0;
+};
+
+BucklingSources TakeBucklingSources(SubcaseRecord& record, const std::set<int>& statics) {
+  BucklingSources sources = {std::exchange(record[StatsubPreload], 0),
+                             TakeLink(record, Statsub, StatsubBuckling)};
+  for (int* number : {&sources.preload, &sources.load}) {
+    if (*number == 0 || statics.contains(*number)) continue;
+    Warn("STATSUB names no static subcase; left out");
+    *number = 0;
+  }
+  if (sources.load == 0 && !statics.empty()) {
+    // As in a solver, the first static subcase is the default.
+    const bool skipPreload = *statics.begin() == sources.preload && statics.size() > 1;
+    sources.load = *std::next(statics.begin(), skipPreload ? 1 : 0);
+  }
+  return sources;
+}
+
+// A buckling step carries the loads and constraints of its static subcase. When its own constraints
+// differ, it carries no loads and follows that subcase's step instead, unless a preload has that
+// place. Gives the subcase whose step it follows.
+int TakeOverBucklingLoad(SubcaseRecord& record, BucklingSources sources) {
+  if (sources.load == 0) return sources.preload;
+  const SubcaseRecord& load = Records().at({sources.load});
+  if (std::ranges::any_of(std::array{Spc, Mpc}, [&](CaseKeyword keyword) {
+        return record[keyword] != 0 && record[keyword] != load[keyword];
+      })) {
+    if (sources.preload == 0) {
+      record[Load] = record[TemperatureLoad] = 0;
+      return sources.load;
+    }
+    Warn("its own SPC and MPC are left out; those of its static subcase hold");
+  }
+  for (const CaseKeyword keyword : {Spc, Mpc, Load, TemperatureLoad})
+    record[keyword] = load[keyword];
+  return sources.preload;
+}
+
+void BuildStepsSol105(Model& model) {
+  std::set<int> statics;
+  for (const auto& [key, record] : Records()) {
+    if (record[Method] == 0) statics.insert(key.number);
+  }
+  std::map<int, StepRef> loadCarriers;
+  int withoutPreload = kNewSubcase;
+  for (auto& [key, record] : Records()) {
+    const MessageSubject subject("subcase", key.number);
+    if (statics.contains(key.number)) {
+      WarnIfTyped(record);
+      continue;
+    }
+    if (record.analysisType == StepType::None) Warn(Message::AnalysisEntryUnused);
+    const BucklingSources sources = TakeBucklingSources(record, statics);
+    const int before = TakeOverBucklingLoad(record, sources);
+    const StepRef place =
+        AddAnalysisStep(model, key, before == 0 ? withoutPreload : SubcaseOfPreload(model, before),
+                        StepType::LinearBuckling, Perturbation::On);
+    if (before == 0) withoutPreload = place.subcaseId;
+    if (sources.load != 0) loadCarriers.try_emplace(sources.load, place);
+  }
+  // Last, because a subcase that is also a preload must keep the step of its own.
+  for (const auto& [number, place] : loadCarriers) RegisterImportStep({number}, place);
+}
+
+void DropUnusedSelections(SubcaseRecord& record, StepType type, SolutionKind kind) {
+  const auto drop = [&record](CaseKeyword keyword, const std::string& reason) {
+    if (std::exchange(record[keyword], 0) == 0) return;
+    Warn(SubPartContext().keywordNames.at(keyword) + " is left out: " + reason);
+  };
+  drop(Random, "random response is not supported");
+  for (const CaseKeyword link : {Statsub, StatsubPreload, StatsubBuckling}) {
+    drop(link, "this subcase cannot take it");
+  }
+  if (record[Load] != 0) drop(Dload, "a step holds one load set, and LOAD is selected too");
+  // A solver ignores it there, but it would turn the whole deck into a nonlinear one.
+  if (type == StepType::Static && kind != SolutionKind::NonlinearStatics) {
+    drop(Nlparm, "this solution is linear");
+  }
+  // HEAT reads as static too, so that type says nothing about the step.
+  if (record.analysisType != StepType::None && record.analysisType != StepType::Static &&
+      record.analysisType != type) {
+    Warn("its ANALYSIS is left out; the solution number decides");
+  }
+}
+
+void AttachSets(Model& model, const SubcaseRecord& record, QxVmkDataAnalysisStep& step) {
+  if (const int id = record[Spc]; id != 0) {
+    step.SetSpcSet(id);
+    const auto constraints =
+        FindOrCreateObject<QxVmkDataConstrainSet>(model, "default", id).GetConstrainGroup();
+    if (constraints.Size() == 0) {
+      constraints.PushBack(QxVmkDataSinglePointConstrain::New("ST single point constrain"));
+    }
+  }
+  if (const int id = record[Mpc]; id != 0) {
+    step.SetMpcSet(id);
+    FindOrCreateObject<QxVmkDataConstrainSet>(model, "default", id);
+  }
+  if (const int id = record[Load] != 0 ? record[Load] : record[Dload]; id != 0) {
+    step.SetLoadSet(id);
+    FindOrCreateObject<QxVmkDataLoadSet>(model, "default", id);
+  }
+}
+
+void AttachSetsToSteps(Model& model, SolutionKind kind) {
+  for (auto& [key, record] : Records()) {
+    const MessageSubject subject("subcase", key.number);
+    const std::optional<StepRef> place = LookupImportStep(key);
+    if (QxVmkDataAnalysisStep* step = place ? FindStep(model, *place) : nullptr) {
+      DropUnusedSelections(record, StepTypeOf(*step), kind);
+      AttachSets(model, record, *step);
+    } else {
+      Warn("it becomes no analysis step; left out with its loads and constraints");
+    }
+  }
+}
+
+void BuildNoSteps(Model&) { Warn("complex eigenvalue analysis is not supported"); }
+
+}  // namespace
+
+void BuildAnalysisSteps(QxVmkDataObjectSet& model) {
+  static const std::map<SolutionKind, void (*)(Model&)> kBuilders = {
+      {SolutionKind::Statics, BuildStepsSol101},
+      {SolutionKind::Modes, BuildStepsSol103},
+      {SolutionKind::Buckling, BuildStepsSol105},
+      {SolutionKind::NonlinearStatics, BuildStepsSol106},
+      {SolutionKind::DirectComplexModes, BuildNoSteps},
+      {SolutionKind::DirectFrequency, BuildStepsSol108},
+      {SolutionKind::DirectTransient, BuildStepsSol109},
+      {SolutionKind::ModalComplexModes, BuildNoSteps},
+      {SolutionKind::ModalFrequency, BuildStepsSol111},
+      {SolutionKind::ModalTransient, BuildStepsSol112},
+      {SolutionKind::NonlinearTransient, BuildStepsSol129},
+      {SolutionKind::SteadyHeat, BuildStepsSol153},
+      {SolutionKind::TransientHeat, BuildStepsSol159},
+  };
+  const QxVmkNastranSubPartContext& context = SubPartContext();
+  if (!context.solKinds.contains(context.solNumber)) ThrowError(Message::UnknownSolution);
+  const SolutionKind kind = context.solKinds.at(context.solNumber);
+  if (!kBuilders.contains(kind)) ThrowError(Message::UnsupportedSolution);
+  kBuilders.at(kind)(model);
+  AttachSetsToSteps(model, kind);
+}
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -1,0 +1,13 @@
+// What the SUBCASE block of a step selects. It is written before the bulk data, and selects only
+// what will have a card there.
+#pragma once
+
+#include "src/bdf/context/subcase_record.h"
+#include "src/bdf/share/steps.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+
+// The cards that control the analysis are selected by the step's id, which other steps may share.
+SubcaseRecord SelectionsOf(const QxVmkDataObjectSet& model, const PlacedStep& placed);
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL
