@@ -197,14 +197,10 @@ bool ReadCardPBARL(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   if (positions.empty()) return false;
 
   Beam& beam = CreateBeam(*model, *fields);
-  ComputeBeamSectionProperties(beam, shape, positions, values);
+  const BeamAxis axis = fields->Name() == "PBARL" ? BeamAxis::Centroid : BeamAxis::ShearCentre;
+  ComputeBeamSectionProperties(beam, shape, positions, values, axis);
   if (!fields->IsBlank(GROUP) && fields->Text(GROUP) != "MSCBML0") {
     Warn("the shape library GROUP is left out; the standard shape is used");
-  }
-  const double offset =
-      std::hypot(beam.GetYOffsetGroup().Get(0, 0.0), beam.GetZOffsetGroup().Get(0, 0.0));
-  if (fields->Name() == "PBARL" && !IsZero(offset)) {
-    Warn("its bars become beams, whose grids lie on the shear centre instead of the centroid");
   }
   return true;
 }

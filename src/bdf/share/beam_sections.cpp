@@ -61,6 +61,14 @@ BeamSection ValuesOf(const QxVmkDataBeamSection& section) {
   return values;
 }
 
+void MoveAxisToCentroid(StressPoints& points, BeamEnd& end) {
+  for (int key = 0; key < kPointCount; ++key) {
+    points[2 * key] -= end.yOffset;
+    points[2 * key + 1] -= end.zOffset;
+  }
+  end.yOffset = end.zOffset = 0.0;
+}
+
 }  // namespace
 
 std::size_t GetBeamSectionFieldCount(BeamShape shape) {
@@ -68,8 +76,8 @@ std::size_t GetBeamSectionFieldCount(BeamShape shape) {
 }
 
 void ComputeBeamSectionProperties(QxVmkDataBeamProperty& beam, BeamShape shape,
-                                  std::span<const double> positions,
-                                  std::span<const double> values) {
+                                  std::span<const double> positions, std::span<const double> values,
+                                  BeamAxis axis) {
   const ShapeRow& row = RowOf(shape, Message::ShapeWithoutCalculator);
   const bool exact = row.endTest == EndTest::Exact;
   const std::size_t count = row.dimensionCount + 1;
@@ -79,6 +87,7 @@ void ComputeBeamSectionProperties(QxVmkDataBeamProperty& beam, BeamShape shape,
     const std::span<const double> station = values.subspan(i * count, count);
     auto [section, end] = row.compute(station);
     section.nonStructuralMass = station.back();
+    if (axis == BeamAxis::Centroid) MoveAxisToCentroid(section.points, end);
     const double x = positions[i];
     AddBeamSectionStation(beam, x, section);
     if (exact ? x == 0.0 : x < kZeroTolerance) {

@@ -12,14 +12,17 @@ namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 
 enum class BeamShape { Rod, Tube, Box, Bar, Z, L, Chan, Chan1, Chan2, I, I1, H, T, T1, T2 };
 
+// The point of the section that the grids lie on: a beam's shear centre, but a bar's centroid.
+enum class BeamAxis { ShearCentre, Centroid };
+
 // The values of one station: the shape's dimensions and the non-structural mass. Throws for a
 // shape without formulas.
 std::size_t GetBeamSectionFieldCount(BeamShape shape);
 
 // Fills a new property from that many values for each position. Throws likewise.
 void ComputeBeamSectionProperties(QxVmkDataBeamProperty& beam, BeamShape shape,
-                                  std::span<const double> positions,
-                                  std::span<const double> values);
+                                  std::span<const double> positions, std::span<const double> values,
+                                  BeamAxis axis = BeamAxis::ShearCentre);
 
 void AddBeamSectionStation(QxVmkDataBeamProperty& beam, double position, const BeamSection& values);
 

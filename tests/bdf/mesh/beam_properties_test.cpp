@@ -65,6 +65,15 @@ TEST_F(BeamProperties, AShapesEndBIsItsOwnOrThatOfEndA) {
   EXPECT_EQ(sections.at(2).area, 6.0);
 }
 
+TEST_F(BeamProperties, TheGridsOfABarLieOnTheCentroidThoseOfABeamOnTheShearCentre) {
+  // The centroid of this T lies 3 below the middle of its flange.
+  ASSERT_TRUE(Read("PBARL,1,5,,T\n,6.,10.,1.,1.\nPBEAML,2,5,,T\n,6.,10.,1.,1."));
+  EXPECT_THAT(ToVector(Get<Beam>(1).GetYOffsetGroup()), AreNear({0, 0}));
+  EXPECT_THAT(ToVector(Get<Beam>(2).GetYOffsetGroup()), AreNear({-3, -3}));
+  EXPECT_NEAR(GetBeamSections(Get<Beam>(1), 2).at(1).points[0], 3.5, 1e-12);
+  EXPECT_NEAR(GetBeamSections(Get<Beam>(2), 2).at(1).points[0], 0.5, 1e-12);
+}
+
 TEST_F(BeamProperties, WhatIsLostOrRefusedIsReported) {
   const std::string beam = "PBEAM,1,5,2.,3.,4.\n,NO,1.\n";
   const std::pair<std::string, std::string> cases[] = {
@@ -75,8 +84,6 @@ TEST_F(BeamProperties, WhatIsLostOrRefusedIsReported) {
       {beam + ",1.E8", "shear factor"},
       {"PBAR,1,5,,3.,4.", "a solver may refuse it"},
       {"PBEAML,1,5,,CHAN\n,0.,0.,0.,0.", "a solver may refuse it"},
-      {"PBARL,1,5,,T\n,6.,10.,1.,1.", "shear centre"},
-      {"PBEAML,1,5,,T\n,6.,10.,1.,1.", ""},
       {"PBARL,1,5,MSCBML0,I\n,.1,.05,.05,.01,.01,.01", ""},
       {"PBARL,1,5,MINE,ROD\n,1.", "GROUP"},
       {"PBARL,1,5,,BOX\n,4.,4.,1.,1.", "error 36"},
