@@ -229,6 +229,11 @@ const LoadTargets& ResolveLoadTargets(Model& model, int sid) {
     AppendDynamicTargets(model, term.setId, term.scale, targets);
   }
   if (targets.empty()) Warn(Message::LoadSetNotSelected);
+  if (std::ranges::any_of(targets, [](const QxLoadTarget& target) {
+        return target.record.form == Form::Plain && target.domain != LoadDomain::Static;
+      })) {
+    Warn("a dynamic subcase selects this set by LOAD; it becomes a constant excitation there");
+  }
   return targets;
 }
 
