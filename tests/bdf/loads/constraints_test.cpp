@@ -1,0 +1,130 @@
+#include "tests/bdf/loads/load_test.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+class Constraints : public LoadTest {
+ protected:
+  QxVmkDataFem& HeldIn(int spcSet) const {
+    const QxVmkGroupPointer group = Get<QxVmkDataConstrainSet>(spcSet).GetConstrainGroup();
+    return *GroupToVector<QxVmkDataSinglePointConstrain>(group).at(0)->GetFemDynamic()->GetFem();
+  }
+};
+
+TEST_F(Constraints, AMemberReachesEveryUnionAndTheSubcaseThatSelectsIt) {
+  Translate(101, "SUBCASE 1\nSPC=100\nMPC=100\nSUBCASE 2\nSPC=1\nMPC=2\nSUBCASE 3\nSPC=3", R"(
+      SPCADD,50,1,4
+      SPCADD,100,1,2,1
+      SPC1,1,12,7,THRU,19
+      SPC,2,7,23,,1,6
+      SPC1,3,1,2
+      SPC1,4,1,2
+      SPC1,4,1,3
+      MPCADD,100,2
+      MPC,2,1,1,1.,2,2,-.5
+      ,,3,3,2.,4,4,3.
+      ,,5,5,4.
+      MPC,100,6,1,1.
+      MPC,3,6,1,1.)");
+  const std::string equation = "MPC,1,1,1.,2,2,-.5,,,3,3,2.,4,4,3.,,,5,5,4.";
+  EXPECT_THAT(Subcase(1), ElementsAre("SPC1,23,7", "SPC1,6,1", "SPC1,1,7", "SPC1,12,8", equation));
+  EXPECT_THAT(Subcase(2), ElementsAre("SPC1,12,7", "SPC1,12,8", equation));
+  EXPECT_THAT(Subcase(3), ElementsAre("SPC1,1,2"));
+  EXPECT_THAT(Messages(),
+              UnorderedElementsAre(HasSubstr("90: SPCADD 50:"), HasSubstr("90: SPC1 4:"),
+                                   HasSubstr("91: MPC 100, 3:")));
+  EXPECT_EQ(Count(Message::SpcSetNotSelected), 2);
+}
+
+TEST_F(Constraints, ComponentZeroOfAGridComesBackAsItIs) {
+  Translate(101, "SPC=1\nLOAD=2", "SPC1,1,0,1,2\nSPC1,1,13,1\nSPC1,1,0,1\nSPCD,2,1,1,.5");
+  EXPECT_THAT(Subcase(1),
+              ElementsAre("SPC1,3,1", "SPC1,0,1", "SPC1,0,2", "SPC1,1,1", "SPCD,1,1,.5"));
+  EXPECT_THAT(Messages(), IsEmpty());
+}
+
+TEST_F(Constraints, AGridKeepsTheSystemInWhichItIsHeld) {
+  Translate(101, "SPC=1\nMPC=2", R"(
+      CORD2R,7,,0.,0.,0.,1.,0.,0.
+      ,0.,1.,0.
+      GRID,30,,0.,0.,0.,7
+      GRID,31,,0.,0.,0.,7
+      SPC,1,30,1,.5
+      MPC,2,31,1,1.)");
+  EXPECT_THAT(Subcase(1), ElementsAre("SPC1,1,30", "MPC,31,1,1.", "SPCD,30,1,.5"));
+  EXPECT_THAT(Cards("GRID"),
+              testing::IsSupersetOf({"GRID,30,0,0.,0.,0.,7", "GRID,31,0,0.,0.,0.,7"}));
+}
+
+TEST_F(Constraints, AFreedomIsReleasedOnlyWhenEverySubcaseOfItsSetMovesIt) {
+  Translate(101, "SPC=1\nSUBCASE 1\nLOAD=10\nSUBCASE 2\nLOAD=20", R"(
+      SPC1,1,1234,1
+      SPCD,10,1,124,.5,1,3,0.
+      SPCD,20,1,1,.25)");
+  EXPECT_THAT(ToVector(HeldIn(1).GetValueInt32Group()), ElementsAre(0, 1, 1, 1, 0, 0));
+  EXPECT_THAT(Subcase(1),
+              ElementsAre("SPC1,234,1", "SPC1,1,1", "SPCD,1,1,.5", "SPCD,1,2,.5", "SPCD,1,4,.5"));
+  EXPECT_THAT(Subcase(2), ElementsAre("SPC1,234,1", "SPC1,1,1", "SPCD,1,1,.25"));
+}
+
+TEST_F(Constraints, AnSpcdOverridesTheValueOfAnSpcInItsOwnSubcase) {
+  Translate(101, "SPC=1\nSUBCASE 1\nLOAD=10\nSUBCASE 2", R"(
+      SPC,1,1,123,9.
+      LOAD,10,2.,1.,11,3.,12
+      SPCD,11,1,1,1.,1,2,0.
+      SPCD,12,1,1,.5)");
+  EXPECT_THAT(Subcase(1),
+              UnorderedElementsAre("SPC1,2,1", "SPC1,13,1", "SPCD,1,1,5.", "SPCD,1,3,9."));
+  EXPECT_THAT(Subcase(2), UnorderedElementsAre("SPC1,2,1", "SPC1,13,1", "SPCD,1,1,9.",
+                                               "SPCD,1,2,9.", "SPCD,1,3,9."));
+}
+
+TEST_F(Constraints, AMotionHoldsItsFreedomInNoOtherSubcase) {
+  Translate(101, "SPC=1\nSUBCASE 1\nSUBCASE 2\nLOAD=10", "SPC1,1,1,1\nSPCD,10,2,3,.5");
+  EXPECT_THAT(Subcase(1), ElementsAre("SPC1,1,1"));
+  EXPECT_THAT(Subcase(2), ElementsAre("SPC1,1,1", "SPC1,3,2", "SPCD,2,3,.5"));
+
+  Translate(101, "LOAD=10", "SPCD,10,2,3,.5,3,3,.5");
+  EXPECT_THAT(Cards("SPC1"), IsEmpty());
+  EXPECT_EQ(Count(Message::LoadSetWithoutSpcSet), 1);
+}
+
+TEST_F(Constraints, TheValueOfAnSpcIsALoadOnlyInStaticSubcases) {
+  const std::string cards = "SPC,1,1,3,.5\nEIGRL,1,,,3\nTSTEP,1,10,.1\n";
+  Translate(103, "SPC=1\nSUBCASE 1\nSUBCASE 2\nMETHOD=1\nSTATSUB=1", cards);
+  EXPECT_THAT(Subcase(1), ElementsAre("SPC1,3,1", "SPCD,1,3,.5"));
+  EXPECT_THAT(Subcase(2), ElementsAre("SPC1,3,1"));
+
+  Translate(105, "SPC=1\nSUBCASE 1\nSUBCASE 2\nMETHOD=1", cards);
+  EXPECT_THAT(Subcase(1), ElementsAre("SPC1,3,1", "SPCD,1,3,.5"));
+  EXPECT_THAT(Subcase(2), ElementsAre("SPC1,3,1"));
+
+  Translate(109, "SPC=1\nTSTEP=1\nDLOAD=2", cards + "TLOAD1,2,3,,,1.\nFORCE,3,2,,1.,1.");
+  EXPECT_THAT(Subcase(1), ElementsAre("SPC1,3,1", "FORCE,2,0,1.,1.,0.,0. by TLOAD1,,LOAD,1."));
+  EXPECT_THAT(Messages(), Contains(HasSubstr("its freedoms are held at zero")));
+}
+
+TEST_F(Constraints, ThoseOnRegionsAreWrittenNodeByNode) {
+  ASSERT_TRUE(Read(Deck(101, "SPC=1\nMPC=1", "")));
+  Add<QxVmkDataRegion>("default", 70).SetIdGroup({5, 6});
+  Add<QxVmkDataRegion>("default", 71).SetIdGroup({7});
+  Add<QxVmkDataRegion>("default", 72).SetRegionType(RegionType::Elements);
+  HeldIn(1).SetApplyType(ApplyType::Regions);
+  HeldIn(1).SetIdGroup({72, 70});
+  HeldIn(1).SetValueInt32Group({1, 1, 1, 1, 1, 1, 1, 0, 1, 0, 0, 0});
+  for (const int second : {70, 99}) {
+    auto* mpc = QxVmkDataMultiPointConstrain::New("ST multiple point constrain");
+    Get<QxVmkDataConstrainSet>(1).GetConstrainGroup().PushBack(mpc);
+    mpc->SetDegreeOfFreedomGroup({2, 4});
+    mpc->GetFemDynamic()->GetFem()->SetApplyType(ApplyType::Regions);
+    mpc->GetFemDynamic()->GetFem()->SetIdGroup({71, second});
+    mpc->GetFemDynamic()->GetFem()->SetValueDoubleGroup({1, -.5});
+  }
+  ASSERT_TRUE(Write());
+  EXPECT_THAT(Subcase(1), ElementsAre("SPC1,13,5", "SPC1,13,6", "MPC,7,2,1.,5,4,-.5,,,6,4,-.5"));
+  EXPECT_THAT(Messages(), ElementsAre(HasSubstr("set 1: constraints that are incomplete"),
+                                      HasSubstr("set 1: equations that are incomplete")));
+}
+
+}  // namespace
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -1,0 +1,140 @@
+#include "tests/bdf/loads/load_test.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+class DynamicLoads : public LoadTest {
+ protected:
+  static constexpr const char* kCards = R"(
+      TSTEP,1,10,.1
+      EIGRL,1,,,3
+      FREQ,1,10.
+      TABLED1,41
+      ,0.,0.,1.,1.,ENDT
+      TABLED1,42
+      ,0.,1.,1.,2.,ENDT
+      )";
+
+  void Transient(const std::string& cards) {
+    Translate(109, "SPC=1\nTSTEP=1\nDLOAD=20", kCards + cards);
+  }
+  void Harmonic(const std::string& cards) {
+    Translate(111, "SPC=1\nMETHOD=1\nFREQUENCY=1\nDLOAD=20", kCards + cards);
+  }
+};
+
+TEST_F(DynamicLoads, EachLoadKeepsItsOwnTableOrConstant) {
+  Transient(R"(
+      DLOAD,20,2.,1.,21,1.,22,.5,23
+      TLOAD1,21,31,,,2.5
+      TLOAD1,22,32,,,41
+      TLOAD1,23,33,,,42
+      TLOAD1,24,33,,,42
+      LOAD,33,1.,3.,32
+      FORCE,31,1,,1.,1.
+      FORCE,32,2,,1.,1.
+      FORCE,31,3,,1.,1.)");
+  EXPECT_THAT(Subcase(1), ElementsAre("FORCE,1,0,1.,5.,0.,0. by TLOAD1,,LOAD,1.",
+                                      "FORCE,3,0,1.,5.,0.,0. by TLOAD1,,LOAD,1.",
+                                      "FORCE,2,0,1.,3.,0.,0. by TLOAD1,,LOAD,42",
+                                      "FORCE,2,0,1.,2.,0.,0. by TLOAD1,,LOAD,41"));
+  EXPECT_THAT(Messages(), Contains(HasSubstr("103: dynamic load 24:")));
+}
+
+TEST_F(DynamicLoads, LoadsShareAnRload2OnlyWhenTablesAndPhaseAgree) {
+  Harmonic(R"(
+      DLOAD,20,1.,1.,21,1.,22,1.,23,
+      ,1.,24
+      RLOAD2,21,31,,,41
+      RLOAD2,22,32,,30.,41
+      RLOAD2,23,33,,30.,41,42
+      RLOAD1,24,34,,30.,41
+      FORCE,31,1,,1.,1.
+      FORCE,32,2,,1.,1.,0.,2.
+      FORCE,33,3,,1.,1.
+      FORCE,34,4,,1.,1.)");
+  EXPECT_THAT(Subcase(1), ElementsAre("FORCE,1,0,1.,1.,0.,0. by RLOAD2,,,41,,LOAD",
+                                      "FORCE,2,0,1.,1.,0.,0. by RLOAD2,,30.,41,,LOAD",
+                                      "FORCE,4,0,1.,1.,0.,0. by RLOAD2,,30.,41,,LOAD",
+                                      "FORCE,2,0,1.,0.,0.,2. by RLOAD2,,30.,41,,LOAD",
+                                      "FORCE,3,0,1.,1.,0.,0. by RLOAD2,,30.,41,42,LOAD"));
+  EXPECT_EQ(Cards("RLOAD2").size(), 4);
+  EXPECT_THAT(ToVector(Get<QxVmkDataFunction>(42).GetXTypeGroup()), ElementsAre(4));
+}
+
+TEST_F(DynamicLoads, EveryKindOfLoadIsSplitIntoItsComponentsOverFrequency) {
+  Harmonic(R"(
+      RLOAD2,20,31,,,2.,45.
+      GRAV,31,,1.,0.,1.,2.
+      PLOAD1,31,3,FX,FR,0.,1.,1.,2.
+      PLOAD4,31,2,3.)");
+  const std::string by = " by RLOAD2,,45.,1.,,LOAD";
+  EXPECT_THAT(Subcase(1), ElementsAre("GRAV,0,1.,0.,2.,0." + by, "GRAV,0,1.,0.,0.,4." + by,
+                                      "PLOAD1,3,FX,FR,0.,2.,1.,0." + by,
+                                      "PLOAD1,3,FX,FR,0.,0.,1.,4." + by, "PLOAD4,2,6." + by));
+
+  Harmonic("RLOAD2,20,31,,,1.,,ACCE\nSPC1,1,13,1\nSPCD,31,1,13,9.");
+  EXPECT_THAT(Subcase(1), ElementsAre("SPC1,13,1", "SPCD,1,1,9. by RLOAD2,,,1.,,ACCE",
+                                      "SPCD,1,3,9. by RLOAD2,,,1.,,ACCE"));
+}
+
+TEST_F(DynamicLoads, AnEnforcedMotionTakesItsKindFromEachCardThatExcitesIt) {
+  Transient(R"(
+      DLOAD,20,1.,1.,21,1.,22
+      TLOAD1,21,31,,VELO,41
+      TLOAD1,22,31,,1,42
+      SPC1,1,1234,1
+      SPCD,31,1,12,.5,1,34,.25)");
+  EXPECT_THAT(Subcase(1), UnorderedElementsAre(
+                              "SPC1,123,1", "SPC1,4,1", "SPCD,1,12,.5 by TLOAD1,,VELO,41",
+                              "SPCD,1,3,.25 by TLOAD1,,VELO,41", "SPCD,1,1,.5 by TLOAD1,,DISP,42",
+                              "SPCD,1,2,.5 by TLOAD1,,DISP,42", "SPCD,1,3,.25 by TLOAD1,,DISP,42",
+                              "SPCD,1,4,.25 by TLOAD1,,DISP,42"));
+}
+
+TEST_F(DynamicLoads, WhatCannotBeKeptIsReportedAndTheFreedomStaysHeld) {
+  const std::string force = "\nFORCE,31,1,,1.,1.";
+  const std::pair<std::string, std::string> cases[] = {
+      {"TLOAD1,20,31,,,77" + force, "table that is not in the model"},
+      {"TLOAD1,20,31,,,77\nTABLEM1,77\n,0.,0.,1.,1.,ENDT" + force,
+       "table that is not in the model"},
+      {"TLOAD1,20,31" + force, "no magnitude"},
+      {"RLOAD2,20,31,,,41" + force, "does not fit the kind of its subcase"},
+      {"TLOAD1,20,31,,,41\nACCEL1,31,,1.,1.\n,1", "in a dynamic subcase this load is left out"},
+      {"TLOAD1,20,31,,X,41\nSPCD,31,1,1,1.", "unknown TYPE"},
+      {"TLOAD1,20,31,,VELO,41\nSPCD,31,1,4,1.", "of a rotation is left out"},
+  };
+  for (const auto& [cards, message] : cases) {
+    Transient("SPC1,1,14,1\n" + cards);
+    EXPECT_THAT(Subcase(1), ElementsAre("SPC1,14,1")) << cards;
+    EXPECT_THAT(Messages(), Contains(HasSubstr(message))) << cards;
+  }
+}
+
+TEST_F(DynamicLoads, AFieldThatIsLostIsNamed) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"RLOAD1,20,31,.1,,41", "the delay is left out"},
+      {"RLOAD1,20,31,,,41,42", "imaginary part TD"},
+      {"RLOAD2,20,31,,8,41", "DPHASE card"},
+      {"RLOAD2,20,31,,,41,,ACCE", "applied as a load"},
+  };
+  for (const auto& [card, message] : cases) {
+    Harmonic(card + "\nFORCE,31,1,,1.,1.");
+    EXPECT_THAT(Subcase(1), ElementsAre("FORCE,1,0,1.,1.,0.,0. by RLOAD2,,,41,,LOAD")) << card;
+    EXPECT_THAT(Messages(), Contains(HasSubstr(message))) << card;
+  }
+}
+
+TEST_F(DynamicLoads, RotationalMotionsOfAHandBuiltModelAreWritten) {
+  Transient("");
+  const auto motion = [] { return QxVmkDataNodalVelocityLoad::New("ST nodal velocity load"); };
+  AddLoad(20, LoadType::RotVelocity, motion(), {1}, {.5, 2, .5}).SetMagnitudeFunctionGroup({41});
+  AddLoad(20, LoadType::RotAcceleration, motion(), {2}, {0, 3, 0});
+  ASSERT_TRUE(Write());
+  EXPECT_THAT(Subcase(1),
+              ElementsAre("SPC1,456,1", "SPC1,5,2", "SPCD,1,46,.5 by TLOAD1,,VELO,41",
+                          "SPCD,1,5,2. by TLOAD1,,VELO,41", "SPCD,2,5,3. by TLOAD1,,ACCE,1."));
+}
+
+}  // namespace
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -1,0 +1,165 @@
+#include "src/bdf/share/steps.h"
+#include "tests/bdf/loads/load_test.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+class Heat : public LoadTest {
+ protected:
+  static constexpr const char* kCards = R"(
+      MAT4,1,200.
+      MAT4,2,,,,12.5
+      CHBDYE,101,1,2
+      CHBDYE,103,1,6,,,6
+      PCONV,5,2
+      RADM,6,.7,.8
+      SPOINT,91
+      )";
+
+  void Steady(const std::string& caseControl, const std::string& cards) {
+    Translate(153, "NLPARM=3\n" + caseControl, kCards + cards + "\nNLPARM,3");
+  }
+};
+
+TEST_F(Heat, InputsComeBackOnTheirGridsElementsAndFaces) {
+  Steady("LOAD=2", "SLOAD,2,1,5.,2,6.\nQVOL,2,7.,,2,THRU,200\nQBDY1,2,8.,1,THRU,200");
+  EXPECT_THAT(Subcase(1), ElementsAre("SLOAD,1,5.", "SLOAD,2,6.", "QBDY1,8.,4", "QBDY1,8.,5",
+                                      "QVOL,7.,0,2", "QVOL,7.,0,3"));
+  EXPECT_THAT(Cards("CHBDYE"), ElementsAre("CHBDYE,4,1,2", "CHBDYE,5,1,6"));
+}
+
+TEST_F(Heat, SubcasesThatShareAnSpcSetKeepTheirOwnHeldTemperatures) {
+  Steady("SPC=1\nSUBCASE 1\nSUBCASE 2\nLOAD=2", R"(
+      SPC,1,1,1,100.
+      SPC1,1,,1,2,3
+      TEMPBC,1,STAT,50.,8,THRU,19
+      SPCD,2,1,1,0.,2,,30.)");
+  EXPECT_THAT(Subcase(1),
+              UnorderedElementsAre("SPC,1,1,100.", "SPC,2,1,0.", "SPC,3,1,0.", "SPC,8,1,50."));
+  EXPECT_THAT(Subcase(2),
+              UnorderedElementsAre("SPC,1,1,0.", "SPC,2,1,30.", "SPC,3,1,0.", "SPC,8,1,50."));
+}
+
+TEST_F(Heat, OneCardServesTheSubcasesWhoseSpcSetsHoldItsAmbientPoint) {
+  Steady("SUBCASE 1\nSPC=10\nLOAD=4\nSUBCASE 2\nSPC=10\nSUBCASE 3\nSPC=2\nSUBCASE 4\nSPC=3", R"(
+      SPCADD,10,1
+      SPC,1,91,1,25.,8,1,300.
+      SPC,2,91,1,0.
+      SPC,3,1,1,5.
+      SLOAD,4,1,1.
+      CONV,101,5,,,91
+      RADBC,8,.5,,103)");
+  const Lines both = {"CONV on 1/2 with 12.5 to 25.", "RADBC on 1/6 with .7 .8 .5 to 300."};
+  EXPECT_THAT(Exchanges(1), testing::UnorderedElementsAreArray(both));
+  EXPECT_THAT(Exchanges(2), testing::UnorderedElementsAreArray(both));
+  EXPECT_THAT(Exchanges(3), ElementsAre("CONV on 1/2 with 12.5 to 0."));
+  EXPECT_THAT(Exchanges(4), IsEmpty());
+  EXPECT_EQ(Cards("CONV").size(), 1);
+  EXPECT_EQ(Cards("RADBC").size(), 1);
+  EXPECT_THAT(Messages(), Not(Contains(HasSubstr("SPOINT"))));
+}
+
+TEST_F(Heat, TheAmbientTemperatureIsTheMeanOfThePointsGiven) {
+  Steady("SPC=1", "SPOINT,92,93\nSPC,1,91,1,10.,92,1,30.\nCONV,101,5,,,91,92\nCONV,103,5,,,91");
+  EXPECT_THAT(Exchanges(1),
+              UnorderedElementsAre("CONV on 1/2 with 12.5 to 20.", "CONV on 1/6 with 12.5 to 10."));
+  EXPECT_THAT(Messages(), Contains(HasSubstr("SPOINT 93: a scalar point is not kept")));
+}
+
+TEST_F(Heat, ConvectionFindsItsMaterialAgain) {
+  const std::string convection = "SPC,1,91,1,25.\nCONV,101,7,,,91\nPCONV,7,4\n";
+  const std::string table = "\nTABLEM1,8\n,0.,1.,1.,2.,ENDT";
+  const struct {
+    std::string materials;
+    std::string property;
+    bool tableIsLost;
+  } cases[] = {
+      {"MAT4,3,,,,1.-8\nMAT4,4,,,,2.-8", "PCONV,1,4", false},
+      {"MAT4,3,,,,5.\nMATT4,3,,,,8\nMAT4,4,,,,5." + table, "PCONV,1,4", false},
+      {"MAT4,4,,,,5.\nMATT4,4,,,,8" + table, "PCONV,1,4", false},
+      {"MAT4,4,,,,12.5\nMATT4,4,,,,8" + table, "PCONV,1,2", true},
+  };
+  for (const auto& [materials, property, tableIsLost] : cases) {
+    Steady("SPC=1", convection + materials);
+    EXPECT_THAT(Cards("PCONV"), ElementsAre(property)) << materials;
+    EXPECT_EQ(Exchanges(1).size(), 1) << materials;
+    EXPECT_THAT(Messages(), Contains(HasSubstr("table of this one is lost")).Times(tableIsLost));
+  }
+}
+
+TEST_F(Heat, ACoefficientThatNoMaterialHasGetsOneButAnAmbientPointNeedsAnSpcSet) {
+  Steady("SPC=1\nLOAD=2", "");
+  AddLoad(2, LoadType::FaceConvection, QxVmkDataFaceConvectionLoad::New("TH face convection"),
+          {1, 6, 1, 6}, {7, 20, 7, 30});
+  ASSERT_TRUE(Write());
+  EXPECT_THAT(Exchanges(1),
+              ElementsAre("CONV on 1/6 with 7. to 20.", "CONV on 1/6 with 7. to 30."));
+
+  Step(1).SetSpcSet(0);
+  ASSERT_TRUE(Write());
+  EXPECT_THAT(Cards("SPC"), IsEmpty());
+  EXPECT_THAT(Cards("CONV"), IsEmpty());
+  EXPECT_EQ(Count(Message::AmbientWithoutSpcSet), 1);
+}
+
+TEST_F(Heat, AnExchangeThatCannotBeKeptIsReported) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"SPOINT,92\nCONV,101,5,,,92", "error 95"},
+      {"CONV,101,5,,,91,2", "error 96"},
+      {"CONV,101,9,,,91", "CONV 101: its PCONV is not in the deck"},
+      {"CONV,102,5,,,91", "warning 99"},
+      {"RADBC,91,1.,,101,103", "warning 86"},
+  };
+  for (const auto& [cards, message] : cases) {
+    Steady("SPC=1", "SPC,1,91,1,25.\n" + cards);
+    EXPECT_THAT(Exchanges(1), IsEmpty()) << cards;
+    EXPECT_THAT(Messages(), Contains(HasSubstr(message))) << cards;
+  }
+}
+
+TEST_F(Heat, ATransientStepTellsHeldTemperaturesFromThoseThatVary) {
+  const std::string cards = kCards + std::string(R"(
+      TSTEPNL,3,50,.2
+      SPC,1,91,1,25.,1,1,40.
+      CONV,101,5,,,91
+      TLOAD1,2,7,,,8
+      TABLED1,8
+      ,0.,0.,1.,1.,ENDT
+      )");
+  Translate(159, "SPC=1\nDLOAD=2\nTSTEPNL=3", cards + "TEMPBC,7,TRAN,60.,2,0.,3");
+  EXPECT_THAT(Subcase(1),
+              ElementsAre("SPC,21,1,25.", "SPC,1,1,40.", "TEMPBC,TRAN,0.,3 by TLOAD1,,LOAD,8",
+                          "TEMPBC,TRAN,60.,2 by TLOAD1,,LOAD,8"));
+  EXPECT_THAT(Exchanges(1), ElementsAre("CONV on 1/2 with 12.5 to 25."));
+
+  Translate(159, "SPC=1\nDLOAD=2\nTSTEPNL=3", cards);
+  EXPECT_THAT(Subcase(1), ElementsAre("SPC,21,1,25.", "SPC,1,1,40."));
+  EXPECT_THAT(Cards("TLOAD1"), IsEmpty());
+}
+
+TEST_F(Heat, InitialTemperaturesAreWrittenOnceAndApartFromALoadWithTheirId) {
+  Steady("LOAD=4\nTEMPERATURE(INITIAL)=4\nSUBCASE 1\nSUBCASE 2",
+         "SLOAD,4,1,1.\nTEMPD,4,20.\nTEMP,4,1,100.,2,0.");
+  const std::string id = std::to_string(InitialConditionOf(Step(1))->GetInitLoadSetId());
+  EXPECT_THAT(CaseControl(), Contains("TEMPERATURE(INITIAL)=" + id).Times(2));
+  EXPECT_THAT(Cards("TEMP"), ElementsAre("TEMP," + id + ",2,0.", "TEMP," + id + ",1,100."));
+  EXPECT_EQ(InitialConditionOf(Step(2))->GetTemperature(), 20);
+  EXPECT_THAT(Subcase(2), ElementsAre("SLOAD,1,1."));
+}
+
+TEST_F(Heat, AStructuralDeckKeepsASetAsALoadButNotAsInitialTemperatures) {
+  Translate(101, "TEMPERATURE(INITIAL)=4\nSUBCASE 1\nTEMPERATURE(LOAD)=4\nSUBCASE 2",
+            "TEMP,4,1,30.,2,20.,3,30.");
+  EXPECT_THAT(Subcase(1), ElementsAre("TEMP,2,20.", "TEMP,1,30.", "TEMP,3,30."));
+  EXPECT_THAT(Subcase(2), IsEmpty());
+  EXPECT_EQ(Cards("TEMP").size(), 3);
+  EXPECT_THAT(Messages(), ElementsAre(HasSubstr("initial temperature of a structural solution")));
+
+  // The model has one load for each temperature.
+  const std::vector<QxVmkDataLoad*> loads = LoadsOf(Step(1).GetLoadSet(), LoadType::Temperature);
+  ASSERT_EQ(loads.size(), 2);
+  EXPECT_THAT(ToVector(loads[1]->GetFemDynamic()->GetFem()->GetIdGroup()), ElementsAre(1, 3));
+}
+
+}  // namespace
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -1,0 +1,55 @@
+#include "tests/bdf/loads/load_test.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+using StaticLoads = LoadTest;
+
+TEST_F(StaticLoads, ComeBackWithTheirMeaning) {
+  const std::string system = "\nCORD2R,7,,0.,0.,0.,1.,0.,0.\n,0.,1.,0.";
+  const std::pair<std::string, Lines> cases[] = {
+      {"FORCE,5,1,7,2.,1.,0.,-3." + system, {"FORCE,1,7,1.,2.,0.,-6."}},
+      {"FORCE,5,1,,0.,1.", {}},
+      {"PLOAD1,5,3,FY,LE,0.,5.,5.,8.", {"PLOAD1,3,FY,FR,0.,5.,1.,8."}},
+      {"PLOAD1,5,3,FZE,FR,0.,5.,1.,0.", {"PLOAD1,3,FZE,FR,0.,5.,1.,0."}},
+      // Seen along y, the beam is three fifths as long.
+      {"PLOAD1,5,3,FY,FRPR,0.,5.,1.,10.", {"PLOAD1,3,FY,FR,0.,3.,1.,6."}},
+      {"PLOAD4,5,2,-2.", {"PLOAD4,2,-2."}},
+      {"PLOAD4,5,1,2.,,,,THRU,99999", {"PLOAD4,2,2."}},
+      {"PLOAD4,5,2,2.,,,,1,3", {"PLOAD4,2,2."}},
+      {"PLOAD4,5,2,2.\n,7" + system, {"PLOAD4,2,2."}},
+      {"PLOAD4,5,2,-2.\n,7,0.,3.,4." + system, {"PLOAD4,2,2.,,,,,,7,0.,-.6,-.8"}},
+      {"PLOAD4,5,1,3.,,,,8,6", {"PLOAD4,1,3.,,,,5,7"}},
+      {"PLOAD4,5,1,3.,,,,3,6", {"PLOAD4,1,3.,,,,2,7"}},
+  };
+  for (const auto& [cards, expected] : cases) {
+    Translate(101, "LOAD=5", cards);
+    EXPECT_EQ(Subcase(1), expected) << cards;
+    EXPECT_THAT(Messages(), IsEmpty()) << cards;
+  }
+}
+
+TEST_F(StaticLoads, APressureIsKeptOnTheHostsFaceAsTheMeanOfItsCorners) {
+  ASSERT_TRUE(Read(Deck(101, "LOAD=5", "PLOAD4,5,1,1.,2.,3.,6.,5,7")));
+  const QxVmkDataFemDynamic& load = *LoadsOf(5, LoadType::FacePressure).at(0)->GetFemDynamic();
+  EXPECT_THAT(ToVector(load.GetFem()->GetIdGroup()), ElementsAre(1, 6));
+  EXPECT_THAT(ToVector(load.GetFem()->GetValueDoubleGroup()), ElementsAre(0, 0, 3));
+  EXPECT_THAT(ToVector(load.GetCoordinateSystemGroup()), ElementsAre(-1));
+  EXPECT_THAT(Messages(), ElementsAre(HasSubstr("replaced by their mean")));
+}
+
+TEST_F(StaticLoads, RotationsAndLineMomentsOfAHandBuiltModelAreWritten) {
+  ASSERT_TRUE(Read(Deck(101, "LOAD=5", "")));
+  const auto vector = [] { return QxVmkDataNodalTorqueLoad::New("ST nodal torque load"); };
+  AddLoad(5, LoadType::AngularVelocity, vector(), {1}, {0, 0, 2});
+  AddLoad(5, LoadType::AngularAcceleration, vector(), {2}, {3, 0, 0});
+  AddLoad(5, LoadType::LineMoment, QxVmkDataLineDistributeForce::New("ST line distribute force"),
+          {3}, {1, 0, 0, 2, 0, 4})
+      .SetCoordinateSystemGroup({-1});
+  ASSERT_TRUE(Write());
+  EXPECT_THAT(Subcase(1), ElementsAre("PLOAD1,3,MXE,FR,0.,1.,1.,2.", "PLOAD1,3,MZE,FR,0.,0.,1.,4.",
+                                      "RFORCE,2,0,0.,3.,0.,0.,,1.", "RFORCE,1,0,1.,0.,0.,2."));
+}
+
+}  // namespace
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL
