@@ -1,6 +1,14 @@
 #include "src/bdf/analysis/analysis_sub_part.h"
 
+#include "src/bdf/analysis/damping_tables.h"
+#include "src/bdf/analysis/eigenvalues.h"
+#include "src/bdf/analysis/frequencies.h"
+#include "src/bdf/analysis/initial_temperatures.h"
+#include "src/bdf/analysis/nonlinear_control.h"
+#include "src/bdf/analysis/parameters.h"
 #include "src/bdf/analysis/solution_control.h"
+#include "src/bdf/analysis/step_cards.h"
+#include "src/bdf/analysis/time_steps.h"
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/share/base_translator.h"
 #include "src/bdf/writer/bdf_writer.h"
@@ -10,14 +18,24 @@ namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 QxVmkNastranAnalysisStepFemSubPart::QxVmkNastranAnalysisStepFemSubPart()
     : QxVmkNastranFemSubPart("analysis pass") {
   SubPartContext().RegisterIdCounter(IdKind::AnalysisStep, &idCounter);
+  importers = {
+      {"EIGB", ReadCardEIGB},       {"EIGR", ReadCardEIGR},   {"EIGRL", ReadCardEIGRL},
+      {"FREQ", ReadCardFREQ},       {"FREQ1", ReadCardFREQ1}, {"FREQ2", ReadCardFREQ2},
+      {"FREQ3", ReadCardFREQ3},     {"FREQ4", ReadCardFREQ4}, {"FREQ5", ReadCardFREQ5},
+      {"NLPARM", ReadCardNLPARM},   {"PARAM", ReadCardPARAM}, {"TSTEP", ReadCardTSTEP},
+      {"TSTEPNL", ReadCardTSTEPNL},
+  };
   exporters = {
       {Key(AnalysisPass::SolutionControl),
        [this](auto* model) { return RunSolutionControlOnce(*model); }},
-      {Key(AnalysisPass::Cards), [](auto*) { return true; }},
+      {Key(AnalysisPass::Cards), [this](auto* model) { return WriteAnalysisCards(*model); }},
   };
 }
 
 QxVmkNastranAnalysisStepFemSubPart::~QxVmkNastranAnalysisStepFemSubPart() {
+  DynamicBannerCount.Reset();
+  TimeStepBannerCount.Reset();
+  InitialTemperatureBannerCount.Reset();
   SubPartContext().Clear();
 }
 
@@ -33,6 +51,21 @@ bool QxVmkNastranAnalysisStepFemSubPart::RunSolutionControlOnce(const QxVmkDataO
     }
   }
   // A selection that fails has given its own reason.
+  return true;
+}
+
+bool QxVmkNastranAnalysisStepFemSubPart::WriteAnalysisCards(const QxVmkDataObjectSet& model) {
+  if (PassesAfterSolControl == 1) {
+    WriteParamCards(model);
+    ++ParamCardsWrittenCount;
+  } else if (ParamCardsWrittenCount == 1) {
+    WriteEigenCards(model);
+    WriteFreqCards(model);
+    WriteCardTSTEP(model);
+    WriteCardTSTEPNL(model);
+    WriteDampingTables(model);
+    WriteInitialTemperatureCards(model);
+  }
   return true;
 }
 

@@ -12,11 +12,13 @@ class QxVmkNastranAnalysisStepFemSubPart : public QxVmkNastranFemSubPart {
 
  private:
   bool RunSolutionControlOnce(const QxVmkDataObjectSet& model);
+  bool WriteAnalysisCards(const QxVmkDataObjectSet& model);
 
   // These tell the three runs of an export apart.
   bool solControlTried = false;
   int SolControlWrittenCount = 0;
   int PassesAfterSolControl = 0;
+  int ParamCardsWrittenCount = 0;
 };
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -23,7 +23,7 @@ struct Block {
   std::vector<StepRef> places;  // of the steps whose cards it selects
   int number;
   SubcaseRecord record;
-  std::map<CaseKeyword, std::size_t> links;  // the blocks that its STATSUB lines name
+  std::map<CaseKeyword, std::size_t> links;  // the blocks it names by STATSUB or shares NLPARM with
 };
 
 using Blocks = std::vector<Block>;
@@ -95,7 +95,10 @@ void SettleNumbers(Blocks& blocks) {
   MakeDistinct(numbers);
   for (const auto& [keyword, ids] : cardIds) MakeDistinct(ids);
   for (Block& block : blocks) {
-    for (const auto& [keyword, index] : block.links) block.record[keyword] = blocks[index].number;
+    for (const auto& [keyword, index] : block.links) {
+      block.record[keyword] =
+          keyword == Nlparm ? blocks[index].record[Nlparm] : blocks[index].number;
+    }
   }
 }
 
@@ -195,18 +198,19 @@ Block SplitOffLoads(Block& buckling) {
 // Modes under other constraints need a further block, which must hold the load where it is.
 void AddModesToLoadStep(Blocks& blocks, Block modes) {
   Block& loaded = blocks.back();
-  const auto agrees = [&](CaseKeyword keyword) {
-    return modes.record[keyword] == 0 || modes.record[keyword] == loaded.record[keyword];
-  };
-  if (loaded.record[Method] == 0 && agrees(Spc) && agrees(Mpc)) {
+  const auto agrees = [](int own, int before) { return own == 0 || own == before; };
+  if (IsStatic(*loaded.step) && loaded.record[Method] == 0 &&
+      agrees(modes.step->GetSpcSet(), loaded.step->GetSpcSet()) &&
+      agrees(modes.step->GetMpcSet(), loaded.step->GetMpcSet())) {
     loaded.record[Method] = modes.record[Method];
     loaded.record[Sdamping] = modes.record[Sdamping];
     loaded.places.push_back(modes.places.front());
     return;
   }
-  for (const CaseKeyword keyword : {Spc, Mpc, Load, TemperatureLoad, Nlparm}) {
+  for (const CaseKeyword keyword : {Spc, Mpc, Load, TemperatureLoad}) {
     if (modes.record[keyword] == 0) modes.record[keyword] = loaded.record[keyword];
   }
+  modes.links[Nlparm] = blocks.size() - 1;
   blocks.push_back(std::move(modes));
 }
 
@@ -297,11 +301,15 @@ void WriteCaseControlSol159(Model& model) {
   WriteBlocks(159, OneBlockEach(model, StepType::TransientHeat));
 }
 
-std::vector<Selection> WrittenSelections(Model& model, CaseKeyword keyword) {
-  std::vector<Selection> selections;
+int WrittenSelectionOf(StepRef place, CaseKeyword keyword) {
+  const std::optional<SubcaseKey> key = LookupExportStepMap(place);
+  return key ? SubPartContext().exportSubcases.at(*key)[keyword] : 0;
+}
+
+std::vector<WrittenSelection> WrittenSelections(Model& model, CaseKeyword keyword) {
+  std::vector<WrittenSelection> selections;
   for (const auto& [place, step] : AllSteps(model)) {
-    const std::optional<SubcaseKey> key = LookupExportStepMap(place);
-    const int id = key ? SubPartContext().exportSubcases.at(*key)[keyword] : 0;
+    const int id = WrittenSelectionOf(place, keyword);
     if (id != 0) selections.push_back({*step, id});
   }
   return selections;

@@ -21,12 +21,16 @@ void WriteCaseControlSol129(const QxVmkDataObjectSet& model);
 void WriteCaseControlSol153(const QxVmkDataObjectSet& model);
 void WriteCaseControlSol159(const QxVmkDataObjectSet& model);
 
-struct Selection {
+// What that line of the step's written block selects; 0 when there is none.
+int WrittenSelectionOf(StepRef place, CaseKeyword keyword);
+
+struct WrittenSelection {
   const QxVmkDataAnalysisStep& step;
   int id;
 };
 
 // The steps whose written block has a line of that keyword, and what the line selects.
-std::vector<Selection> WrittenSelections(const QxVmkDataObjectSet& model, CaseKeyword keyword);
+std::vector<WrittenSelection> WrittenSelections(const QxVmkDataObjectSet& model,
+                                                CaseKeyword keyword);
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -1,0 +1,50 @@
+#include "src/bdf/analysis/initial_temperatures.h"
+
+#include <map>
+
+#include "src/bdf/analysis/step_cards.h"
+#include "src/bdf/context/case_control_export.h"
+#include "src/bdf/share/load_entries.h"
+#include "src/bdf/share/messages.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+void WriteGridTemperatures(const QxVmkDataObjectSet& model, const QxVmkDataLoadSet& set, int sid) {
+  const LoadEntries found = CollectLoadFemData(model, set, LoadType::Temperature);
+  if (!found.complete) {
+    WarnAbout("load set", set.id,
+              "temperatures that are incomplete or given by region are not written");
+  }
+  for (const LoadEntry& entry : found.entries) {
+    CardWriter("TEMP", InitialTemperatureBannerCount)
+        .Int(sid)
+        .Int(entry.id)
+        .Real(entry.values[0])
+        .End();
+  }
+}
+
+}  // namespace
+
+void WriteInitialTemperatureCards(const QxVmkDataObjectSet& model) {
+  std::map<int, double> written;
+  for (const CaseKeyword keyword : {CaseKeyword::TemperatureInitial, CaseKeyword::Ic}) {
+    for (const auto& [step, sid] : WrittenSelections(model, keyword)) {
+      const QxVmkDataInitialCondition& initial = *InitialConditionOf(step);
+      const double uniform = initial.GetTemperature();
+      if (const auto [first, isNew] = written.try_emplace(sid, uniform); !isNew) {
+        if (first->second != uniform) {
+          WarnAbout("TEMPD", sid, "its steps differ in their initial temperature; the first holds");
+        }
+        continue;
+      }
+      if (initial.GetInitLoadSetId() <= 0 && initial.GetInitialLoadSet()) {
+        WriteGridTemperatures(model, *initial.GetInitialLoadSet(), sid);
+      }
+      CardWriter("TEMPD", InitialTemperatureBannerCount).Int(sid).Real(uniform).End();
+    }
+  }
+}
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

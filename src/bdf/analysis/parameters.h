@@ -1,0 +1,13 @@
+// PARAM cards, which are passed to the handler of their name.
+#pragma once
+
+#include "src/bdf/share/sub_part.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+
+CardImporter ReadCardPARAM;
+
+// The block that follows BEGIN BULK: the PARAM lines, and the NLPARM cards.
+void WriteParamCards(const QxVmkDataObjectSet& model);
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -1,0 +1,44 @@
+#include "src/bdf/analysis/step_cards.h"
+
+#include <algorithm>
+
+#include "src/bdf/context/sub_part_context.h"
+#include "src/bdf/share/messages.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+bool HasInvalidStepReference(const QxVmkDataObjectSet& model, const std::vector<StepRef>& places) {
+  return std::ranges::any_of(places, [&model](StepRef place) {
+    const QxVmkDataAnalysisStep* step = FindStep(model, place);
+    return !step || !StepParamOf(*step);
+  });
+}
+
+}  // namespace
+
+std::optional<SelectingSteps> FindSelectingSteps(const QxVmkDataObjectSet& model,
+                                                 CaseKeyword keyword, int sid) {
+  const std::vector<StepRef> places = SubPartContext().FindSubcasesByKeyword(keyword, sid);
+  if (HasInvalidStepReference(model, places)) return std::nullopt;
+  if (places.empty()) Warn("no analysis step selects it; left out");
+  SelectingSteps steps;
+  for (const StepRef place : places) steps.push_back(FindStep(model, place));
+  return steps;
+}
+
+void WarnOfUnkeptFields(const CardFields& fields, std::initializer_list<UnkeptField> unkept) {
+  for (const auto& [index, name, usual] : unkept) {
+    if (fields.AnyGiven(index) && !IsZero(fields.Real(index) - usual)) {
+      Warn(std::string(name) + " is left out");
+    }
+  }
+}
+
+void SetFixedIncrement(QxVmkDataTimeStepIncrement& increment, double size) {
+  increment.SetInitIncrement(size);
+  increment.SetMaxIncrement(size);
+  increment.SetMinIncrement(size);
+}
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -1,0 +1,36 @@
+// What the cards that configure steps share: finding their steps, and their sections of the deck.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "src/bdf/context/subcase_record.h"
+#include "src/bdf/python/card_fields.h"
+#include "src/bdf/share/step_settings.h"
+#include "src/bdf/writer/card_writer.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+
+inline SectionCounter DynamicBannerCount("DYNAMIC");
+inline SectionCounter TimeStepBannerCount("TIME STEP");
+inline SectionCounter InitialTemperatureBannerCount("INITIAL TEMPERATURE");
+
+using SelectingSteps = std::vector<QxVmkDataAnalysisStep*>;
+
+// The steps that select the card, each with a step parameter; warns when there is none. No list at
+// all, which refuses the card, when the model lacks one of them.
+std::optional<SelectingSteps> FindSelectingSteps(const QxVmkDataObjectSet& model,
+                                                 CaseKeyword keyword, int sid);
+
+// A field that the model has no place for.
+struct UnkeptField {
+  std::size_t index;
+  std::string_view name;
+  double usual = 0.0;  // what a solver takes for a blank
+};
+
+void WarnOfUnkeptFields(const CardFields& fields, std::initializer_list<UnkeptField> unkept);
+
+void SetFixedIncrement(QxVmkDataTimeStepIncrement& increment, double size);
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL
