@@ -255,7 +255,7 @@ bool ReadCardNLPARM(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   if (!steps) return false;
   for (Step* step : *steps) nlparm::Apply(*step, *fields);
   Warn(Message::NonlinearFieldsUnused);
-  if (steps->empty()) return true;
+  if (steps->empty() || !IterationOptionsOf(*steps->front())) return true;
   nlparm::WarnOfLosses(*steps->front(), *fields);
   WarnOfWorkTolerance(*steps->front(), *fields, kUsualTolerance);
   return true;

@@ -1,0 +1,160 @@
+#include "src/bdf/share/step_settings.h"
+#include "tests/support/deck_test.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+const std::string kModes = "SOL 103\nCEND\nMETHOD=3";
+const std::string kBuckling = "SOL 105\nCEND\nSUBCASE 1\nSUBCASE 2\nMETHOD=3";
+const std::string kNonlinear = "SOL 106\nCEND\nNLPARM=3";
+const std::string kTransient = "SOL 109\nCEND\nTSTEP=3";
+const std::string kResponse = "SOL 111\nCEND\nMETHOD=1\nDLOAD=2\nFREQ=3";
+const std::string kNonlinearTransient = "SOL 129\nCEND\nDLOAD=2\nTSTEPNL=3";
+const std::string kSteadyHeat = "SOL 153\nCEND\nNLPARM=3";
+const std::string kTransientHeat = "SOL 159\nCEND\nDLOAD=2\nTSTEPNL=3";
+
+class StepCards : public DeckTest {
+ protected:
+  void Translate(const std::string& control, const std::string& bulk) {
+    DeckTest::Translate(control + "\nBEGIN BULK\n" + bulk + "\nENDDATA");
+  }
+
+  QxVmkDataAnalysisStep& StepOf(int subcase) const {
+    return *GroupToVector<QxVmkDataAnalysisStep>(
+                Get<QxVmkDataSubCase>(subcase).GetAnalysisStepGroup())
+                .back();
+  }
+
+  // Those about cards of that name.
+  Lines MessagesOf(const std::string& name) const {
+    Lines lines = Messages();
+    std::erase_if(lines, [&](const std::string& line) {
+      return line.find(": " + name + " ") == std::string::npos;
+    });
+    return lines;
+  }
+};
+
+std::string NameOf(const std::string& card) { return card.substr(0, card.find(',')); }
+
+TEST_F(StepCards, ComeBackWithWhatTheyMeanOrSayWhatTheyLose) {
+  const struct {
+    std::string control, card, written, warning;
+  } cases[] = {
+      {kModes, "EIGRL,3,,,12", "EIGRL,1,,,12,,,,MASS"},
+      {kModes, "EIGRL,3", "EIGRL,1,,,,,,,MASS"},
+      {kModes, "EIGRL,3,-1.,500.,,,,,MAX", "EIGRL,1,,500.,,,,,MAX"},
+      {kModes, "EIGR,3,LAN,1.,500.,,4\n,MAX", "EIGR,1,LAN,1.,500.,,4,,,MAX"},
+      {kModes, "EIGR,3,INV,1.,500.,2,4", "EIGR,1,INV,1.,500.,,4,,,MASS", "NE is left out"},
+      {kModes, "EIGR,3,MGIV,,,,4", "EIGR,1,,,,,4,,,MASS", "METHOD is left blank"},
+      {kBuckling, "EIGRL,3,0.,,5", "EIGRL,1,,,5", "range of eigenvalues"},
+      {kBuckling, "EIGB,3,INV,,,,5", "EIGRL,1,,,5"},
+      {kBuckling, "EIGB,3,INV,0.,100.", "EIGRL,1,,,1", "range of eigenvalues"},
+      {kResponse, "FREQ,3,10.,20.5", "FREQ,1,10.,20.5"},
+      {kResponse, "FREQ1,3,10.,5.,11", "FREQ1,1,10.,5.,11"},
+      {kResponse, "FREQ1,3,10.,5.", "FREQ1,1,10.,5.,1"},
+      {kResponse, "FREQ2,3,1.,8.,6", "FREQ2,1,1.,8.,6"},
+      {kResponse, "FREQ3,3,1.,8.,LOG,4,2.", "FREQ3,1,1.,8.,LOG,4,2."},
+      {kResponse, "FREQ4,3,5.,200.,.2,5", "FREQ4,1,5.,200.,.2,5"},
+      {kResponse, "FREQ1,3,1.,1.,2\nFREQ1,3,7.,1.,2", "FREQ1,1,7.,1.,2", "replaces the others"},
+      {kTransient, "TSTEP,3,29,.01", "TSTEP,1,29,.01"},
+      {kTransient, "TSTEP,3,3,.1\n,,10,.5", "TSTEP,1,3,.1", "first interval"},
+      {"SOL 112\nCEND\nDLOAD=2\nTSTEP=3", "TSTEP,3,3,.1", "TSTEP,1,3,.1"},
+      {kNonlinear, "NLPARM,3", "NLPARM,1,10,,,,,,ALL,.01,.01,.01"},
+      {kNonlinear, "NLPARM,3,1", "NLPARM,1,1,,,,,,,.01,.01,.01"},
+      {kNonlinear, "NLPARM,3,93,,,,40,UW\n,.001,,.002,,,,,.7",
+       "NLPARM,1,93,,,,40,UW,ALL,.001,.01,.002,,,,,.7"},
+      {kNonlinear, "NLPARM,3,5,,,,,UPW", "NLPARM,1,5,,,,,,ALL,.01,.01,.01", "CONV is not kept"},
+      {kNonlinear, "NLPARM,3,5,2.,AUTO,5", "NLPARM,1,5,,,,,,ALL,.01,.01,.01", "creep time"},
+      {kSteadyHeat, "NLPARM,3,,,,,,P\n,,.001", "NLPARM,1,,,,,,P,,.01,.001,.01"},
+      {kNonlinearTransient, "TSTEPNL,3,100,.001,,ITER,5,12,UW\n,.1,.2,.3",
+       "TSTEPNL,1,100,.001,,ITER,5,12,UW,.1,.2,.3"},
+      {kTransientHeat, "TSTEPNL,3,50,.2,,AUTO", "TSTEPNL,1,50,.2,,FNT,,10,P,.01,.001,.01",
+       "becomes FNT"},
+  };
+  for (const auto& [control, card, expected, warning] : cases) {
+    SCOPED_TRACE(card);
+    Translate(control, card);
+    EXPECT_THAT(Cards(NameOf(expected)), ElementsAre(expected));
+    if (warning.empty()) {
+      EXPECT_THAT(MessagesOf(NameOf(card)), IsEmpty());
+    } else {
+      EXPECT_THAT(MessagesOf(NameOf(card)), ElementsAre(HasSubstr(warning)));
+    }
+  }
+}
+
+TEST_F(StepCards, OneThatNoStepTakesIsReportedAndNotWritten) {
+  const struct {
+    std::string control, card, message;
+  } cases[] = {
+      {kModes, "TSTEP,3,1,.1", "no analysis step selects it"},
+      {"SOL 101\nCEND\nMETHOD=3", "EIGRL,3,,,2", "warning 26"},
+      {kModes + "\nFREQ=4", "FREQ1,4,1.,1.", "warning 45"},
+      {kModes + "\nTSTEP=4", "TSTEP,4,1,.1", "error 46"},
+      {kModes + "\nTSTEP=4", "TSTEPNL,4,1,.1", "warning 45"},
+      {kModes + "\nNLPARM=4", "NLPARM,4", "warning 41"},
+      {kResponse, "FREQ2,3,0.,8.", "error 49"},
+      {kResponse, "FREQ3,3,1.,8.,,0", "error 50"},
+      {kResponse, "FREQ5,3,1.,8.,1.", "warning 53: FREQ5 3"},
+  };
+  for (const auto& [control, card, message] : cases) {
+    Translate(control, card);
+    EXPECT_THAT(Cards(NameOf(card)), IsEmpty()) << card;
+    EXPECT_THAT(MessagesOf(NameOf(card)), ElementsAre(HasSubstr(message))) << card;
+  }
+}
+
+TEST_F(StepCards, TheModelHoldsRangesAndIncrementsInItsOwnTerms) {
+  Translate(kResponse, "EIGRL,1,,500.\nFREQ1,3,10.,5.,11");
+  EXPECT_EQ(FrequencyParamOf(StepOf(1))->GetInterestRangeModes(), ModeRange::AllInRange);
+  EXPECT_EQ(SweepRangeOf(StepOf(1))->GetFreqEnd(), 60.0);
+  EXPECT_EQ(SweepRangeOf(StepOf(1))->GetFreqNum(), 11);
+
+  Translate(kNonlinear, "NLPARM,3,4\n,.1,.2");
+  EXPECT_EQ(StepParamOf(StepOf(1))->GetName(), "Nonlinear Static");
+  EXPECT_EQ(IncrementOf(StepOf(1))->GetMinIncrement(), 0.25);
+  EXPECT_EQ(StructuralOptionsOf(StepOf(1))->GetRotateTolerance(), 0.1);
+  EXPECT_EQ(StructuralOptionsOf(StepOf(1))->GetMomentTolerance(), 0.2);
+}
+
+TEST_F(StepCards, SubcasesAfterAPreloadShareTheirCardsAndOneDampingTable) {
+  Translate(
+      "SOL 111\nCEND\nMETHOD=1\nSDAMP=9\nFREQ=3\nSUBCASE 1\nSUBCASE 2\nDLOAD=2\nSTATSUB=1\nSUBCASE "
+      "3\nDLOAD=2",
+      "EIGRL,1,,,8\nFREQ,3,10.\nTABDMP1,9,CRIT\n,0.,.02,100.,.05,ENDT");
+  EXPECT_THAT(Cards("EIGRL"), ElementsAre("EIGRL,2,,,8,,,,MASS", "EIGRL,1,,,8,,,,MASS"));
+  EXPECT_THAT(Cards("FREQ"), ElementsAre("FREQ,2,10.", "FREQ,1,10."));
+  EXPECT_THAT(Cards("TABDMP1"), ElementsAre("TABDMP1,9,CRIT,,,,,,,0.,.02,100.,.05,ENDT"));
+  EXPECT_THAT(CaseControl(), Contains("SDAMPING=9").Times(2));
+}
+
+TEST_F(StepCards, EachInitialTemperatureIsWrittenOnceUnderTheIdThatIsSelected) {
+  Translate("SOL 159\nCEND\nDLOAD=2\nTSTEP=3\nIC=4\nSUBCASE 1\nSUBCASE 2\nSUBCASE 3\nIC=5",
+            "GRID,1\nGRID,2\nTSTEP,3,1,1.\nTEMPD,4,20.,5,30.\nTEMP,4,1,100.,2,120.\nTEMP,5,1,50.");
+  EXPECT_THAT(Cards("TEMPD"), ElementsAre("TEMPD,4,20.", "TEMPD,5,30."));
+  EXPECT_THAT(Cards("TEMP"),
+              UnorderedElementsAre("TEMP,4,1,100.", "TEMP,4,2,120.", "TEMP,5,1,50."));
+  EXPECT_THAT(CaseControl(), Contains("IC=4").Times(2));
+
+  InitialConditionOf(StepOf(3))->SetInitLoadSetId(-1);
+  ASSERT_TRUE(Write());
+  EXPECT_THAT(CaseControl(), Contains("IC=6"));
+  EXPECT_THAT(Cards("TEMPD"), ElementsAre("TEMPD,4,20.", "TEMPD,6,30."));
+  EXPECT_THAT(Cards("TEMP"),
+              UnorderedElementsAre("TEMP,4,1,100.", "TEMP,4,2,120.", "TEMP,6,1,50."));
+}
+
+TEST_F(StepCards, AStepThatLacksItsPartsDoesNotStopTheOthers) {
+  Translate(kTransient + "\nSUBCASE 1\nSUBCASE 2\nSUBCASE 3", "TSTEP,3,4,.5");
+  StepParamAs<QxVmkDataDirectTransientStepParam>(StepOf(1))->SetTimeStepIncrement(nullptr);
+  IncrementOf(StepOf(2))->SetInitIncrement(0.0);
+  ASSERT_TRUE(Write());
+  EXPECT_THAT(CaseControl(),
+              ElementsAre("SOL109", "CEND", "SUBCASE1", "SUBCASE2", "SUBCASE3", "TSTEP=1"));
+  EXPECT_THAT(Cards("TSTEP"), ElementsAre("TSTEP,1,4,.5"));
+  ExpectOnlyMessage("subcase 1, 2: it lacks the settings for a TSTEP card");
+}
+
+}  // namespace
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

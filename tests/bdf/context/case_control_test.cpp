@@ -1,0 +1,240 @@
+#include <boost/algorithm/string/join.hpp>
+
+#include "src/bdf/share/step_settings.h"
+#include "tests/support/deck_test.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+using enum StepType;
+
+class CaseControlTest : public DeckTest {
+ protected:
+  // The control is given with blanks between its lines: "101 SUBCASE=1 LOAD=2".
+  static std::string Deck(std::string control, const std::string& bulk = "") {
+    std::ranges::replace(control, ' ', '\n');
+    control.insert(std::min(control.find('\n'), control.size()), "\nCEND");
+    return "SOL " + control + "\nBEGIN BULK\nGRID,1\nGRID,2\n" + bulk + R"(
+      SPC1,1,123,1
+      SPC1,2,456,1
+      FORCE,5,2,,1.,1.,0.,0.
+      FORCE,6,2,,1.,0.,1.,0.
+      TLOAD1,7,5,,,8
+      RLOAD2,9,5,,,8
+      TABLED1,8
+      ,0.,1.,1.,1.,ENDT
+      EIGRL,10,,,3
+      EIGRL,11,,,4
+      FREQ,12,50.
+      TSTEP,13,5,.1
+      TSTEPNL,14,5,.1
+      NLPARM,15,4
+      NLPARM,16,8
+      ENDDATA)";
+  }
+
+  std::string Control() const { return boost::join(CaseControl(), " "); }
+
+  std::vector<std::vector<StepType>> StepTypes() const {
+    std::vector<std::vector<StepType>> types;
+    for (const auto* subcase : All<QxVmkDataSubCase>()) {
+      types.emplace_back();
+      for (auto* step : GroupToVector<QxVmkDataAnalysisStep>(subcase->GetAnalysisStepGroup())) {
+        types.back().push_back(StepTypeOf(*step));
+      }
+    }
+    return types;
+  }
+
+  template <class Param>
+  Param& AddStep(QxVmkDataSubCase& subcase, const std::string& kind) {
+    auto* step = QxVmkDataAnalysisStep::New("ST invalid");
+    subcase.GetAnalysisStepGroup().PushBack(step);
+    step->id = static_cast<int>(subcase.GetAnalysisStepGroup().Size());
+    step->SetStepParam(Param::New("ST step param " + kind));
+    return *StepParamAs<Param>(*step);
+  }
+
+  QxVmkDataSubCase& AddSubcase(int id) { return Add<QxVmkDataSubCase>("ST invalid", id); }
+};
+
+TEST_F(CaseControlTest, EverySolutionBecomesItsStepsAndComesBack) {
+  const struct {
+    std::string control;
+    std::vector<std::vector<StepType>> steps;
+    std::string written;
+  } cases[] = {
+      {"101 SPC=1 SUBCASE=10 LOAD=5 SUBCASE=20 LOAD=6",
+       {{Static}, {Static}},
+       "SOL101 CEND SUBCASE1 SPC=1 LOAD=5 SUBCASE2 SPC=1 LOAD=6"},
+      {"101", {{Static}}, "SOL101 CEND SUBCASE1"},
+      {"101 NLPARM=15 LOAD=5", {{Static}}, "SOL101 CEND SUBCASE1 LOAD=5"},
+      {"103 SUBCASE=1 METHOD=10 SUBCASE=2 METHOD=11 SPC=2",
+       {{Frequency}, {Frequency}},
+       "SOL103 CEND SUBCASE1 METHOD=1 SUBCASE2 SPC=2 METHOD=2"},
+      {"103 SUBCASE=1 LOAD=5 SUBCASE=2 METHOD=10",
+       {{Static}, {Frequency}},
+       "SOL103 CEND SUBCASE1 LOAD=5 SUBCASE2 METHOD=1"},
+      {"103 SUBCASE=1 METHOD=10 STATSUB=2 SUBCASE=2 LOAD=5",
+       {{Static, Frequency}},
+       "SOL103 CEND SUBCASE1 LOAD=5 SUBCASE2 METHOD=2 STATSUB=1"},
+      {"106 SUBCASE=1 LOAD=5 NLPARM=15 METHOD=10 SUBCASE=2 LOAD=6 NLPARM=16 SUBCASE=3 LOAD=5 "
+       "NLPARM=15 METHOD=11",
+       {{Static, Frequency, Static, Static, Frequency}},
+       "SOL106 CEND SUBCASE1 LOAD=5 METHOD=2 NLPARM=1 SUBCASE2 LOAD=6 NLPARM=3 SUBCASE3 LOAD=5 "
+       "METHOD=5 NLPARM=4"},
+      {"109 SUBCASE=1 LOAD=6 SUBCASE=2 STATSUB=1 TSTEP=13 DLOAD=7",
+       {{Static, DirectTransient}},
+       "SOL109 CEND SUBCASE1 LOAD=6 SUBCASE2 DLOAD=7 STATSUB=1 TSTEP=2"},
+      {"111 METHOD=10 FREQ=12 DLOAD=9",
+       {{ModalHarmonic}},
+       "SOL111 CEND SUBCASE1 DLOAD=9 METHOD=1 FREQUENCY=1"},
+      {"112 METHOD=10 TSTEP=13 DLOAD=7",
+       {{LinearModalTransient}},
+       "SOL112 CEND SUBCASE1 DLOAD=7 METHOD=1 TSTEP=1"},
+      {"129 TSTEPNL=14 DLOAD=7", {{DirectTransient}}, "SOL129 CEND SUBCASE1 DLOAD=7 TSTEP=1"},
+      {"153 NLPARM=15",
+       {{SteadyHeat}},
+       "SOL153 CEND SUBCASE1 ANALYSIS=HEAT TEMPERATURE(INITIAL)=1 NLPARM=1"},
+  };
+  for (const auto& [control, steps, expected] : cases) {
+    Translate(Deck(control));
+    EXPECT_EQ(StepTypes(), steps) << control;
+    EXPECT_EQ(Control(), expected);
+  }
+}
+
+TEST_F(CaseControlTest, BucklingKeepsTheLoadsAndConstraintsOfItsStaticSubcase) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"SUBCASE=1 SPC=1 LOAD=5 SUBCASE=2 METHOD=10",
+       "SUBCASE1 SPC=1 LOAD=5 SUBCASE2 SPC=1 METHOD=1 STATSUB=1"},
+      {"SUBCASE=1 LOAD=5 SUBCASE=2 METHOD=10 SUBCASE=3 METHOD=11",
+       "SUBCASE1 LOAD=5 SUBCASE2 METHOD=1 STATSUB=1 SUBCASE3 METHOD=2 STATSUB=1"},
+      {"SUBCASE=1 LOAD=5 SUBCASE=2 LOAD=6 SUBCASE=3 METHOD=10 STATSUB=2 SUBCASE=4 METHOD=10 "
+       "STATSUB=1",
+       "SUBCASE1 LOAD=6 SUBCASE2 LOAD=5 SUBCASE3 METHOD=1 STATSUB=1 SUBCASE4 METHOD=2 STATSUB=2"},
+      {"LOAD=5 SUBCASE=1 SPC=1 SUBCASE=2 SPC=2 METHOD=10",
+       "SUBCASE1 SPC=1 LOAD=5 SUBCASE3 SPC=2 METHOD=2 STATSUB=1"},
+      {"SUBCASE=1 LOAD=5 SUBCASE=2 LOAD=6 SUBCASE=3 METHOD=10 STATSUB(PRELOAD)=1 "
+       "STATSUB(BUCKLING)=2",
+       "SUBCASE1 LOAD=5 SUBCASE2 LOAD=6 SUBCASE3 METHOD=2 STATSUB=2 STATSUB(PRELOAD)=1"},
+  };
+  for (const auto& [control, expected] : cases) {
+    Translate(Deck("105 " + control));
+    EXPECT_EQ(Control(), "SOL105 CEND " + expected);
+    Translate(std::string(written));
+    EXPECT_EQ(Control(), "SOL105 CEND " + expected) << "read again";
+  }
+}
+
+TEST_F(CaseControlTest, WhatIsRefusedOrLeftOutIsNamed) {
+  const struct {
+    std::string control;
+    bool read;
+    std::string message;
+  } cases[] = {
+      {"144", false, "error 113: SOL 144"},
+      {"400", false, "error 114: SOL 400"},
+      {"108 SUBCASE=3 FREQ=12 DLOAD=9", false, "error 31: subcase 3"},
+      {"129 SUBCASE=3 DLOAD=7", false, "error 111: subcase 3"},
+      {"159 SUBCASE=3 TSTEP=13", false, "error 112: subcase 3"},
+      {"107", true, "SOL 107: complex eigenvalue"},
+      {"111 FREQ=12 DLOAD=9", true, "warning 110: subcase 1"},
+      {"101 K2GG=A DEFORM=1 DISP=ALL SUBCASE=1 SUBCASE=2", true,
+       "warning 23: case control K2GG, DEFORM: entry not translated (2 times)"},
+      {"101 TITLE=A DISP=ALL K2GG=A", true, "warning 23: output request TITLE, DISP:"},
+      {"101 ANALYSIS=HEAT", true, "becomes a structural one"},
+      {"101 ANALYSIS=MODES", true, "its ANALYSIS is left out"},
+      {"105 ANALYSIS=BUCK METHOD=10", true, "warning 113: ANALYSIS BUCK"},
+      {"111 METHOD=10 FREQ=12 DLOAD=9 RANDOM=1", true, "RANDOM is left out"},
+      {"109 TSTEP=13 LOAD=6 DLOAD=7", true, "DLOAD is left out"},
+      {"103 METHOD=99", true, "METHOD selects a card that is not in the deck"},
+      {"103 METHOD=10 STATSUB=1", true, "STATSUB names no static subcase"},
+      {"105 SUBCASE=1 LOAD=5 SUBCASE=2 LOAD=6 SUBCASE=3 METHOD=10", true,
+       "subcase 2: it becomes no analysis step"},
+      {"105 SPC=1 SUBCASE=1 SUBCASE=2 SUBCASE=3 SPC=2 METHOD=10 STATSUB(PRELOAD)=1", true,
+       "subcase 3: its own SPC and MPC are left out"},
+  };
+  for (const auto& [control, read, message] : cases) {
+    Reset();
+    EXPECT_EQ(Read(Deck(control)), read) << control;
+    EXPECT_THAT(Messages(), Contains(HasSubstr(message))) << control;
+  }
+}
+
+TEST_F(CaseControlTest, ASecondDeckLeavesTheStepsOfTheFirstAlone) {
+  ASSERT_TRUE(Read(Deck("101 LOAD=5")));
+  ASSERT_TRUE(Read("SOL 103\nCEND\nMETHOD=1\nBEGIN BULK\nEIGRL,1,,,7\nENDDATA"));
+  ASSERT_TRUE(Write());
+  EXPECT_EQ(Control(), "SOL103 CEND SUBCASE1 LOAD=5 SUBCASE2 METHOD=2 STATSUB=1");
+  EXPECT_THAT(Cards("EIGRL"), ElementsAre("EIGRL,2,,,7,,,,MASS"));
+}
+
+TEST_F(CaseControlTest, ABlockHasTheOutputRequestsOfItsStep) {
+  AddStep<QxVmkDataFrequencyStepParam>(AddSubcase(1), "frequency");
+  ASSERT_TRUE(Write());
+  EXPECT_THAT(written,
+              HasSubstr("SOL          103\nCEND\n\n\nSUBCASE      1\n"
+                        "  ESE(PLOT,PRINT) = ALL\n  DISPLACEMENT(PLOT,PRINT) = ALL\n"
+                        "  SPCFORCE(PLOT,PRINT) = ALL\n  METHOD =        1\n\nBEGIN BULK\n"));
+}
+
+TEST_F(CaseControlTest, StepsThatNoOneSolutionFitsFailTheWrite) {
+  const std::vector<StepType> cases[] = {{},
+                                         {Spectrum},
+                                         {DirectComplexFrequency},
+                                         {LinearBuckling, Frequency},
+                                         {Static, LinearBuckling, Frequency}};
+  for (const std::vector<StepType>& types : cases) {
+    Reset();
+    QxVmkDataSubCase& subcase = AddSubcase(1);
+    for (const StepType type : types)
+      AddStep<QxVmkDataAbstractStepParam>(subcase, "").SetType(type);
+    EXPECT_FALSE(Write());
+    EXPECT_THAT(CaseControl(), IsEmpty());
+    EXPECT_THAT(Messages(), Contains(HasSubstr("the deck has no case control")).Times(1));
+  }
+}
+
+TEST_F(CaseControlTest, AModelWithoutSubcasesIsBulkDataWithoutAWord) {
+  Translate("GRID,1");
+  EXPECT_THAT(Cards("PARAM"), IsEmpty());
+  EXPECT_THAT(Messages(), IsEmpty());
+  EXPECT_EQ(Count(Message::NoSubcase), 1);
+}
+
+TEST_F(CaseControlTest, ALaterStaticStepIsLeftOutWithAWarning) {
+  QxVmkDataSubCase& subcase = AddSubcase(4);
+  AddStep<QxVmkDataStaticStepParam>(subcase, "static");
+  AddStep<QxVmkDataStaticStepParam>(subcase, "static");
+  ASSERT_TRUE(Write());
+  EXPECT_EQ(Control(), "SOL101 CEND SUBCASE4");
+  ExpectOnlyMessage("subcase 4: only its first step");
+}
+
+TEST_F(CaseControlTest, OnlyCardsThatAreWrittenAreSelected) {
+  AddStep<QxVmkDataDirectHarmonicStepParam>(AddSubcase(1), "direct harmonic");
+  auto* range = AddStep<QxVmkDataDirectHarmonicStepParam>(AddSubcase(2), "direct harmonic")
+                    .GetFreqSweepRange();
+  range->SetFreqSweepRangeType(SweepRangeType::StartToEnd);
+  range->SetFreqStart(5.0);
+  range->SetFreqEnd(5.0);
+  ASSERT_TRUE(Write());
+  EXPECT_EQ(Control(), "SOL108 CEND SUBCASE1 SUBCASE2 FREQUENCY=1");
+  EXPECT_THAT(Cards("FREQ"), ElementsAre("FREQ,1,5."));
+  ExpectOnlyMessage("subcase 1: it lacks the settings for a FREQUENCY card");
+}
+
+TEST_F(CaseControlTest, ModesUnderOtherConstraintsHoldTheLoadOfTheirNonlinearStep) {
+  ASSERT_TRUE(
+      Read(Deck("106 SPC=1 SUBCASE=1 LOAD=5 NLPARM=15 METHOD=10 SUBCASE=2 SPC=2 NLPARM=16")));
+  GroupToVector<QxVmkDataAnalysisStep>(Get<QxVmkDataSubCase>(1).GetAnalysisStepGroup())[1]
+      ->SetSpcSet(2);
+  ASSERT_TRUE(Write());
+  EXPECT_EQ(Control(),
+            "SOL106 CEND SUBCASE1 SPC=1 LOAD=5 NLPARM=1 SUBCASE2 SPC=2 LOAD=5 METHOD=2 NLPARM=1 "
+            "SUBCASE3 SPC=2 NLPARM=3");
+}
+
+}  // namespace
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL
