@@ -1,8 +1,11 @@
 // bdfhost: the least host that runs the plug-in. It reads a deck into a model and writes it back.
 
+#include <malloc.h>
+
 #include <cstddef>
 #include <exception>
 #include <iostream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -38,6 +41,12 @@ std::string Counted(std::size_t count, const std::string& noun) {
   return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
 }
 
+// Memory that is given back must be paged in anew, which on a large deck takes a fifth of the time.
+void KeepFreedMemory() {
+  mallopt(M_MMAP_MAX, 0);
+  mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+}
+
 ExitStatus Translate(const std::string& in, const std::string& out) {
   const bdfhost::Plugin plugin;
   QxVmkDataObjectSet model = STRUCTURAL::NewModel();
@@ -69,6 +78,7 @@ int main(int argc, char** argv) {
     std::cerr << kUsage;
     return kBadUsage;
   }
+  KeepFreedMemory();
   try {
     return Translate(arguments[0], arguments[1]);
   } catch (const std::exception& error) {

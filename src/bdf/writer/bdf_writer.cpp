@@ -12,6 +12,8 @@ namespace KELVOR::ORBEX::VMK::STRUCTURAL::QxBdfWriter {
 namespace {
 
 constexpr std::size_t kNameWidth = 8;
+constexpr std::size_t kSmallWidth = 8;
+constexpr std::size_t kLargeWidth = 16;
 constexpr std::size_t kLastColumn = 72;
 constexpr int kParamPrecision = 6;
 constexpr char kNotFinite[] = "a value is infinite or not a number; card not written";
@@ -24,7 +26,7 @@ struct OpenCard {
 };
 
 OpenCard card;
-std::size_t fieldWidth = 8;
+std::size_t fieldWidth = kSmallWidth;
 bool deckComplete = true;
 
 void Put(std::string_view text) { GetStream().write(text.data(), std::ssize(text)); }
@@ -67,11 +69,19 @@ void WriteParamReals(std::string_view name, std::initializer_list<double> values
 }  // namespace
 
 std::fstream& GetStream() {
-  static std::fstream stream;
+  // The library's own buffer would take a system call for every hundred lines.
+  static char buffer[1 << 18];
+  static std::fstream stream = [] {
+    std::fstream buffered;
+    buffered.rdbuf()->pubsetbuf(buffer, sizeof buffer);
+    return buffered;
+  }();
   return stream;
 }
 
-void SetFieldFormat(FieldFormat format) { fieldWidth = format == FieldFormat::Large ? 16 : 8; }
+void SetFieldFormat(FieldFormat format) {
+  fieldWidth = format == FieldFormat::Large ? kLargeWidth : kSmallWidth;
+}
 
 void WriteInt(int value) {
   char digits[16];
@@ -91,8 +101,10 @@ void WriteString(std::string_view text) {
   const std::size_t width = isName ? kNameWidth : fieldWidth;
   if (text.size() > width) card.fault = "a value is too wide for its field; card not written";
   text = text.substr(0, width);
-  card.text.append(width, ' ');
-  std::ranges::copy(text, card.text.end() - static_cast<int>(isName ? width : text.size()));
+  char field[kLargeWidth];
+  std::ranges::fill(field, ' ');
+  std::ranges::copy(text, field + (isName ? 0 : width - text.size()));
+  card.text.append(field, width);
 }
 
 void EndCard() {
