@@ -1,0 +1,48 @@
+#include "src/bdf/share/steps.h"
+#include "src/bdf/share/type_names.h"
+#include "tests/support/deck_test.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+using ModalDamping = DeckTest;
+
+TEST_F(ModalDamping, ReachesEveryStepThatSelectsItUnlessItsTableIsRefused) {
+  ASSERT_TRUE(Read(R"(SOL 111
+                      CEND
+                      METHOD=1
+                      SUBCASE 1
+                      SDAMPING=3
+                      SUBCASE 2
+                      SDAMPING=4
+                      SUBCASE 3
+                      SDAMPING=3
+                      SUBCASE 4
+                      SDAMPING=5
+                      BEGIN BULK
+                      TABDMP1,3,CRIT
+                      ,0.,.02,100.,.05,ENDT
+                      TABDMP1,4
+                      ,0.,.04,ENDT
+                      TABDMP1,5,Q
+                      ,0.,10.,ENDT
+                      TABLED1,5
+                      ,0.,1.,ENDT)"));
+  using Damping = std::tuple<bool, ModalDampingType, int>;
+  std::vector<Damping> dampings;
+  for (const auto& [place, step] : AllSteps(model)) {
+    if (StepTypeOf(*step) != StepType::ModalHarmonic) continue;
+    const auto* damping = GetStepStructuralDynamicParam(step->GetStepParam())->GetAnalysisDamping();
+    dampings.emplace_back(damping->GetModalDampingEnable(), damping->GetModalDampingType(),
+                          damping->GetFunction());
+  }
+  EXPECT_THAT(dampings, ElementsAre(Damping(true, ModalDampingType::Critical, 3),
+                                    Damping(true, ModalDampingType::Structural, 4),
+                                    Damping(true, ModalDampingType::Critical, 3),
+                                    Damping(false, ModalDampingType::None, 0)));
+  EXPECT_EQ(GetFunctionKind(Get<QxVmkDataFunction>(3)), FunctionXType::ModalDamping);
+  EXPECT_THAT(ToVector(Get<QxVmkDataFunction>(3).GetYDataGroup()), ElementsAre(.02, .05));
+}
+
+}  // namespace
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL
