@@ -14,6 +14,10 @@ TEST_F(BoundaryElements, ACHBDYGIsTheSameFaceAsTheSideWithItsGrids) {
       {"CTETRA,7,1,1,2,3,4", "AREA3", "2,3,4", "3", 4},
       {"CTETRA,7,1,1,2,3,4,5,6\n,7,8,9,10", "AREA6", "1,3,2,7,6,5", "1", 3},
       {"CPYRAM,7,1,1,2,3,4,5", "AREA3", "4,1,5", "5", 1},
+      {"CQUAD4,7,1,1,2,3,4", "AREA4", "4,3,2,1", "1", 1},
+      {"CQUAD4,7,1,1,2,3,4", "REV", "4,1", "5", 6},
+      {"CTRIA3,7,1,1,2,3", "AREA3", "1,2,3", "1", 1},
+      {"CTRIA6,7,1,1,2,3,4,5,6", "REV", "2,3,5", "3", 4},
   };
   for (const auto& [element, type, grids, side, hostFace] : cases) {
     SCOPED_TRACE(element);

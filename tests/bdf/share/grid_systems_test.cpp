@@ -13,6 +13,8 @@ TEST_F(GridSystemsTest, ACdComesBackOrItsGridIsNamed) {
       {"CELAS2,9,1.,1,1,2,1", "550"},     {"RBE2,9,3,1,1,2", "550"},
       {"RBE3,9,,3,1,1.,1,1,2", "550"},    {"RBAR,9,1,3,123456", "500", "2"},
       {"CELAS2,9,1.,1,1", "000", "1, 2"}, {"CELAS2,9,1.,3,1,1,1\nCELAS2,10,1.,2,1,1,1", "050", "1"},
+      {"RBE2,9,1,1,2,3", "555", "3"},     {"RBE2,9,1,1,2,3\nSPC1,1,2,3", "550"},
+      {"MPC,2,1,1,1.,2,1,-1.", "550"},    {"SPC1,1,2,1\nSPCD,3,2,1,.1", "550"},
   };
   for (const auto& [cards, systems, named] : cases) {
     SCOPED_TRACE(cards);
