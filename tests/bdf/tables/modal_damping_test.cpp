@@ -11,6 +11,8 @@ TEST_F(ModalDamping, ReachesEveryStepThatSelectsItUnlessItsTableIsRefused) {
   ASSERT_TRUE(Read(R"(SOL 111
                       CEND
                       METHOD=1
+                      FREQ=1
+                      DLOAD=1
                       SUBCASE 1
                       SDAMPING=3
                       SUBCASE 2
