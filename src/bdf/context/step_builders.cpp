@@ -159,6 +159,7 @@ int TakeOverBucklingLoad(SubcaseRecord& record, BucklingSources sources) {
       })) {
     if (sources.preload == 0) {
       record[Load] = record[TemperatureLoad] = 0;
+      record.bucklesUnderStepBefore = true;
       return sources.load;
     }
     Warn("its own SPC and MPC are left out; those of its static subcase hold");

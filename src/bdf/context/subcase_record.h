@@ -34,6 +34,7 @@ struct SubcaseRecord {
 
   std::array<int, Key(CaseKeyword::Sdamping) + 1> values{};  // 0 selects nothing
   StepType analysisType = StepType::None;                    // of an ANALYSIS entry
+  bool bucklesUnderStepBefore = false;  // its own sets only constrain the modes
 };
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -23,6 +23,7 @@ struct StepSets {
   CaseKeyword loadKeyword = CaseKeyword::Load;
   int temperatures = 0;
   int initialTemperatures = 0;
+  bool onlyExtractsModes = false;
 };
 
 // Steps get the same loads when they agree in load set, its keyword, domain, temperature set and
@@ -91,6 +92,8 @@ void NoteRecord(const SubcaseRecord& record, const Step& step, StepSets& sets) {
   const auto note = [&record](int& set, int selected) {
     if (selected != 0 && (set == 0 || record[Method] == 0)) set = selected;
   };
+  sets.onlyExtractsModes |=
+      StepTypeOf(step) == StepType::Frequency || record.bucklesUnderStepBefore;
   note(sets.temperatures, record[TemperatureLoad]);
   note(sets.initialTemperatures, InitialTemperatureSetOf(record, StepTypeOf(step)));
 }
@@ -170,9 +173,9 @@ void AppendDynamicTargets(Model& model, int exciteId, double scale, LoadTargets&
   }
 }
 
-// A value on an SPC means nothing to a normal-modes step, and is no excitation in a dynamic one.
-Steps StepsTakingSpcValues(Steps steps) {
-  std::erase_if(steps, [](const Step* step) { return StepTypeOf(*step) == StepType::Frequency; });
+// A value on an SPC means nothing to a step's modes, and is no excitation in a dynamic step.
+Steps StepsTakingSpcValues(DeckSteps& deck, Steps steps) {
+  std::erase_if(steps, [&deck](const Step* step) { return deck.sets[step].onlyExtractsModes; });
   const auto isDynamic = [](const Step* step) {
     return !IsHeatTransfer(StepTypeOf(*step)) && DomainOf(*step) != LoadDomain::Static;
   };
@@ -251,7 +254,7 @@ const LoadTargets& EnsureSubcaseLoadSets(Model& model, CaseKeyword keyword, int 
   if (keyword == CaseKeyword::Spc) {
     // Constraints are read before loads, so the sets are still empty.
     if (!std::exchange(deck.spcSetsCarryLoads, true)) SplitSharedLoadSets(model, deck);
-    steps = StepsTakingSpcValues(std::move(steps));
+    steps = StepsTakingSpcValues(deck, std::move(steps));
   }
   for (Step* step : steps) {
     if (step->GetLoadSet() != 0) continue;

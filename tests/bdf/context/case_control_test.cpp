@@ -127,6 +127,12 @@ TEST_F(CaseControlTest, BucklingKeepsTheLoadsAndConstraintsOfItsStaticSubcase) {
   }
 }
 
+TEST_F(CaseControlTest, AValueOnTheBucklingSubcasesOwnSpcIsNoLoad) {
+  Translate(Deck("105 SUBCASE=1 SPC=1 LOAD=5 SUBCASE=2 SPC=3 METHOD=10", "SPC,3,1,1,.5\n"));
+  EXPECT_EQ(Control(), "SOL105 CEND SUBCASE1 SPC=1 LOAD=5 SUBCASE3 SPC=3 METHOD=2 STATSUB=1");
+  EXPECT_THAT(Cards("SPCD"), IsEmpty());
+}
+
 TEST_F(CaseControlTest, WhatIsRefusedOrLeftOutIsNamed) {
   const struct {
     std::string control;
