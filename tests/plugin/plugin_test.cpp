@@ -69,11 +69,36 @@ TEST(Reloading, AModelOutlivesThePluginThatReadItAndTheNextOneReadsOn) {
 
 using Plugin = DeckTest;
 
-TEST_F(Plugin, TranslationsDoNotAffectEachOther) {
-  std::vector<std::filesystem::path> decks;
-  for (const auto& entry : std::filesystem::directory_iterator(SOURCE_DIR "/tests/decks")) {
-    decks.push_back(entry.path());
+std::vector<std::filesystem::path> TestDecks() {
+  return {std::filesystem::directory_iterator(SOURCE_DIR "/tests/decks"), {}};
+}
+
+TEST_F(Plugin, WriteSurvivesAnyOneMissingObjectAndExplainsAFailure) {
+  using namespace category;
+  for (const auto& deck : TestDecks()) {
+    Translate(ContentOf(deck));
+    const QxVmkDataObjectSet whole = model;
+    std::vector<QxVmkDataObject*> objects;
+    for (const auto name :
+         {kConstrainSet, kCoordinateSystem, kElementOption, kElementSet, kFunction, kLoadSet,
+          kMaterial, kModelAttribute, kNodeSet, kProperty, kRegion, kSubcase}) {
+      std::ranges::copy(whole.GetObjects(name), std::back_inserter(objects));
+    }
+    for (const QxVmkDataObject* missing : objects) {
+      Reset();
+      model = {};
+      for (QxVmkDataObject* object : objects) {
+        if (object != missing) model.Add(0, object);
+      }
+      if (!Write()) {
+        EXPECT_THAT(Messages(), Contains(testing::StartsWith("error"))) << deck;
+      }
+    }
   }
+}
+
+TEST_F(Plugin, TranslationsDoNotAffectEachOther) {
+  std::vector<std::filesystem::path> decks = TestDecks();
   ASSERT_GT(decks.size(), 1);
   const auto outcomeOf = [this](const std::filesystem::path& deck) {
     Translate(ContentOf(deck));
