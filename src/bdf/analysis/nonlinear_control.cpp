@@ -130,6 +130,9 @@ void WarnOfLosses(Step& step, const CardFields& fields) {
   if (Criteria::Of(fields.Text(CONV)) != Criteria::Of(TolerancesOf(step).Unusual().Letters())) {
     Warn("CONV is not kept; the convergence tests will be those whose tolerance is not 0.01");
   }
+  if (StepTypeOf(step) == StepType::SteadyHeat) {
+    WarnOfUnkeptFields(fields, {{NINC, "in heat transfer the number of increments NINC", 10}});
+  }
   if (!fields.IsBlank(KMETHOD) && fields.Text(KMETHOD) != "AUTO") Warn("KMETHOD is left out");
   WarnOfUnkeptFields(fields, {{DT, "the creep time DT"},
                               {KSTEP, "KSTEP", 5},

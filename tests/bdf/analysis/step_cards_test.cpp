@@ -67,6 +67,7 @@ TEST_F(StepCards, ComeBackWithWhatTheyMeanOrSayWhatTheyLose) {
       {kNonlinear, "NLPARM,3,5,,,,,UPW", "NLPARM,1,5,,,,,,ALL,.01,.01,.01", "CONV is not kept"},
       {kNonlinear, "NLPARM,3,5,2.,AUTO,5", "NLPARM,1,5,,,,,,ALL,.01,.01,.01", "creep time"},
       {kSteadyHeat, "NLPARM,3,,,,,,P\n,,.001", "NLPARM,1,,,,,,P,,.01,.001,.01"},
+      {kSteadyHeat, "NLPARM,3,4", "NLPARM,1,,,,,,,,.01,.01,.01", "NINC"},
       {kNonlinearTransient, "TSTEPNL,3,100,.001,,ITER,5,12,UW\n,.1,.2,.3",
        "TSTEPNL,1,100,.001,,ITER,5,12,UW,.1,.2,.3"},
       {kTransientHeat, "TSTEPNL,3,50,.2,,AUTO", "TSTEPNL,1,50,.2,,FNT,,10,P,.01,.001,.01",
