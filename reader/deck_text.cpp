@@ -209,8 +209,9 @@ class Loader {
 
   bool IsBegin(std::string_view statement) const {
     if (!StartsIgnoringCase(statement, "BEGI")) return false;
-    if (AfterWords(statement, "BEGIN", "BULK") || AfterWords(statement, "BEGI", "BULK"))
+    if (AfterWords(statement, "BEGIN", "BULK") || AfterWords(statement, "BEGI", "BULK")) {
       return true;
+    }
     // In executive control a bare BEGIN opens a DMAP program.
     return StartsWithWord(statement, "BEGIN") && (cend_ || inBulk_ || OpensPartition(statement));
   }

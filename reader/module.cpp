@@ -192,8 +192,9 @@ PyObject* ReadLine(PyObject* /*module*/, PyObject* arguments) {
     DeckText deck;
     deck.files.push_back({file, text});
     const SourceFile& source = deck.files.front();
-    if (!source.text.empty())
+    if (!source.text.empty()) {
       deck.bulk.push_back({source.text, &source, static_cast<size_t>(number)});
+    }
     return MakeGroups(ReadBulkData(deck));
   });
 }

@@ -62,8 +62,9 @@ std::string RealText(double value) {
   char* const end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
   std::string text(buffer.data(), end);
   std::replace(text.begin(), text.end(), 'e', 'E');
-  if (text.find('.') == std::string::npos)
+  if (text.find('.') == std::string::npos) {
     text.insert(std::min(text.find('E'), text.size()), 1, '.');
+  }
   return text;
 }
 

@@ -34,8 +34,9 @@ void WriteDampingTables(const QxVmkDataObjectSet& model) {
     if (StepTypeOf(step) == StepType::Static) continue;
     const ModalDampingType type = DampingOf(step)->GetModalDampingType();
     if (const auto [first, isNew] = written.try_emplace(id, type); !isNew) {
-      if (first->second != type)
+      if (first->second != type) {
         WarnAbout("TABDMP1", id, "its steps differ in TYPE; the first holds");
+      }
       continue;
     }
     const QxVmkDataFunction& function = *FindFunctionById(model, id);

@@ -115,8 +115,9 @@ bool ReadCardEIGR(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
     WarnOfUnkeptFields(*fields, {{NE, "the estimated number of roots NE"}});
   } else {
     method.solverType = EigenSolverType::Default;
-    if (!fields->IsBlank(METHOD))
+    if (!fields->IsBlank(METHOD)) {
       Warn("only the methods LAN and INV are kept; METHOD is left blank");
+    }
   }
   return ApplyEigenMethod(*model, fields->Int(SID), method);
 }

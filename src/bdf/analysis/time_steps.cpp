@@ -15,8 +15,9 @@ bool ReadCardTSTEP(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   const auto steps = FindSelectingSteps(*model, CaseKeyword::Tstep, fields->Int(SID));
   if (!steps) return false;
   WarnOfUnkeptFields(*fields, {{NO, "the output interval NO", 1}});
-  if (fields->AnyGiven(NO + 1, fields->Size()))
+  if (fields->AnyGiven(NO + 1, fields->Size())) {
     Warn("only its first interval of time steps is kept");
+  }
 
   for (const QxVmkDataAnalysisStep* step : *steps) {
     const StepType type = StepTypeOf(*step);

@@ -95,8 +95,9 @@ void BuildDynamicSteps(Model& model, StepType type, std::initializer_list<CaseKe
     const bool isDynamic = !others.contains(key.number);
     if (isDynamic || type != StepType::ModalHarmonic) WarnIfTyped(record);
     if (isDynamic) {
-      if (type == StepType::ModalHarmonic && record[Method] == 0)
+      if (type == StepType::ModalHarmonic && record[Method] == 0) {
         Warn(Message::ModalStepWithoutMethod);
+      }
       const int preload = TakeLink(record, Statsub, StatsubPreload);
       const bool hasPreload = preload != 0 && others.contains(preload);
       if (preload != 0 && !hasPreload) Warn("STATSUB names no static subcase; left out");
@@ -164,8 +165,9 @@ int TakeOverBucklingLoad(SubcaseRecord& record, BucklingSources sources) {
     }
     Warn("its own SPC and MPC are left out; those of its static subcase hold");
   }
-  for (const CaseKeyword keyword : {Spc, Mpc, Load, TemperatureLoad})
+  for (const CaseKeyword keyword : {Spc, Mpc, Load, TemperatureLoad}) {
     record[keyword] = load[keyword];
+  }
   return sources.preload;
 }
 

@@ -165,8 +165,9 @@ bool WriteCardsPLOAD4(QxVmkDataObjectSet* model) {
     CardWriter card("PLOAD4", LoadBannerCount);
     card.Int(load.sid).Int(load.id).Real(isNormal ? traction[2] : VectorNorm(traction)).Blank(3);
     card.IntOrBlank(first).IntOrBlank(second);
-    if (!isNormal)
+    if (!isNormal) {
       card.IntOrBlank(load.system).Reals(ScaleVector(1 / VectorNorm(traction), traction));
+    }
     card.End();
   }
   return true;

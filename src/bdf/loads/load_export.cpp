@@ -63,8 +63,9 @@ const std::vector<int>& QxVmkNastranLoadExportContext::FindSpcSetId(const QxVmkD
 
 std::vector<CollectedLoad> QxLoadExportCollector::CollectLoadsOfType() {
   for (const auto* set : ObjectsOf<QxVmkDataLoadSet>(model_)) CheckLoadSetStepType(*set);
-  for (const LoadSetUse& use : SubPartContext().GetSetSelections(model_).Uses())
+  for (const LoadSetUse& use : SubPartContext().GetSetSelections(model_).Uses()) {
     CollectLoadIds(use);
+  }
   return std::exchange(loads_, {});
 }
 

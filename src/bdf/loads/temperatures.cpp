@@ -79,8 +79,9 @@ void AddTemperatureLoad(QxVmkDataObjectSet& model, int sid, int grid, double tem
   if (set.isThermalLoad) MergeLoadValues(model, CaseKeyword::TemperatureLoad, sid, given);
   for (const QxLoadTarget& target : set.excited) AddLoadValues(model, target, given);
   if (set.startingFromIt.empty()) return;
-  if (set.initialSetId == 0)
+  if (set.initialSetId == 0) {
     set.initialSetId = CreateInitialLoadSet(model, sid, set.startingFromIt);
+  }
   AddLoadValues(model, QxLoadTarget{set.initialSetId}, given);
 }
 

@@ -33,8 +33,9 @@ Table Scaled(Table table, double constant) {
 }
 
 void SetFunctionYValues(QxVmkDataFunction& function, const Table& table) {
-  for (std::size_t i = 0; i < table.points.size(); ++i)
+  for (std::size_t i = 0; i < table.points.size(); ++i) {
     function.GetYDataGroup().Set(i, table.points[i].y);
+  }
 }
 
 // 0 when there is no room for another copy.

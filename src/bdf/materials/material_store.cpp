@@ -17,8 +17,10 @@ std::unordered_set<const QxVmkDataMaterialValue*> tablesWritten;
 
 bool KeepsZero(const QxVmkDataMaterial* material, MaterialSlot slot) {
   using enum MaterialValueKey;
-  if (slot.key == HardeningSlope || slot.key == ConvectionCoefficient || slot.key == HeatGeneration)
+  if (slot.key == HardeningSlope || slot.key == ConvectionCoefficient ||
+      slot.key == HeatGeneration) {
     return true;
+  }
   // Without a constant, a value that has a table would be written as 1.
   const QxVmkDataMaterialValue* value = material ? FindMaterialValue(*material, slot) : nullptr;
   return value && !value->GetDigitType();
@@ -93,8 +95,9 @@ void SetMaterialValue(QxVmkDataObjectSet& model, int mid, double number, Materia
 
 void SetMaterialValues(QxVmkDataObjectSet& model, int mid, const CardFields& card,
                        std::size_t first, MaterialSlots slots) {
-  for (std::size_t i = 0; i < slots.size(); ++i)
+  for (std::size_t i = 0; i < slots.size(); ++i) {
     SetMaterialValue(model, mid, card.Real(first + i), slots[i]);
+  }
 }
 
 void SetHardeningRule(QxVmkDataObjectSet& model, int mid, MaterialValueSetType type,

@@ -30,7 +30,7 @@ void AddBoundaryFace(QxVmkDataObjectSet& model, const CardFields& fields, int el
   QxVmkDataRegion& region = FindOrCreateRegion(model, id);
   region.SetRegionType(RegionType::Faces);
   region.SetNId(2);
-  Append(region.GetIdGroup(), std::array{elementId, hostFace});
+  AddIdsToRegion(model, id, {elementId, hostFace});
   SubPartContext().AddToIdGroup(fields.Int(RADMIDF), id);
   SubPartContext().AddToIdGroup(fields.Int(RADMIDB), id);
 }

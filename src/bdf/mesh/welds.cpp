@@ -41,8 +41,9 @@ WeldConnectType TypeOf(std::span<const TypeWord> words, std::string_view word, M
 std::string_view WordOf(std::span<const TypeWord> words, const QxVmkDataElementWeldOption& option,
                         const ElementRow& element) {
   const auto row = std::ranges::find(words, option.GetWeldConnectType(), &TypeWord::type);
-  if (row == words.end())
+  if (row == words.end()) {
     RefuseElement(element, "its card has no TYPE for this kind of connection");
+  }
   return row->word;
 }
 
@@ -214,14 +215,10 @@ bool WriteCardCFAST(QxVmkDataObjectSet* model) {
 }
 
 bool WriteCardPWELD(QxVmkDataObjectSet* model) {
-  return ForEachProperty<QxVmkDataWeldProperty>(*model, PropertyType::Weld,
-                                                [](const auto& property) {
-                                                  CardWriter("PWELD", PropertyCardCount)
-                                                      .Int(property.id)
-                                                      .Int(property.GetMaterial())
-                                                      .Real(property.GetWeldDiameter())
-                                                      .End();
-                                                });
+  return ForEachProperty<QxVmkDataWeldProperty>(*model, PropertyType::Weld, [](const auto& weld) {
+    CardWriter card("PWELD", PropertyCardCount);
+    card.Int(weld.id).Int(weld.GetMaterial()).Real(weld.GetWeldDiameter()).End();
+  });
 }
 
 bool WriteCardPFAST(QxVmkDataObjectSet* model) {

@@ -61,8 +61,9 @@ bool HasRadiation(const Model& model) {
 
 class QxNastranParamSIGMA : public QxNastranParamBase {
   bool Import(Model& model, std::string_view value) override {
-    if (auto* attribute = AttributeToSet(model))
+    if (auto* attribute = AttributeToSet(model)) {
       attribute->SetStefanBoltzmannConst(ParseReal(value));
+    }
     return true;
   }
 
@@ -70,8 +71,9 @@ class QxNastranParamSIGMA : public QxNastranParamBase {
   void Export(const Model& model) override {
     const auto* attribute = FindAttribute(model);
     const double sigma = attribute ? attribute->GetStefanBoltzmannConst() : kSiStefanBoltzmann;
-    if (!IsZero(sigma - kSiStefanBoltzmann) || HasRadiation(model))
+    if (!IsZero(sigma - kSiStefanBoltzmann) || HasRadiation(model)) {
       WriteParamLineReal("SIGMA", sigma);
+    }
   }
 };
 

@@ -55,8 +55,9 @@ bool HasPlace(const QxVmkDataObjectSet& model, Place place, const LoadEntry& ent
   const std::optional<ElementPlace> element = FindElement(model, entry.id);
   if (!element || place == Place::Element) return element.has_value();
   const ElementType type = element->set->GetType();
-  if (place == Place::Face)
+  if (place == Place::Face) {
     return IsShell(type) || (IsSolid(type) && MapFaceIdToNastran(type, entry.face) > 0);
+  }
   return HasSides(type) && ConvertFaceIdToNastran(model, entry.face, entry.id) > 0;
 }
 

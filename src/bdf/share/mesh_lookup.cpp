@@ -11,7 +11,6 @@ namespace {
 
 struct MeshIndex {
   std::vector<QxVmkDataMeshElementSet*> elementSets;
-  std::optional<std::vector<int>> nodeIds;
   std::optional<std::vector<int>> elementIds;
 };
 
@@ -31,10 +30,9 @@ ElementPlace RequireElement(const QxVmkDataObjectSet& model, int elementId) {
   return *place;
 }
 
-template <class Set>
-std::vector<int> SortedIds(const QxVmkDataObjectSet& model) {
+std::vector<int> SortElementIds(const QxVmkDataObjectSet& model) {
   std::vector<int> ids;
-  for (const Set* set : ObjectsOf<Set>(model)) {
+  for (const auto* set : ElementSets(model)) {
     const std::vector<int> own = ToVector(set->GetIdGroup());
     ids.insert(ids.end(), own.begin(), own.end());
   }
@@ -94,13 +92,8 @@ std::vector<int> GetElementNodes(const QxVmkDataObjectSet& model, int elementId)
   return nodes;
 }
 
-const std::vector<int>& SortedNodeIds(const QxVmkDataObjectSet& model) {
-  if (!meshIndex.nodeIds) meshIndex.nodeIds = SortedIds<QxVmkDataMeshNodeSet>(model);
-  return *meshIndex.nodeIds;
-}
-
 const std::vector<int>& SortedElementIds(const QxVmkDataObjectSet& model) {
-  if (!meshIndex.elementIds) meshIndex.elementIds = SortedIds<QxVmkDataMeshElementSet>(model);
+  if (!meshIndex.elementIds) meshIndex.elementIds = SortElementIds(model);
   return *meshIndex.elementIds;
 }
 

@@ -31,7 +31,6 @@ ElementType GetElementTypeById(const QxVmkDataObjectSet& model, int elementId);
 std::vector<int> GetElementNodes(const QxVmkDataObjectSet& model, int elementId);
 
 // Ascending, for THRU ranges. Made on first use, so ask only when the mesh is complete.
-const std::vector<int>& SortedNodeIds(const QxVmkDataObjectSet& model);
 const std::vector<int>& SortedElementIds(const QxVmkDataObjectSet& model);
 
 void ClearMeshIndex();

@@ -20,27 +20,31 @@ QxVmkDataFreqSweepRange* SweepRangeOf(const QxVmkDataAnalysisStep& step) {
 
 QxVmkDataTimeStepIncrement* IncrementOf(const QxVmkDataAnalysisStep& step) {
   if (auto* p = StepParamAs<QxVmkDataStaticStepParam>(step)) return p->GetTimeStepIncrement();
-  if (auto* p = StepParamAs<QxVmkDataDirectTransientStepParam>(step))
+  if (auto* p = StepParamAs<QxVmkDataDirectTransientStepParam>(step)) {
     return p->GetTimeStepIncrement();
+  }
   if (auto* p = StepParamAs<QxVmkDataLinearModalTransientStepParam>(step)) {
     return p->GetTimeStepIncrement();
   }
-  if (auto* p = StepParamAs<QxVmkDataSteadyHeatStepParam>(step))
+  if (auto* p = StepParamAs<QxVmkDataSteadyHeatStepParam>(step)) {
     return p->GetTimeStepIncrementation();
+  }
   auto* heat = StepParamAs<QxVmkDataTransientHeatTransferStepParam>(step);
   return heat ? heat->GetTimeStepIncrementation() : nullptr;
 }
 
 QxVmkDataNonlinearStructuralOptions* StructuralOptionsOf(const QxVmkDataAnalysisStep& step) {
-  if (auto* p = StepParamAs<QxVmkDataStaticStepParam>(step))
+  if (auto* p = StepParamAs<QxVmkDataStaticStepParam>(step)) {
     return p->GetNonlinearStructuralOptions();
+  }
   auto* transient = StepParamAs<QxVmkDataDirectTransientStepParam>(step);
   return transient ? transient->GetNonlinearStructOptions() : nullptr;
 }
 
 QxVmkDataNonlinearThermOptions* ThermalOptionsOf(const QxVmkDataAnalysisStep& step) {
-  if (auto* p = StepParamAs<QxVmkDataSteadyHeatStepParam>(step))
+  if (auto* p = StepParamAs<QxVmkDataSteadyHeatStepParam>(step)) {
     return p->GetNonlinearThermOptions();
+  }
   auto* transient = StepParamAs<QxVmkDataTransientHeatTransferStepParam>(step);
   return transient ? transient->GetNonlinaerThermOptions() : nullptr;
 }

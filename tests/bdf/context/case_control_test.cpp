@@ -194,8 +194,9 @@ TEST_F(CaseControlTest, StepsThatNoOneSolutionFitsFailTheWrite) {
   for (const std::vector<StepType>& types : cases) {
     Reset();
     QxVmkDataSubCase& subcase = AddSubcase(1);
-    for (const StepType type : types)
+    for (const StepType type : types) {
       AddStep<QxVmkDataAbstractStepParam>(subcase, "").SetType(type);
+    }
     EXPECT_FALSE(Write());
     EXPECT_THAT(CaseControl(), IsEmpty());
     EXPECT_THAT(Messages(), Contains(HasSubstr("the deck has no case control")).Times(1));

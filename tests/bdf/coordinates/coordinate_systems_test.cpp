@@ -51,8 +51,9 @@ TEST_F(CoordinateSystems, EachFailureNamesItsOwnCard) {
 TEST_F(CoordinateSystems, ALongChainOfForwardReferencesIsResolved) {
   constexpr int kLength = 100'000;
   std::string deck;
-  for (int id = 1; id <= kLength; ++id)
+  for (int id = 1; id <= kLength; ++id) {
     deck += UnturnedSystem("CORD2R", id, (id + 1) % (kLength + 1));
+  }
   ASSERT_TRUE(Read(deck));
   EXPECT_THAT(ToVector(Get<QxVmkDataCoordinateSystem>(1).GetOriginGroup()),
               AreNear({kLength, 0, 0}));

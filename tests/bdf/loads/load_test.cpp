@@ -121,8 +121,9 @@ std::vector<QxVmkDataLoad*> LoadTest::LoadsOf(int loadSetId, LoadType type) cons
 int LoadTest::Selected(int place, const std::string& keyword) const {
   for (const std::string& line : CaseControl()) {
     if (line.starts_with("SUBCASE")) --place;
-    if (place == 0 && line.starts_with(keyword + "="))
+    if (place == 0 && line.starts_with(keyword + "=")) {
       return std::stoi(line.substr(keyword.size() + 1));
+    }
   }
   EXPECT_LE(place, 0) << "there is no such subcase";
   return 0;

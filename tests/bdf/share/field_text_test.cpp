@@ -39,10 +39,12 @@ TEST_F(FieldText, ComponentsGoToFlagsAndBack) {
 }
 
 TEST_F(FieldText, RealsAreToldFromIntegers) {
-  for (const char* text : {"1.5", "-.5", "1.5E3", "1E+5", "-1.5e-3"})
+  for (const char* text : {"1.5", "-.5", "1.5E3", "1E+5", "-1.5e-3"}) {
     EXPECT_TRUE(IsRealText(text)) << text;
-  for (const char* text : {"", "12", "1E5", "1.2.3", ".", "1-5", "1.E", "THRU"})
+  }
+  for (const char* text : {"", "12", "1E5", "1.2.3", ".", "1-5", "1.E", "THRU"}) {
     EXPECT_FALSE(IsRealText(text)) << text;
+  }
   EXPECT_TRUE(IsIntegerText("007"));
   for (const char* text : {"", "-1", "1.0"}) EXPECT_FALSE(IsIntegerText(text)) << text;
 }
