@@ -67,7 +67,7 @@ void AddMotion(QxVmkDataObjectSet& model, const QxLoadTarget& target, LoadType t
     if (freedom != 0) values[i] = given.value;
     freedoms |= freedom;
   }
-  if (freedoms == 0 || IsZero(given.value * (target.scale * target.record.factor))) return;
+  if (freedoms == 0 || LoadVanishes(given.value * (target.scale * target.record.factor))) return;
   if (type == RotVelocity || type == RotAcceleration) {
     return Warn("an enforced velocity or acceleration of a rotation is left out; it stays held");
   }

@@ -92,13 +92,19 @@ void SetLoadCsysAndFunctions(const QxVmkDataFemDynamic& dynamic, std::size_t row
 
 }  // namespace
 
+bool LoadVanishes(double size) {
+  if (!IsZero(size)) return false;
+  if (size != 0.0) Warn("its value is no larger than 1e-11 and counts as zero");
+  return true;
+}
+
 void AddLoadValues(QxVmkDataObjectSet& model, const QxLoadTarget& target, const LoadValues& given) {
   const QxDynamicLoadRecord& record = target.record;
   const double factor = target.scale * record.factor;
-  const auto vanishes = [factor](double value) { return IsZero(factor * value); };
   QxVmkDataLoadSet* set = FindLoadSetById(model, target.loadSetId);
   if (!set || given.ids.empty()) return;
-  if (!KeepsZero(given.type) && std::ranges::all_of(given.values, vanishes)) return;
+  const double largest = std::ranges::max(given.values, {}, [](double x) { return std::abs(x); });
+  if (!KeepsZero(given.type) && LoadVanishes(factor * largest)) return;
 
   const QxVmkDataLoad& load = EnsureLoadGroup(*set, given, record.IsTimeDomain());
   const QxVmkDataFem& fem = *load.GetFemDynamic()->GetFem();
@@ -111,7 +117,7 @@ void AddLoadValues(QxVmkDataObjectSet& model, const QxLoadTarget& target, const 
     Append(fem.GetIdGroup(), ids.first(idCount));
     for (const double value : given.values) {
       values.PushBack(factor * value + 0.0);  // no minus zero
-      flags.PushBack(vanishes(value) ? 0 : 1);
+      flags.PushBack(IsZero(factor * value) ? 0 : 1);
     }
     if (!record.IsTimeDomain()) Append(values, std::vector(given.values.size(), record.phase));
   }

@@ -15,6 +15,9 @@ struct LoadValues {
   std::span<const double> values;
 };
 
+// Whether a load of this size counts as zero. One that is not quite zero is reported.
+bool LoadVanishes(double size);
+
 // Scaled and excited as the target says. Values that are all zero are passed over, unless a zero
 // means something for the load type.
 void AddLoadValues(QxVmkDataObjectSet& model, const QxLoadTarget& target, const LoadValues& given);

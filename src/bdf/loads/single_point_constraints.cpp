@@ -4,6 +4,7 @@
 #include "src/bdf/loads/deck_points.h"
 #include "src/bdf/loads/enforced_motion.h"
 #include "src/bdf/loads/load_export.h"
+#include "src/bdf/loads/load_store.h"
 #include "src/bdf/loads/load_targets.h"
 #include "src/bdf/loads/set_unions.h"
 #include "src/bdf/loads/temperatures.h"
@@ -61,7 +62,7 @@ void AddSpcToConstrainSets(QxVmkDataObjectSet& model, int sid, const PointValue&
     } else {
       Append(constraint.GetFem()->GetValueInt32Group(), FreedomFlags(given.freedoms));
     }
-    if (!IsZero(given.value)) NoteSpcValue(model, spcSet, given);
+    if (!LoadVanishes(given.value)) NoteSpcValue(model, spcSet, given);
   }
 }
 
