@@ -161,6 +161,9 @@ bool ReadCardMAT4(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   if (!fields) return false;
   const int mid = FindOrCreateMaterial(*model, *fields, "structural").id;
   const bool sharesDensity = WasCardRead("MAT1", mid) || WasCardRead("MAT8", mid);
+  if (!sharesDensity && fields->AnyGiven(CP) && fields->RealOr(RHO, 1.0) == 0.0) {
+    Warn("a RHO of 0 is left out, so it becomes 1");
+  }
   for (int field = K; field < kFieldCount; ++field) {
     if (field == RHO && sharesDensity) {
       thermalDensities[mid] = fields->Real(RHO);

@@ -112,6 +112,7 @@ TEST_F(Materials, WhatIsLostOrChangedIsNamed) {
        "MAT1 1: the value \"Mass Density\" is no larger than 1e-11",
        {"MAT1,1,2.,,.3,,2.-11"}},
       {"MAT1,1,2.", "MAT1 1: only one of E, G and NU", {"MAT1,1,2.,,0."}},
+      {"MAT4,1,5.,6.,0.", "MAT4 1: a RHO of 0", {"MAT4,1,5.,6."}},
       {"MAT1,1,2.,,.3\n,,,,4", "MCSID is left out", {"MAT1,1,2.,,.3"}},
       {"MAT1,1,,,,5.", "material 1: the value \"Mass Density\" is not written", {}},
       {"MAT1,1,2.,,.3\nMAT1,1,3.,,.3,5.",
