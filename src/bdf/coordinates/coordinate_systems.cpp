@@ -27,10 +27,6 @@ struct Definition {
 std::map<int, Definition> waitingById;
 std::multimap<int, int> waitingIdsByReference;
 
-bool HoldsSystem(const QxVmkDataObjectSet& model, int id) {
-  return id == kBasicSystem || FindObjectById<QxVmkDataCoordinateSystem>(model, id);
-}
-
 // Creates the system and all that wait for it. A chain can be too long for recursion.
 void CreateWaitingSystems(QxVmkDataObjectSet& model, int firstId) {
   std::vector<int> ready = {firstId};
@@ -82,13 +78,13 @@ bool ReadCardCORD2(CsysKind kind, QxVmkDataObjectSet* model, const QxVmkTransBas
   if (!fields) return false;
   const int id = fields->Int(CID);
   const int referenceId = fields->Int(RID);
-  if (HoldsSystem(*model, id) || waitingById.contains(id)) {
+  if (HasSystem(*model, id) || waitingById.contains(id)) {
     ThrowError("another coordinate system has this id; card left out");
   }
 
   waitingById[id] = {kind, referenceId, fields->Reals<3>(A1), fields->Reals<3>(B1),
                      fields->Reals<3>(C1)};
-  if (HoldsSystem(*model, referenceId)) {
+  if (HasSystem(*model, referenceId)) {
     CreateWaitingSystems(*model, id);
   } else {
     waitingIdsByReference.emplace(referenceId, id);

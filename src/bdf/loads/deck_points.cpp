@@ -4,6 +4,7 @@
 
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/share/field_text.h"
+#include "src/bdf/share/geometry.h"
 #include "src/bdf/share/lookup.h"
 #include "src/bdf/share/mesh_lookup.h"
 #include "src/bdf/share/messages.h"
@@ -13,10 +14,6 @@ namespace {
 
 // Not the model's nodes, among which are those made for elements.
 std::vector<int> sortedPoints;
-
-bool HasSystem(const QxVmkDataObjectSet& model, int id) {
-  return id == kBasicSystem || FindObjectById(model, category::kCoordinateSystem, id);
-}
 
 }  // namespace
 

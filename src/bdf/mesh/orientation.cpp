@@ -34,8 +34,7 @@ Vec3 GridVectorFromBasic(const QxVmkDataObjectSet& model, const GridSystems& sys
                          const Vec3& vector) {
   const int system = systems.Of(grid);
   // One grid with a missing system is not worth all the elements still to be written.
-  if (system == kBasicSystem || vector == Vec3{} ||
-      !FindObjectById<QxVmkDataCoordinateSystem>(model, system)) {
+  if (system == kBasicSystem || vector == Vec3{} || !HasSystem(model, system)) {
     return vector;
   }
   return WithoutRounding(VectorFromBasic(DirectionsAtGrid(model, system, grid), vector));

@@ -125,6 +125,10 @@ std::optional<CsysKind> CsysKindOf(const QxVmkDataObject& system) {
   return std::nullopt;
 }
 
+bool HasSystem(const QxVmkDataObjectSet& model, int id) {
+  return id == kBasicSystem || FindObjectById<QxVmkDataCoordinateSystem>(model, id);
+}
+
 void CreateCoordinateSystem(QxVmkDataObjectSet& model, int id, CsysKind kind, int referenceId,
                             Axis alongAB, Axis normal, const Vec3& a, const Vec3& b,
                             const Vec3& c) {

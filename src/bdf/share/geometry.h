@@ -36,6 +36,9 @@ Axes AssignAxesFromPoints(Axis alongAB, Axis normal, const Vec3& a, const Vec3& 
 // None for a type name that the translator does not know.
 std::optional<CsysKind> CsysKindOf(const QxVmkDataObject& system);
 
+// The basic system is always there, with or without an object for it.
+bool HasSystem(const QxVmkDataObjectSet& model, int id);
+
 // A, B and C are given in the reference system; A is the origin. Throws, and adds nothing, when
 // the reference is missing or the points span no plane.
 void CreateCoordinateSystem(QxVmkDataObjectSet& model, int id, CsysKind kind, int referenceId,
