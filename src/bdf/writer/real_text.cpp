@@ -39,12 +39,24 @@ std::string_view PrintPlain(double value, int precision, Buffer& buffer) {
   return {first, buffer.end()};
 }
 
+// From 1e-4 to 1e-3 the zeros behind the point take a column more than an exponent does.
+std::string CutPlain(std::string_view plain) {
+  const std::size_t point = plain.starts_with('-') ? 1 : 0;
+  if (plain.size() <= kRealWidth || plain[kRealWidth] == '0' ||
+      !plain.substr(point).starts_with(".000")) {
+    return std::string(plain.substr(0, kRealWidth));
+  }
+  const std::size_t first = point + 1 + kMostLeadingZeros;
+  return std::string(plain.substr(0, point)) + plain[first] + '.' +
+         std::string(plain.substr(first + 1, kRealWidth - first)) + "-4";
+}
+
 }  // namespace
 
 std::string RealText(double value, int precision) {
   Buffer buffer;
   if (const std::string_view plain = PrintPlain(value, precision, buffer); !plain.empty()) {
-    return std::string(plain.substr(0, kRealWidth));
+    return CutPlain(plain);
   }
   const std::string_view printed(
       buffer.begin(),
@@ -58,8 +70,9 @@ std::string RealText(double value, int precision) {
   } else if (text.starts_with("0.") || text.starts_with("-0.")) {
     text.erase(text.find('0'), 1);
   }
-  std::string exponent(printed.substr(std::min(letter + 1, printed.size())));
-  if (exponent.size() > 1 && exponent[1] == '0') exponent.erase(1, 1);
+  if (letter == printed.size()) return CutPlain(text);
+  std::string exponent(printed.substr(letter + 1));
+  if (exponent[1] == '0') exponent.erase(1, 1);
   text.resize(std::min(text.size(), kRealWidth - exponent.size()));
   return text + exponent;
 }

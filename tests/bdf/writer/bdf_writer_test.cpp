@@ -30,7 +30,13 @@ TEST_F(BdfWriter, RealsFitEightColumns) {
       {9999999.6, "1.+7"},
       {1.0e-5, "1.-5"},
       {-0.000012345, "-1.234-5"},
-      {0.00012345678, ".0001234"},
+      {0.00012345678, "1.2345-4"},
+      {-1.019e-4, "-1.019-4"},
+      {1.019e-4, ".0001019"},
+      {-1.01e-4, "-.000101"},
+      {-9.9999949e-4, "-9.999-4"},
+      {1000.00012, "1000."},
+      {0.0012345678, ".0012345"},
       {1.0e10, "1.+10"},
       {-1.23456e-100, "-1.2-100"},
   };
@@ -52,7 +58,7 @@ TEST_F(BdfWriter, RealsHaveTheDigitsOfPrintf) {
     char printed[32];
     std::snprintf(printed, sizeof printed, "%.*g", value < 0 ? 6 : 7, value);
     std::string expected = printed;
-    if (expected.find('e') != std::string::npos) continue;
+    if (expected.find('e') != std::string::npos || std::abs(value) < 1e-3) continue;
     if (expected.find('.') == std::string::npos) expected += '.';
     if (std::abs(std::stod(expected)) < 1) expected.erase(expected.find('0'), 1);
     ASSERT_EQ(QxBdfWriter::FormatReal(value, 7), expected.substr(0, 8)) << printed;
