@@ -41,14 +41,6 @@ void AddBeamSection(Beam& beam, Station station) {
   AddBeamSectionStation(beam, station.position, station.section);
 }
 
-double ReadShearFactor(const CardFields& fields, std::size_t field) {
-  constexpr double kRigidInShear = 1e8;
-  const double factor = fields.RealOr(field, 1.0);
-  if (!IsZero(factor - kRigidInShear)) return factor;
-  Warn("a shear factor of 1.E8 is taken as 1.");
-  return 1.0;
-}
-
 // The stress points follow the six values, whether the station has any or not.
 Station ReadStation(const CardFields& fields, double position, std::size_t first, bool hasPoints) {
   const auto [area, i1, i2, i12, j, nsm] = fields.Reals<kSectionFields>(first);
@@ -73,7 +65,7 @@ void StoreBeamEnds(Beam& beam, const CardFields& fields, std::size_t first) {
   using namespace tail;
   const std::vector<BeamSection> sections = GetBeamSections(beam, beam.GetSectionNum());
   const auto shearAreas = [&](std::size_t field) {
-    const double factor = ReadShearFactor(fields, first + field);
+    const double factor = fields.RealOr(first + field, 1.0);
     return std::vector{factor * sections.front().area, factor * sections.back().area};
   };
   const auto offsets = [&](std::size_t atA, std::size_t atB) {
@@ -115,7 +107,7 @@ bool SuitsPbeam(const BeamSection& section) {
 
 void WriteBeamEnds(CardWriter& card, const Beam& beam, double areaA) {
   for (const QxVmkGroupDouble& shear : {beam.GetYShearAreaGroup(), beam.GetZShearAreaGroup()}) {
-    areaA == 0.0 ? card.Blank() : card.Real(shear.Get(0, 0.0) / areaA);
+    card.Real(areaA == 0.0 ? 0.0 : shear.Get(0, 0.0) / areaA);
   }
   card.Blank(tail::N1A - tail::S1);
   for (const int end : {0, 1}) {
@@ -155,8 +147,10 @@ bool ReadCardPBAR(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   if (!fields) return false;
   const double area = fields->Real(A);
   Beam& beam = CreateBeam(*model, *fields);
-  const double yShearArea = fields->RealOr(K1, 1.0) * area;
-  const double zShearArea = ReadShearFactor(*fields, K2) * area;
+  // Unlike a beam, a bar is rigid in shear when K is blank. With I12 it is so whatever its K.
+  const bool isRigid = fields->Real(I12) != 0.0;
+  const double yShearArea = isRigid ? 0.0 : fields->Real(K1) * area;
+  const double zShearArea = isRigid ? 0.0 : fields->Real(K2) * area;
   beam.SetYShearAreaGroup({yShearArea, yShearArea});
   beam.SetZShearAreaGroup({zShearArea, zShearArea});
   AddBeamSectionStation(beam, 0.0,
@@ -173,6 +167,7 @@ bool ReadCardPBEAM(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   std::vector stations = {ReadStation(*fields, 0.0, A, /*hasPoints=*/true)};
   const std::size_t k1 = ReadStations(*fields, SO, stations);
   if (fields->Size() < k1 + tail::kFieldCount) return false;
+  std::ranges::stable_sort(stations.begin() + 1, stations.end(), {}, &Station::position);
 
   Beam& beam = CreateBeam(*model, *fields);
   for (const Station& station : stations) AddBeamSection(beam, station);
@@ -197,8 +192,8 @@ bool ReadCardPBARL(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   if (positions.empty()) return false;
 
   Beam& beam = CreateBeam(*model, *fields);
-  const BeamAxis axis = fields->Name() == "PBARL" ? BeamAxis::Centroid : BeamAxis::ShearCentre;
-  ComputeBeamSectionProperties(beam, shape, positions, values, axis);
+  const BeamKind kind = fields->Name() == "PBARL" ? BeamKind::Bar : BeamKind::Beam;
+  ComputeBeamSectionProperties(beam, shape, positions, values, kind);
   if (!fields->IsBlank(GROUP) && fields->Text(GROUP) != "MSCBML0") {
     Warn("the shape library GROUP is left out; the standard shape is used");
   }

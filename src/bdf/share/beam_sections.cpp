@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <algorithm>
+#include <numeric>
 #include "src/bdf/share/lookup.h"
 #include "src/bdf/share/messages.h"
 #include "src/bdf/share/numbers.h"
@@ -61,12 +63,16 @@ BeamSection ValuesOf(const QxVmkDataBeamSection& section) {
   return values;
 }
 
-void MoveAxisToCentroid(StressPoints& points, BeamEnd& end) {
+void ConvertToBar(BeamSection& section, BeamEnd& end) {
   for (int key = 0; key < kPointCount; ++key) {
-    points[2 * key] -= end.yOffset;
-    points[2 * key + 1] -= end.zOffset;
+    section.points[2 * key] -= end.yOffset;
+    section.points[2 * key + 1] -= end.zOffset;
   }
   end.yOffset = end.zOffset = 0.0;
+  // The I12 of a symmetric shape misses zero by a rounding error.
+  if (std::abs(section.iyz) > kZeroTolerance * (section.izz + section.iyy)) {
+    end.yShearArea = end.zShearArea = 0.0;
+  }
 }
 
 }  // namespace
@@ -77,17 +83,22 @@ std::size_t GetBeamSectionFieldCount(BeamShape shape) {
 
 void ComputeBeamSectionProperties(QxVmkDataBeamProperty& beam, BeamShape shape,
                                   std::span<const double> positions, std::span<const double> values,
-                                  BeamAxis axis) {
+                                  BeamKind kind) {
   const ShapeRow& row = RowOf(shape, Message::ShapeWithoutCalculator);
   const bool exact = row.endTest == EndTest::Exact;
   const std::size_t count = row.dimensionCount + 1;
+  std::vector<std::size_t> order(positions.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::stable_sort(order.begin() + 1, order.end(), {},
+                           [positions](std::size_t i) { return positions[i]; });
+
   BeamEnd a{};
   std::optional<BeamEnd> endB;
-  for (std::size_t i = 0; i < positions.size(); ++i) {
+  for (const std::size_t i : order) {
     const std::span<const double> station = values.subspan(i * count, count);
     auto [section, end] = row.compute(station);
     section.nonStructuralMass = station.back();
-    if (axis == BeamAxis::Centroid) MoveAxisToCentroid(section.points, end);
+    if (kind == BeamKind::Bar) ConvertToBar(section, end);
     const double x = positions[i];
     AddBeamSectionStation(beam, x, section);
     if (exact ? x == 0.0 : x < kZeroTolerance) {
@@ -125,10 +136,9 @@ void AddBeamSectionStation(QxVmkDataBeamProperty& beam, double position,
 }
 
 void CloseBeamSectionStations(QxVmkDataBeamProperty& beam) {
-  const QxVmkGroupDouble positions = beam.GetSectionPosGroup();
-  const std::vector<BeamSection> endA = GetBeamSections(beam, 1);
-  if (endA.empty() || IsZero(positions.Get(positions.Size() - 1, 0.0) - 1.0)) return;
-  AddBeamSectionStation(beam, 1.0, endA.front());
+  const auto isEndB = [](double position) { return IsZero(position - 1.0); };
+  if (std::ranges::any_of(ToVector(beam.GetSectionPosGroup()), isEndB)) return;
+  for (const BeamSection& endA : GetBeamSections(beam, 1)) AddBeamSectionStation(beam, 1.0, endA);
 }
 
 std::vector<BeamSection> GetBeamSections(const QxVmkDataBeamProperty& beam, int count) {

@@ -12,21 +12,23 @@ namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 
 enum class BeamShape { Rod, Tube, Box, Bar, Z, L, Chan, Chan1, Chan2, I, I1, H, T, T1, T2 };
 
-// The point of the section that the grids lie on: a beam's shear centre, but a bar's centroid.
-enum class BeamAxis { ShearCentre, Centroid };
+// A beam's grids lie on the shear centre of its section. A bar's lie on the centroid, and a bar
+// with a product of inertia is rigid in shear.
+enum class BeamKind { Beam, Bar };
 
 // The values of one station: the shape's dimensions and the non-structural mass. Throws for a
 // shape without formulas.
 std::size_t GetBeamSectionFieldCount(BeamShape shape);
 
-// Fills a new property from that many values for each position. Throws likewise.
+// Fills a new property from that many values for each position. End A comes first, the others in
+// any order. Throws likewise.
 void ComputeBeamSectionProperties(QxVmkDataBeamProperty& beam, BeamShape shape,
                                   std::span<const double> positions, std::span<const double> values,
-                                  BeamAxis axis = BeamAxis::ShearCentre);
+                                  BeamKind kind);
 
 void AddBeamSectionStation(QxVmkDataBeamProperty& beam, double position, const BeamSection& values);
 
-// Repeats end A at end B, unless the last station stands there.
+// Repeats end A at end B, unless a station stands there.
 void CloseBeamSectionStations(QxVmkDataBeamProperty& beam);
 
 // The property cards know it under this name.

@@ -110,7 +110,7 @@ ShapeSection Girder(double h, double wb, double wt, double tw, double tb, double
   const double between = h - tt / 2 - tb / 2;
   const double centre = tb / 2 + between * Ratio(Cube(wt) * tt, Cube(wb) * tb + Cube(wt) * tt);
   section.torsion = Wall(between, tw) + Wall(wt, tt) + Wall(wb, tb);
-  section.points = {h - centre, wt / 2, -centre, wt / 2, -centre, -wt / 2, h - centre, -wt / 2};
+  section.points = {h - centre, wt / 2, -centre, wb / 2, -centre, -wb / 2, h - centre, -wt / 2};
   return {section, {web * tw, kRectangleShearFactor * (tb * wb + tt * wt), y - centre, 0.0}};
 }
 
@@ -140,7 +140,7 @@ ShapeSection ComputeBarBeamSection(std::span<const double> dim) {
   const auto [b, h] = First<2>(dim);
   BeamSection section = Assemble({{h, b, 0.0, 0.0}}).section;
   section.torsion = RectangleTorsion(b, h);
-  section.points = {b / 2, h / 2, -b / 2, h / 2, -b / 2, -h / 2, b / 2, -h / 2};
+  section.points = {h / 2, b / 2, -h / 2, b / 2, -h / 2, -b / 2, h / 2, -b / 2};
   const double shearArea = kRectangleShearFactor * section.area;
   return {section, {shearArea, shearArea}};
 }
@@ -154,7 +154,7 @@ ShapeSection ComputeZBeamSection(std::span<const double> dim) {
   BeamSection section =
       Assemble({{tf, outstand, y, -z}, {tf, outstand, -y, z}, {h, tw, 0.0, 0.0}}).section;
   section.torsion = 2 * Wall(outstand + tw, tf) + Wall(web, tw);
-  section.points = {h / 2, -tw / 2, -h / 2, tip, -h / 2, -tw / 2, h / 2, -tip};
+  section.points = {h / 2, tw / 2, -h / 2, tip, -h / 2, -tw / 2, h / 2, -tip};
   return {section, {web * tw, 2 * outstand * tf}};
 }
 

@@ -11,8 +11,53 @@ TEST_F(BeamProperties, ABarComesBackAsABeamWithEqualEnds) {
   Translate("PBAR,1,5,2.,3.,4.,5.,6.\n,1.,2.,3.,4.,5.,6.,7.,8.\n,.5,,.7");
   const std::string end = "2.,3.,4.,.7,5.,6.,1.,2.,3.,4.,5.,6.,7.,8.,";
   EXPECT_THAT(Cards(),
-              ElementsAre("PBEAM,1,5," + end + "YES,1.," + end + ".5,1.,,,,,,,,,,,0.,0.,0.,0."));
-  EXPECT_THAT(ToVector(Get<Beam>(1).GetYShearAreaGroup()), ElementsAre(1.0, 1.0));
+              ElementsAre("PBEAM,1,5," + end + "YES,1.," + end + "0.,0.,,,,,,,,,,,0.,0.,0.,0."));
+}
+
+TEST_F(BeamProperties, ABarIsRigidInShearWithoutKOrWithI12) {
+  const struct {
+    std::string card;
+    std::vector<double> shearAreas;
+    std::string factors;
+  } cases[] = {
+      {"PBAR,1,5,2.,3.,4.", {0, 0}, "0.,0."},
+      {"PBAR,1,5,2.,3.,4.\n,\n,.5", {1, 0}, ".5,0."},
+      {"PBAR,1,5,2.,3.,4.\n,\n,.5,.5,.1", {0, 0}, "0.,0."},
+      {"PBAR,1,5,2.,3.,4.\n,\n,1.+8,1.+8", {2e8, 2e8}, "1.+8,1.+8"},
+      {"PBARL,1,5,,L\n,4.,4.,1.,1.", {0, 0}, "0.,0."},
+      {"PBARL,1,5,,T\n,6.,10.,1.,1.", {9, 6}, ".6,.4"},
+      {"PBEAM,1,5,2.,3.,4.,.1\n,NO,1.\n,,1.+8", {2, 2e8}, "1.,1.+8"},
+  };
+  for (const auto& [card, shearAreas, factors] : cases) {
+    SCOPED_TRACE(card);
+    Translate(card);
+    const Beam& beam = Get<Beam>(1);
+    EXPECT_THAT(
+        (std::vector{beam.GetYShearAreaGroup().Get(0, -1), beam.GetZShearAreaGroup().Get(1, -1)}),
+        AreNear(shearAreas));
+    EXPECT_THAT(Cards(), ElementsAre(HasSubstr("," + factors + ",,,")));
+    ExpectOnlyMessage("");
+  }
+}
+
+TEST_F(BeamProperties, ARectangleIsStressedAtHalfItsHeight) {
+  Translate("PBARL,1,5,,BAR\n,10.,100.");
+  EXPECT_THAT(Cards(), ElementsAre(HasSubstr(",50.,5.,-50.,5.,-50.,-5.,50.,-5.,YES")));
+}
+
+TEST_F(BeamProperties, StationsMayComeInAnyOrder) {
+  ASSERT_TRUE(Read(R"(
+    PBEAM,1,5,4.,3.,4.
+    ,NO,1.,1.
+    ,NO,.5,3.
+    PBEAML,2,5,,BAR
+    ,2.,2.,0.,NO,1.,1.,1.,0.
+    ,NO,.5,1.,3.)"));
+  for (const int id : {1, 2}) {
+    EXPECT_THAT(ToVector(Get<Beam>(id).GetSectionPosGroup()), ElementsAre(0.0, 0.5, 1.0));
+    EXPECT_EQ(GetBeamSections(Get<Beam>(id), 3).at(2).area, 1.0);
+  }
+  EXPECT_THAT(ToVector(Get<Beam>(1).GetYShearAreaGroup()), ElementsAre(4.0, 1.0));
 }
 
 TEST_F(BeamProperties, ATaperedBeamKeepsItsStationsAndBothEnds) {
@@ -81,7 +126,7 @@ TEST_F(BeamProperties, WhatIsLostOrRefusedIsReported) {
       {beam + ",,,,,.1", "NSI"},
       {beam + ",,,,,,,,.1", "CW"},
       {beam + ",1.\n,,,,.1", "M1, M2"},
-      {beam + ",1.E8", "shear factor"},
+
       {"PBAR,1,5,,3.,4.", "a solver may refuse it"},
       {"PBEAML,1,5,,CHAN\n,0.,0.,0.,0.", "a solver may refuse it"},
       {"PBARL,1,5,MSCBML0,I\n,.1,.05,.05,.01,.01,.01", ""},
