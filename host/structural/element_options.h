@@ -59,6 +59,7 @@ class QxVmkDataElementSprDmpOption : public QxVmkDataElementOption {
 class QxVmkDataElementGroundSpringOption : public QxVmkDataElementOption {
   QX_OBJECT(QxVmkDataElementGroundSpringOption, QxVmkDataElementOption)
   QX_VALUE(int, Component)
+  QX_VALUE(int, RefCoordinateSystem)
 };
 
 class QxVmkDataElementKREOption : public QxVmkDataElementOption {

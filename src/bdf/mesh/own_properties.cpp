@@ -1,10 +1,11 @@
 #include "src/bdf/mesh/own_properties.h"
 
-#include <utility>
 #include <vector>
 
 #include "src/bdf/context/sub_part_context.h"
+#include "src/bdf/mesh/welds.h"
 #include "src/bdf/share/lookup.h"
+#include "src/bdf/share/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {
@@ -12,15 +13,18 @@ namespace {
 struct OwnProperty {
   QxVmkDataMeshElementSet* set;
   std::size_t row;
-  Owner<QxVmkDataProperty> property;
+  std::string_view card;
+  ShellSection section;
+  SectionDifferences differences;
 };
 
 std::vector<OwnProperty> ownProperties;
 
 }  // namespace
 
-void GiveOwnProperty(QxVmkDataMeshElementSet& set, Owner<QxVmkDataProperty> property) {
-  ownProperties.push_back({&set, set.GetIdGroup().Size() - 1, std::move(property)});
+void GiveOwnProperty(QxVmkDataMeshElementSet& set, std::string_view card,
+                     const ShellSection& section, SectionDifferences differences) {
+  ownProperties.push_back({&set, set.GetIdGroup().Size() - 1, card, section, differences});
 }
 
 void AddOwnProperties(QxVmkDataObjectSet& model) {
@@ -29,10 +33,18 @@ void AddOwnProperties(QxVmkDataObjectSet& model) {
   for (const auto* set : ObjectsOf<QxVmkDataMeshElementSet>(model)) {
     for (const int id : ToVector(set->GetPropertyGroup())) context.ReserveId(IdKind::Property, id);
   }
-  for (const auto& [set, row, property] : ownProperties) {
-    property->id = context.NextId(IdKind::Property);
-    AddObject(model, category::kProperty, property.get());
-    set->GetPropertyGroup().Set(row, property->id);
+  const std::set<int> patches = PatchPropertyIds(model);
+  for (const auto& [set, row, card, section, differences] : ownProperties) {
+    const int shared = set->GetPropertyGroup().Get(row, 0);
+    if (patches.contains(shared)) {
+      const MessageSubject subject(card, set->GetIdGroup().Get(row, 0));
+      WarnOfLostSection("it must stay on its property, which a weld or fastener names",
+                        differences);
+    } else {
+      const int own = context.NextId(IdKind::Property);
+      DeriveShellPropertyForElement(model, shared, section, own);
+      set->GetPropertyGroup().Set(row, own);
+    }
   }
 }
 

@@ -1,16 +1,19 @@
-// Properties that are made for a single element. An element may name a property that its deck does
-// not hold, so the free ids are known only when the last element has been read.
+// Properties that are made for a single shell. Only when the last element has been read is it known
+// which ids are free, and which properties a connector names.
 #pragma once
 
+#include <string_view>
+
 #include "host/data/mesh.h"
-#include "host/structural/properties.h"
+#include "src/bdf/mesh/shell_sections.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 
 // For the element that was appended to the set last.
-void GiveOwnProperty(QxVmkDataMeshElementSet& set, Owner<QxVmkDataProperty> property);
+void GiveOwnProperty(QxVmkDataMeshElementSet& set, std::string_view card,
+                     const ShellSection& section, SectionDifferences differences);
 
-// Numbers them, adds them to the model and points their elements at them.
+// Makes them and points their elements at them.
 void AddOwnProperties(QxVmkDataObjectSet& model);
 
 void ClearOwnProperties();

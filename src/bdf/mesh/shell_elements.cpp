@@ -65,11 +65,11 @@ bool ReadShell(QxVmkDataObjectSet& model, const QxVmkTransBaseObj* card, const S
   for (int i = 0; i < shape.cornerCount; ++i) section.thicknesses[i] = fields->Real(at.t1 + i);
   std::array<int, kMostNodes> nodes;
   for (int i = 0; i < shape.nodeCount; ++i) nodes[i] = fields->Int(G1 + i);
-  Owner<QxVmkDataProperty> own = DeriveShellPropertyForElement(model, propertyId, section);
+  const SectionDifferences differences = CompareWithProperty(model, propertyId, section);
 
   QxVmkDataMeshElementSet& set = AppendElement(
       model, shape.type, {fields->Int(EID), propertyId, std::span(nodes).first(shape.nodeCount)});
-  if (own) GiveOwnProperty(set, std::move(own));
+  if (differences.Any()) GiveOwnProperty(set, shape.card, section, differences);
   return true;
 }
 

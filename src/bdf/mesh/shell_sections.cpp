@@ -35,53 +35,48 @@ void IndexProperties(const QxVmkDataObjectSet& model) {
   isIndexed = true;
 }
 
-template <class Property>
-Owner<Property> CopyBase(const Property& source) {
-  Owner<Property> copy = Property::New(source.GetTypeName());
-  copy->SetName(source.GetName());
-  copy->SetType(source.GetType());
-  copy->SetTypeId(source.GetTypeId());
-  copy->SetMaterial(source.GetMaterial());
-  copy->SetMatrixCoordSystem(source.GetMatrixCoordSystem());
-  copy->SetNonStructuralMass(source.GetNonStructuralMass());
-  copy->SetProperty(source.GetProperty());
-  return copy;
-}
-
-Owner<Shell> Copy(const Shell& source) {
-  Owner<Shell> copy = CopyBase(source);
-  copy->SetBendMomentOfInteriRatio(source.GetBendMomentOfInteriRatio());
-  copy->SetTsByt(source.GetTsByt());
-  copy->SetStressLocationsGroup(ToVector(source.GetStressLocationsGroup()));
+void CopyOwnValues(const Shell& source, Shell& copy) {
+  copy.SetBendMomentOfInteriRatio(source.GetBendMomentOfInteriRatio());
+  copy.SetTsByt(source.GetTsByt());
+  copy.SetStressLocationsGroup(ToVector(source.GetStressLocationsGroup()));
   const QxVmkDictInt32Int32 formulas = source.GetElementFormulaDict();
   for (const int key : formulas.GetKeys()) {
-    copy->InsertElementFormulaDict(key, formulas.GetValue(key, 0));
+    copy.InsertElementFormulaDict(key, formulas.GetValue(key, 0));
   }
-  return copy;
 }
 
 template <class Plane>
-Owner<Plane> Copy(const Plane& source) {
-  Owner<Plane> copy = CopyBase(source);
-  copy->SetThickness(source.GetThickness());
-  return copy;
+void CopyOwnValues(const Plane& source, Plane& copy) {
+  copy.SetThickness(source.GetThickness());
 }
 
-Owner<AxisymSolid> Copy(const AxisymSolid& source) { return CopyBase(source); }
+void CopyOwnValues(const AxisymSolid&, AxisymSolid&) {}
 
-Owner<Laminate> Copy(const Laminate& source) {
-  Owner<Laminate> copy = CopyBase(source);
-  copy->SetBottomPilesPos(source.GetBottomPilesPos());
-  copy->SetLaminateOptions(source.GetLaminateOptions());
-  copy->SetFailureTheory(source.GetFailureTheory());
-  copy->SetMaxShearStress(source.GetMaxShearStress());
-  copy->SetTempReference(source.GetTempReference());
-  copy->SetStructDamping(source.GetStructDamping());
-  copy->SetNumberPiles(source.GetNumberPiles());
-  copy->SetMaterialIdGroup(ToVector(source.GetMaterialIdGroup()));
-  copy->SetOrientationAngleGroup(ToVector(source.GetOrientationAngleGroup()));
-  copy->SetThicknessGroup(ToVector(source.GetThicknessGroup()));
-  copy->SetStressStrainOutputGroup(ToVector(source.GetStressStrainOutputGroup()));
+void CopyOwnValues(const Laminate& source, Laminate& copy) {
+  copy.SetBottomPilesPos(source.GetBottomPilesPos());
+  copy.SetLaminateOptions(source.GetLaminateOptions());
+  copy.SetFailureTheory(source.GetFailureTheory());
+  copy.SetMaxShearStress(source.GetMaxShearStress());
+  copy.SetTempReference(source.GetTempReference());
+  copy.SetStructDamping(source.GetStructDamping());
+  copy.SetNumberPiles(source.GetNumberPiles());
+  copy.SetMaterialIdGroup(ToVector(source.GetMaterialIdGroup()));
+  copy.SetOrientationAngleGroup(ToVector(source.GetOrientationAngleGroup()));
+  copy.SetThicknessGroup(ToVector(source.GetThicknessGroup()));
+  copy.SetStressStrainOutputGroup(ToVector(source.GetStressStrainOutputGroup()));
+}
+
+template <class Property>
+Property& AddCopy(QxVmkDataObjectSet& model, const Property& source, int id) {
+  auto& copy = CreateObject<Property>(model, source.GetTypeName(), id);
+  copy.SetName(source.GetName());
+  copy.SetType(source.GetType());
+  copy.SetTypeId(source.GetTypeId());
+  copy.SetMaterial(source.GetMaterial());
+  copy.SetMatrixCoordSystem(source.GetMatrixCoordSystem());
+  copy.SetNonStructuralMass(source.GetNonStructuralMass());
+  copy.SetProperty(source.GetProperty());
+  CopyOwnValues(source, copy);
   return copy;
 }
 
@@ -106,75 +101,88 @@ void MoveFibresToFaces(Shell& shell, double oldThickness, double thickness) {
   }
 }
 
-Owner<QxVmkDataProperty> DeriveShell(const Shell& source, const ShellSection& section) {
+SectionDifferences CompareWithShell(const Shell& source, const ShellSection& section) {
+  const CornerValues ofProperty = ToArray<4>(source.GetThicknessGroup());
+  return {!IsZero(section.angle - source.GetMatrixAngle()),
+          !IsZero(section.offset - source.GetMidSurfaceOffset()),
+          !AreEqual(CornerThicknesses(section, ofProperty), ofProperty)};
+}
+
+void SetSection(Shell& copy, const Shell& source, const ShellSection& section) {
   const CornerValues ofProperty = ToArray<4>(source.GetThicknessGroup());
   const CornerValues corners = CornerThicknesses(section, ofProperty);
-  const bool sameThickness = AreEqual(corners, ofProperty);
-  if (sameThickness && IsZero(section.angle - source.GetMatrixAngle()) &&
-      IsZero(section.offset - source.GetMidSurfaceOffset())) {
-    return nullptr;
-  }
-  const Owner<Shell> copy = Copy(source);
-  copy->SetMatrixAngle(section.angle);
-  copy->SetMidSurfaceOffset(section.offset);
-  copy->SetThicknessGroup(ToVector(corners));
-  if (!sameThickness) {
+  copy.SetMidSurfaceOffset(section.offset);
+  copy.SetThicknessGroup(ToVector(corners));
+  if (!AreEqual(corners, ofProperty)) {
     const double sum = std::accumulate(corners.begin(), corners.begin() + section.cornerCount, 0.0);
-    MoveFibresToFaces(*copy, ofProperty[0], sum / section.cornerCount);
+    MoveFibresToFaces(copy, ofProperty[0], sum / section.cornerCount);
   }
-  return copy;
 }
 
-// For a property of one thickness that holds an angle and no more.
-template <class Property>
-Owner<QxVmkDataProperty> DeriveTurned(const Property& source, double thickness,
-                                      const ShellSection& section) {
-  const CornerValues even = {thickness, thickness, thickness, thickness};
-  if (!IsZero(section.offset)) Warn("its property cannot hold an offset; ZOFFS is left out");
-  if (!AreEqual(CornerThicknesses(section, even), even)) {
-    Warn("its property cannot hold corner thicknesses; they are left out");
-  }
-  if (IsZero(section.angle - source.GetMatrixAngle())) return nullptr;
-  const Owner<Property> copy = Copy(source);
-  copy->SetMatrixAngle(section.angle);
-  return copy;
-}
+double ThicknessOf(const PlaneStrain& plane) { return plane.GetThickness(); }
+double ThicknessOf(const PlaneStress& plane) { return plane.GetThickness(); }
+double ThicknessOf(const AxisymSolid&) { return 0.0; }
+double ThicknessOf(const Laminate& laminate) { return LaminateThickness(laminate); }
 
-void WarnOfSectionWithoutProperty(const ShellSection& section) {
-  const auto warn = [](const std::string& lost) {
-    Warn("the model holds no shell property for it; " + lost + " left out");
+// These have one thickness, and hold an angle and no more. False for any other property.
+template <class Visit>
+bool VisitPlainProperty(const QxVmkDataProperty* property, Visit visit) {
+  const auto take = [&visit](const auto* plain) {
+    if (plain) visit(*plain);
+    return plain != nullptr;
   };
-  if (!IsZero(section.angle)) warn("THETA is");
-  if (!IsZero(section.offset)) warn("ZOFFS is");
-  if (!AreEqual(section.thicknesses, {})) warn("the corner thicknesses are");
+  return take(dynamic_cast<const PlaneStrain*>(property)) ||
+         take(dynamic_cast<const PlaneStress*>(property)) ||
+         take(dynamic_cast<const AxisymSolid*>(property)) ||
+         take(dynamic_cast<const Laminate*>(property));
 }
 
 }  // namespace
 
-Owner<QxVmkDataProperty> DeriveShellPropertyForElement(const QxVmkDataObjectSet& model,
-                                                       int propertyId,
-                                                       const ShellSection& section) {
+SectionDifferences CompareWithProperty(const QxVmkDataObjectSet& model, int propertyId,
+                                       const ShellSection& section) {
   const QxVmkDataProperty* source = FindElementShellProperty(model, propertyId);
   // A test for the wrong class is slow, and most elements of a large mesh give nothing to hold.
   if (source && source->GetTypeId() != PropertyType::Shell && source->GetMatrixAngle() == 0.0 &&
       section.angle == 0.0 && section.offset == 0.0 && section.thicknesses == CornerValues{}) {
-    return nullptr;
+    return {};
   }
-  if (const auto* shell = dynamic_cast<const Shell*>(source)) return DeriveShell(*shell, section);
-  if (const auto* plane = dynamic_cast<const PlaneStrain*>(source)) {
-    return DeriveTurned(*plane, plane->GetThickness(), section);
+  if (const auto* shell = dynamic_cast<const Shell*>(source))
+    return CompareWithShell(*shell, section);
+
+  CornerValues even{};
+  if (!VisitPlainProperty(source, [&even](const auto& plain) { even.fill(ThicknessOf(plain)); })) {
+    WarnOfLostSection(
+        "the model holds no shell property for it",
+        {!IsZero(section.angle), !IsZero(section.offset), !AreEqual(section.thicknesses, {})});
+    return {};
   }
-  if (const auto* plane = dynamic_cast<const PlaneStress*>(source)) {
-    return DeriveTurned(*plane, plane->GetThickness(), section);
+  if (!IsZero(section.offset)) Warn("its property cannot hold an offset; ZOFFS is left out");
+  if (!AreEqual(CornerThicknesses(section, even), even)) {
+    Warn("its property cannot hold corner thicknesses; they are left out");
   }
-  if (const auto* solid = dynamic_cast<const AxisymSolid*>(source)) {
-    return DeriveTurned(*solid, 0.0, section);
+  return {.angle = !IsZero(section.angle - source->GetMatrixAngle())};
+}
+
+void WarnOfLostSection(const std::string& reason, SectionDifferences lost) {
+  if (lost.angle) Warn(reason + "; THETA is left out");
+  if (lost.offset) Warn(reason + "; ZOFFS is left out");
+  if (lost.thicknesses) Warn(reason + "; the corner thicknesses are left out");
+}
+
+void DeriveShellPropertyForElement(QxVmkDataObjectSet& model, int propertyId,
+                                   const ShellSection& section, int newId) {
+  const auto addTurned = [&](const auto& source) -> auto& {
+    auto& copy = AddCopy(model, source, newId);
+    copy.SetMatrixAngle(section.angle);
+    return copy;
+  };
+  const QxVmkDataProperty* source = FindElementShellProperty(model, propertyId);
+  if (const auto* shell = dynamic_cast<const Shell*>(source)) {
+    SetSection(addTurned(*shell), *shell, section);
+  } else {
+    VisitPlainProperty(source, addTurned);
   }
-  if (const auto* laminate = dynamic_cast<const Laminate*>(source)) {
-    return DeriveTurned(*laminate, LaminateThickness(*laminate), section);
-  }
-  WarnOfSectionWithoutProperty(section);
-  return nullptr;
 }
 
 bool HasMaterialAxes(const QxVmkDataObjectSet& model, int propertyId) {

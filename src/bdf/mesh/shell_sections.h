@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include <string>
 #include "host/structural/properties.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
@@ -18,9 +19,24 @@ struct ShellSection {
   bool thicknessesAreFactors;
 };
 
-// Null when the property serves as it is, or is none of a shell. Warns of what it cannot hold.
-Owner<QxVmkDataProperty> DeriveShellPropertyForElement(const QxVmkDataObjectSet& model,
-                                                       int propertyId, const ShellSection& section);
+// In what a section differs from its property.
+struct SectionDifferences {
+  bool Any() const { return angle || offset || thicknesses; }
+
+  bool angle = false;
+  bool offset = false;
+  bool thicknesses = false;
+};
+
+// Only what a property of the element's own could hold. Warns of the rest.
+SectionDifferences CompareWithProperty(const QxVmkDataObjectSet& model, int propertyId,
+                                       const ShellSection& section);
+
+void WarnOfLostSection(const std::string& reason, SectionDifferences lost);
+
+// Adds a copy of the property that holds the section, which must differ from it.
+void DeriveShellPropertyForElement(QxVmkDataObjectSet& model, int propertyId,
+                                   const ShellSection& section, int newId);
 
 // Whether the direction of the material axes has a bearing on the stiffness.
 bool HasMaterialAxes(const QxVmkDataObjectSet& model, int propertyId);

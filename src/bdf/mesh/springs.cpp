@@ -84,6 +84,7 @@ void CreateSpringElement(QxVmkDataObjectSet& model, int id, int propertyId,
   auto& option =
       CreateObject<QxVmkDataElementGroundSpringOption>(model, "ST element ground spring option");
   option.SetComponent(free.component);
+  option.SetRefCoordinateSystem(SubPartContext().GetMappedId(free.grid));
   AppendElement(model, ElementType::GroundSpring,
                 {id, propertyId, std::array{free.grid}, option.id});
 }

@@ -183,6 +183,18 @@ bool ReadCardPFAST(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   return true;
 }
 
+std::set<int> PatchPropertyIds(const QxVmkDataObjectSet& model) {
+  std::set<int> ids;
+  for (const QxVmkDataObject* option : ObjectsIn(model, category::kElementOption)) {
+    const auto* fastener = dynamic_cast<const QxVmkDataElementFastenerOption*>(option);
+    const auto* weld = fastener ? fastener->GetElementWeldOption()
+                                : dynamic_cast<const QxVmkDataElementWeldOption*>(option);
+    if (weld && weld->GetWeldConnectType() == PropertyPatches)
+      ids.insert({weld->GetRegionAId(), weld->GetRegionBId()});
+  }
+  return ids;
+}
+
 bool WriteCardCWELD(QxVmkDataObjectSet* model) {
   return ForEachElement(*model, ElementType::Weld, 3, [model](const ElementRow& element) {
     const auto& option = RequireOption<QxVmkDataElementWeldOption>(*model, element);

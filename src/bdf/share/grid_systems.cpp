@@ -22,6 +22,8 @@ void RecordElement(Model& model, Systems& systems, const QxVmkDataObject* option
                    int second) {
   if (const auto* spring = dynamic_cast<const QxVmkDataElementSprDmpOption*>(option)) {
     RecordShared(systems, {first, second}, spring->GetRefCoordinateSystem());
+  } else if (const auto* ground = dynamic_cast<const QxVmkDataElementGroundSpringOption*>(option)) {
+    RecordShared(systems, {first}, ground->GetRefCoordinateSystem());
   } else if (const auto* rigid = dynamic_cast<const QxVmkDataElementKREOption*>(option)) {
     RecordShared(systems, GetRegionIds(model, first), rigid->GetIndependentRefCSys());
     RecordShared(systems, GetRegionIds(model, second), rigid->GetDependentRefCSys());
@@ -35,10 +37,14 @@ void RecordElements(Model& model, Systems& systems) {
   using enum ElementType;
   for (const auto* set : ObjectsOf<QxVmkDataMeshElementSet>(model)) {
     const ElementType type = set->GetType();
-    if (type != Spring && type != KinematicRigid && type != DistributedRigid) continue;
+    if (type != Spring && type != GroundSpring && type != KinematicRigid &&
+        type != DistributedRigid) {
+      continue;
+    }
+    const std::size_t stride = type == GroundSpring ? 1 : 2;
     const QxVmkGroupInt32 options = set->GetOptionGroup();
     for (std::size_t row = 0; row < options.Size(); ++row) {
-      const auto [first, second] = ToArray<2>(set->GetValueGroup(), 2 * row);
+      const auto [first, second] = ToArray<2>(set->GetValueGroup(), stride * row);
       RecordElement(model, systems,
                     FindObjectById(model, category::kElementOption, options.Get(row, 0)), first,
                     second);

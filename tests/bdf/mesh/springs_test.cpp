@@ -67,5 +67,17 @@ TEST_F(Springs, DampersThatDoNotComeBackAreNamed) {
                           "warning: element 9: a viscous damper (CVISC) is not written"));
 }
 
+TEST_F(Springs, AGroundedOneKeepsTheDirectionsOfItsGrid) {
+  Translate(R"(
+    CORD2C,1,,0.,0.,0.,0.,0.,1.
+    ,1.,0.,0.
+    GRID,4,,0.,50.,0.
+    GRID,5,,0.,100.,0.,1
+    CELAS2,2,100.,4,1
+    CELAS2,3,100.,,,5,1)");
+  EXPECT_THAT(Cards("GRID"), ElementsAre("GRID,4,0,0.,50.,0.,0", "GRID,5,0,0.,100.,0.,1"));
+  ExpectOnlyMessage("");
+}
+
 }  // namespace
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

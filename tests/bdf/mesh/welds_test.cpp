@@ -43,6 +43,21 @@ TEST_F(Welds, APlaceGivenAsAPointBecomesAGrid) {
   }
 }
 
+TEST_F(Welds, TheShellsOfAPatchStayOnItsProperty) {
+  for (const std::string connector : {"CWELD,9,7,5,PARTPAT\n,10,11", "CFAST,9,7,PROP,11,10,5"}) {
+    Translate(connector + R"(
+      PSHELL,10,1,.1,1
+      PSHELL,20,1,.1,1
+      CTRIA3,1,10,1,2,3,30.,.5
+      CTRIA3,2,20,1,2,3,30.)");
+    EXPECT_THAT(ToVector(Elements(ElementType::Tria3).GetPropertyGroup()), ElementsAre(10, 21));
+    EXPECT_THAT(Cards("CTRIA3"), ElementsAre(testing::StartsWith("CTRIA3,1,10,1,2,3,,0.,"),
+                                             testing::StartsWith("CTRIA3,2,21,1,2,3,30.,")));
+    EXPECT_THAT(Messages(), ElementsAre(testing::ContainsRegex("CTRIA3 1: .*THETA is left out"),
+                                        testing::ContainsRegex("CTRIA3 1: .*ZOFFS is left out")));
+  }
+}
+
 TEST_F(Welds, ARefusedCardLeavesNothingBehind) {
   Translate("CWELD,1,7,,ALIGN,1\nCWELD,2,7,,GLUE\nCFAST,3,7,ELPAT,10,20");
   EXPECT_THAT(Messages(),
