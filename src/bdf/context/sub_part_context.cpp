@@ -21,18 +21,18 @@ constexpr std::pair<IdKind, std::string_view> kSeededCategories[] = {
 };
 
 template <class Set>
-int IndexAndFindLargestId(const QxVmkDataObjectSet& model) {
-  int largest = 0;
+void IndexAndReserveIds(const QxVmkDataObjectSet& model, IdCounter& counter) {
   for (Set* set : ObjectsOf<Set>(model)) {
     const QxVmkGroupInt32 ids = set->GetIdGroup();
-    const bool indexed = set->GetIdIndexDict().Size() > 0;
-    largest = std::max(largest, 1);
+    const QxVmkDictInt32Int32 rows = set->GetIdIndexDict();
+    const bool indexed = rows.Size() >= ids.Size();
+    counter.Reserve(1);
     for (std::size_t row = 0; row < ids.Size(); ++row) {
-      if (!indexed) set->InsertIdIndexDict(ids.Get(row, 0), static_cast<int>(row));
-      largest = std::max(largest, ids.Get(row, 0));
+      const int id = ids.Get(row, 0);
+      if (!indexed && !rows.HasKey(id)) set->InsertIdIndexDict(id, static_cast<int>(row));
+      counter.Reserve(id);
     }
   }
-  return largest;
 }
 
 }  // namespace
@@ -48,23 +48,12 @@ void QxVmkNastranSubPartContext::Clear() {
   idCounters = counters;
 }
 
-int QxVmkNastranSubPartContext::NextId(IdKind kind) {
-  int& counter = *idCounters[Key(kind)];
-  if (counter == std::numeric_limits<int>::max()) ThrowError("no id is left above those in use");
-  return ++counter;
-}
-
-void QxVmkNastranSubPartContext::ReserveId(IdKind kind, int id) {
-  int& counter = *idCounters[Key(kind)];
-  counter = std::max(counter, id);
-}
-
 void QxVmkNastranSubPartContext::SeedIdCounters(const QxVmkDataObjectSet& model) {
   for (const auto& [kind, name] : kSeededCategories) {
     for (const QxVmkDataObject* object : ObjectsIn(model, name)) ReserveId(kind, object->id);
   }
-  ReserveId(IdKind::Node, IndexAndFindLargestId<QxVmkDataMeshNodeSet>(model));
-  ReserveId(IdKind::Element, IndexAndFindLargestId<QxVmkDataMeshElementSet>(model));
+  IndexAndReserveIds<QxVmkDataMeshNodeSet>(model, *idCounters[Key(IdKind::Node)]);
+  IndexAndReserveIds<QxVmkDataMeshElementSet>(model, *idCounters[Key(IdKind::Element)]);
 }
 
 std::vector<StepRef> QxVmkNastranSubPartContext::FindSubcasesByKeyword(CaseKeyword keyword,
@@ -133,6 +122,8 @@ void QxVmkNastranSubPartContext::AddToIdGroup(int key, int id) {
 }
 
 QxVmkNastranRegionFemSubPart::QxVmkNastranRegionFemSubPart() : QxVmkNastranFemSubPart("") {
+  // No card carries the id of a region, so it need not fit a field.
+  idCounter = IdCounter(std::numeric_limits<int>::max());
   SubPartContext().RegisterIdCounter(IdKind::Region, &idCounter);
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/structural/analysis.h"
+#include "src/bdf/context/deck_tables.h"
 #include "src/bdf/context/set_selections.h"
 #include "src/bdf/context/subcase_record.h"
 #include "src/bdf/share/step_registry.h"
@@ -72,14 +73,14 @@ class QxVmkNastranSubPartContext : public QxVmkNastranCaseControlTables {
   static QxVmkNastranSubPartContext& Instance();
   void Clear();
 
-  void RegisterIdCounter(IdKind kind, int* counter) { idCounters[Key(kind)] = counter; }
-  int NextId(IdKind kind);
-  int LargestId(IdKind kind) const { return *idCounters[Key(kind)]; }
+  void RegisterIdCounter(IdKind kind, IdCounter* counter) { idCounters[Key(kind)] = counter; }
+  int NextId(IdKind kind) { return idCounters[Key(kind)]->Next(); }
+  int LargestId(IdKind kind) const { return idCounters[Key(kind)]->Largest(); }
 
-  // No id up to this one is handed out. The id in field 1 of every card is reserved already.
-  void ReserveId(IdKind kind, int id);
+  // The id in field 1 of every card is reserved already.
+  void ReserveId(IdKind kind, int id) { idCounters[Key(kind)]->Reserve(id); }
 
-  // Reserves every id of the model, and fills the id-index dictionaries that are empty.
+  // Reserves every id of the model, and completes the id-index dictionaries.
   void SeedIdCounters(const QxVmkDataObjectSet& model);
 
   void SetSolNumber(int number) { solNumber = number; }
@@ -112,7 +113,11 @@ class QxVmkNastranSubPartContext : public QxVmkNastranCaseControlTables {
   int GetMappedId(int nodeId) const;  // warns, and gives 0, for an unknown point
   const std::unordered_map<int, int>& GetIdMap() const { return idMap; }
 
-  // The tables of the deck that hold factors of a material constant.
+  // The functions that tables became whose own ids were taken, and the ids that they got.
+  std::map<std::pair<TableFamily, int>, int> movedTableIds;
+  std::set<int> madeTableIds;
+
+  // The functions that hold factors of a material constant.
   std::set<int> factorTableIds;
 
   // A short deck can name a long table very often. False once the copies would exhaust memory.
@@ -134,7 +139,7 @@ class QxVmkNastranSubPartContext : public QxVmkNastranCaseControlTables {
  private:
   int GetOrAlloc(std::map<int, int>& remap, int key);
 
-  std::array<int*, Key(IdKind::Contact) + 1> idCounters{};
+  std::array<IdCounter*, Key(IdKind::Contact) + 1> idCounters{};
   std::map<std::pair<CaseKeyword, int>, std::vector<SubcaseKey>> selections;
   std::optional<SetSelections> setSelections;
   std::unordered_map<int, int> idMap;

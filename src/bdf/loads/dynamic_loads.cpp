@@ -1,12 +1,12 @@
 #include "src/bdf/loads/dynamic_loads.h"
 
+#include "src/bdf/context/deck_tables.h"
 #include "src/bdf/loads/load_export.h"
 #include "src/bdf/loads/load_targets.h"
 #include "src/bdf/python/card_fields.h"
 #include "src/bdf/share/field_text.h"
 #include "src/bdf/share/lookup.h"
 #include "src/bdf/share/messages.h"
-#include "src/bdf/share/type_names.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {
@@ -16,7 +16,6 @@ using Form = QxDynamicLoadRecord::Form;
 // The fields that all three cards have.
 enum { SID = 1, EXCITEID, DELAY, MAGNITUDE = 5, kFieldCount = 8 };
 
-constexpr double kTwoPi = 6.28318530718;
 constexpr double kSmallestPhase = 1e-9;
 
 struct AxisTypes {
@@ -42,14 +41,6 @@ struct ValueOrId {
   int id = 0;
 };
 
-// A table of another family may have taken the id.
-bool HasLoadTable(const QxVmkDataObjectSet& model, int id) {
-  const QxVmkDataFunction* function = FindFunctionById(model, id);
-  if (!function) return false;
-  const FunctionXType kind = GetFunctionKind(*function);
-  return kind == kOverTime.x || kind == kOverFrequency.x;
-}
-
 void SetFunctionAxisTypes(const QxVmkDataObjectSet& model, int functionId, const AxisTypes& types) {
   QxVmkDataFunction* function = functionId == 0 ? nullptr : FindFunctionById(model, functionId);
   if (!function || function->GetXTypeGroup().Size() != 1) return;
@@ -69,9 +60,12 @@ QxDynamicLoadRecord OpenRecord(const CardFields& fields, Form form, std::size_t 
 }
 
 // Without its table a load would be written as a constant one.
-void StoreRecord(const QxVmkDataObjectSet& model, const QxDynamicLoadRecord& record) {
-  for (const int table : {record.tableId1, record.tableId2}) {
-    if (table != 0 && !HasLoadTable(model, table)) return Warn(Message::MissingLoadTable);
+void StoreRecord(const QxVmkDataObjectSet& model, QxDynamicLoadRecord record) {
+  for (int* table : {&record.tableId1, &record.tableId2}) {
+    if (*table == 0) continue;
+    const QxVmkDataFunction* function = FindDeckTable(model, TableFamily::Load, *table);
+    if (!function) return Warn(Message::MissingLoadTable);
+    *table = function->id;
   }
   if (record.factor == 0.0) return Warn("it has no magnitude; card left out");
   for (const int table : {record.tableId1, record.tableId2}) {
@@ -86,22 +80,18 @@ bool ReadFrequencyLoad(const QxVmkDataObjectSet& model, const QxVmkTransBaseObj*
   if (!fields) return false;
   Warn(Message::RloadFieldsUnused);
   QxDynamicLoadRecord record = OpenRecord(*fields, form, TYPE);
-  const ValueOrId delay(*fields, DELAY);
+
   const ValueOrId lead(*fields, DPHASE);
   record.phase = lead.value;
   if (lead.id != 0) Warn("the phase given by a DPHASE card is left out");
   if (form == Form::Rload2) {
     const ValueOrId phase(*fields, TP);
     record.tableId2 = phase.id;
-    record.phase += phase.value - delay.value * kTwoPi;
+    record.phase += phase.value;
   } else if (fields->AnyGiven(TD)) {
     Warn("the imaginary part TD is left out");
   }
-  if (form == Form::Rload2 && delay.value != 0.0) {
-    Warn("the delay is replaced by a constant phase, which does not grow with the frequency");
-  } else if (fields->AnyGiven(DELAY)) {
-    Warn("the delay is left out");
-  }
+  if (fields->AnyGiven(DELAY)) Warn("the delay is left out");
   StoreRecord(model, record);
   return true;
 }

@@ -55,11 +55,12 @@ int ScaledTableId(QxVmkDataObjectSet& model, int id, FactorTable& table, double 
   return table.idByConstant[constant] = id;
 }
 
-// Heat solvers multiply even a TABLEM1 by the constant of the MAT4, which therefore has to be 1.
-// The convection coefficient is the exception: convection loads take its constant.
+// Heat solvers multiply even a TABLEM1 by the constant of the MAT4, so only one of the two may hold
+// the size. The film coefficient keeps its constant, which convection loads take.
+bool KeepsFactors(MaterialSlot slot) { return slot.key == MaterialValueKey::ConvectionCoefficient; }
+
 bool GivesUpConstant(MaterialSlot slot) {
-  return slot.set == MaterialValueSetType::IsotropicThermal &&
-         slot.key != MaterialValueKey::ConvectionCoefficient;
+  return slot.set == MaterialValueSetType::IsotropicThermal && !KeepsFactors(slot);
 }
 
 }  // namespace
@@ -71,7 +72,8 @@ void ScaleFactorTables(QxVmkDataObjectSet& model) {
       QxVmkDataMaterialValue& value = *FindMaterialValue(*material, slot);
       const int id = value.GetFunctionValue();
       if (id == 0 || !SubPartContext().factorTableIds.contains(id)) continue;
-      value.SetFunctionValue(ScaledTableId(model, id, tables[id], ConstantOf(*material, slot)));
+      const double constant = KeepsFactors(slot) ? 1.0 : ConstantOf(*material, slot);
+      value.SetFunctionValue(ScaledTableId(model, id, tables[id], constant));
       if (value.GetFunctionValue() == 0) {
         WarnAbout("TABLEM2", id, "it serves too many constants; some of them lose the table");
       } else if (GivesUpConstant(slot)) {

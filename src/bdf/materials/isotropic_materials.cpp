@@ -68,9 +68,9 @@ bool ReadTableCard(QxVmkDataObjectSet& model, const QxVmkTransBaseObj* card,
   const int mid = FindOrCreateMaterial(model, *fields, "default").id;
   for (std::size_t i = 0; i < layout.slots.size(); ++i) {
     if (kFirstValue + i == layout.unusedField) continue;
-    const int tableId = fields->Int(kFirstValue + i);
-    if (CheckTableKind(model, tableId, {FunctionXType::Temperature})) {
-      AttachFunctionToMaterialValue(model, mid, tableId, layout.slots[i]);
+    if (const auto table =
+            FindMaterialTable(model, TableFamily::Material, fields->Int(kFirstValue + i))) {
+      AttachFunctionToMaterialValue(model, mid, *table, layout.slots[i]);
     } else {
       Warn("a table that it names is no TABLEM1 or TABLEM2, so that value stays constant");
     }

@@ -5,8 +5,8 @@
 #include <unordered_set>
 #include <utility>
 
+#include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/share/messages.h"
-#include "src/bdf/share/type_names.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {
@@ -110,12 +110,14 @@ void SetHardeningRule(QxVmkDataObjectSet& model, int mid, MaterialValueSetType t
   }
 }
 
-bool CheckTableKind(const QxVmkDataObjectSet& model, int tableId,
-                    std::initializer_list<FunctionXType> kinds) {
-  if (tableId == 0) return true;
-  const QxVmkDataFunction* table = FindFunctionById(model, tableId);
-  if (!table) Warn(Message::MissingMaterialOrTable);
-  return !table || std::ranges::find(kinds, GetFunctionKind(*table)) != kinds.end();
+std::optional<int> FindMaterialTable(const QxVmkDataObjectSet& model, TableFamily family,
+                                     int tableId) {
+  if (tableId == 0) return 0;
+  if (const QxVmkDataFunction* table = FindDeckTable(model, family, tableId)) return table->id;
+  if (FindFunctionById(model, tableId)) return std::nullopt;
+  Warn(Message::MissingMaterialOrTable);
+  SubPartContext().ReserveId(IdKind::Function, tableId);
+  return tableId;
 }
 
 bool HoldsAny(const QxVmkDataMaterial& material, MaterialSlots slots) {

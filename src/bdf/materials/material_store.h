@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/data/function.h"
+#include "src/bdf/context/deck_tables.h"
 #include "src/bdf/python/card_fields.h"
 #include "src/bdf/share/lookup.h"
 #include "src/bdf/share/material_values.h"
@@ -54,10 +55,10 @@ void SetMaterialValues(QxVmkDataObjectSet& model, int mid, const CardFields& car
 void SetHardeningRule(QxVmkDataObjectSet& model, int mid, MaterialValueSetType type,
                       HardeningRule rule);
 
-// False when the id is taken by a table of another kind, which is not the one that the card means.
-// A table that is missing altogether gets a warning, and may be attached.
-bool CheckTableKind(const QxVmkDataObjectSet& model, int tableId,
-                    std::initializer_list<FunctionXType> kinds);
+// The id of the function that a card names; 0 for none. A missing table gets a warning and keeps
+// its id, as another file may hold it. None when that id stands for some other table.
+std::optional<int> FindMaterialTable(const QxVmkDataObjectSet& model, TableFamily family,
+                                     int tableId);
 
 bool HoldsAny(const QxVmkDataMaterial& material, MaterialSlots slots);
 

@@ -106,12 +106,10 @@ bool ReadCardMATS1(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { MID = 1, TID, TYPE, H, YF, HR, LIMIT1, LIMIT2, kFieldCount };
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
-  const int tableId = fields->Int(TID);
+  const auto table = FindMaterialTable(*model, TableFamily::StressStrain, fields->Int(TID));
+  if (!table) ThrowError("the table that it names is no TABLES1 or TABLEST; card left out");
+  const int tableId = *table;
   const std::string_view type = fields->Text(TYPE);
-  if (!CheckTableKind(*model, tableId,
-                      {FunctionXType::Strain, FunctionXType::TemperatureAndStrain})) {
-    ThrowError("the table that it names is no TABLES1 or TABLEST; card left out");
-  }
   if (type.starts_with('N')) {
     if (tableId == 0) ThrowError(Message::NonlinearElasticWithoutTable);
     const int mid = FindOrCreateMaterial(*model, *fields, "default").id;

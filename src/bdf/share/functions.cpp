@@ -3,16 +3,11 @@
 #include <algorithm>
 
 #include "src/bdf/share/lookup.h"
-#include "src/bdf/share/messages.h"
 #include "src/bdf/share/numbers.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 
 void CreateTableFunction(QxVmkDataObjectSet& model, int id, const Table& table) {
-  if (FindFunctionById(model, id)) {
-    ThrowError(
-        "another table has this id, and tables of all kinds need ids of their own; card left out");
-  }
   QxVmkDataFunction& function = GetOrCreateFunction(model, id);
   function.SetName("NASTRAN_TABLE_" + std::to_string(id));
   function.SetNumber(static_cast<int>(table.points.size()));

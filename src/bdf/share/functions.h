@@ -20,8 +20,7 @@ struct Table {
   int extrapolation = 0;
 };
 
-// Throws for an id that a function has: a deck numbers each family of tables on its own, but the
-// model has one numbering for all.
+// The id must be free.
 void CreateTableFunction(QxVmkDataObjectSet& model, int id, const Table& table);
 
 // Every point has a value for each variable, and at least one; what the function lacks is 0.

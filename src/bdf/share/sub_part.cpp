@@ -20,7 +20,7 @@ void QxVmkNastranFemSubPart::AddCard(const QxVmkTransBaseObj* card, int priority
 }
 
 void QxVmkNastranFemSubPart::UpdateMaxId(const QxVmkTransBaseObj* card) {
-  idCounter = std::max(idCounter, card->GetId());
+  idCounter.Reserve(card->GetId());
 }
 
 void QxVmkNastranFemSubPart::ImportCards(QxVmkDataObjectSet* model) {

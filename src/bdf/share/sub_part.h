@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/data/object_set.h"
+#include "src/bdf/share/id_counter.h"
 
 namespace boost::python::api {
 class object;
@@ -60,7 +61,7 @@ class QxVmkNastranFemSubPart {
   std::map<int, std::function<KindExporter>> exporters;
   // For what can only be settled once all cards of the sub-part are read.
   std::function<void(QxVmkDataObjectSet&)> afterLastCard;
-  int idCounter = 0;
+  IdCounter idCounter;
 
  private:
   std::string_view kindName_;

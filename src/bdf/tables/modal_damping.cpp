@@ -32,16 +32,17 @@ bool ReadCardTABDMP1(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { TID = 1, TYPE, FLAT };
   const auto fields = OpenCard(card, kTableFieldCount);
   if (!fields) return false;
-  const int id = fields->Int(TID);
+  const int deckId = fields->Int(TID);
   std::vector<QxVmkDataAnalysisDamping*> dampings;
-  for (const StepRef place : SubPartContext().FindSubcasesByKeyword(CaseKeyword::Sdamping, id)) {
+  for (const StepRef place :
+       SubPartContext().FindSubcasesByKeyword(CaseKeyword::Sdamping, deckId)) {
     const QxVmkDataAnalysisStep* step = FindStep(*model, place);
     if (!step || !step->GetStepParam()) return false;
     if (auto* damping = DampingOf(step->GetStepParam())) dampings.push_back(damping);
   }
 
-  CreateTableFunction(*model, id,
-                      {.xTypes = {FunctionXType::ModalDamping}, .points = ReadPoints(*fields)});
+  const int id = AddDeckTable(
+      *model, deckId, {.xTypes = {FunctionXType::ModalDamping}, .points = ReadPoints(*fields)});
   for (QxVmkDataAnalysisDamping* damping : dampings) {
     damping->SetModalDampingType(DampingTypeOf(fields->Text(TYPE)));
     damping->SetFunction(id);

@@ -49,12 +49,12 @@ bool ReadCardTABLEx1(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   const auto fields = OpenCard(card, kTableFieldCount);
   if (!fields) return false;
   const FunctionXType xType = XTypeOf(fields->Name());
-  CreateTableFunction(*model, fields->Int(TID),
-                      {.xTypes = {xType},
-                       .points = ReadPoints(*fields),
-                       .logX = fields->Text(XAXIS) == "LOG",
-                       .logY = fields->Text(YAXIS) == "LOG",
-                       .extrapolation = fields->Int(EXTRAP)});
+  AddDeckTable(*model, fields->Int(TID),
+               {.xTypes = {xType},
+                .points = ReadPoints(*fields),
+                .logX = fields->Text(XAXIS) == "LOG",
+                .logY = fields->Text(YAXIS) == "LOG",
+                .extrapolation = fields->Int(EXTRAP)});
   if (xType == FunctionXType::Strain) {
     if (fields->Int(TYPE) > 1) Warn("TYPE is left out, so the strains count as total strains");
   } else if (!IsAxisWord(fields->Text(XAXIS)) || !IsAxisWord(fields->Text(YAXIS))) {
@@ -67,13 +67,13 @@ bool ReadCardTABLEx2(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { TID = 1, X1, EXTRAP };
   const auto fields = OpenCard(card, kTableFieldCount);
   if (!fields) return false;
-  const int id = fields->Int(TID);
+
   const FunctionXType xType = XTypeOf(fields->Name());
   // The card is looked up at x - X1, so its points lie X1 farther on.
-  CreateTableFunction(*model, id,
-                      {.xTypes = {xType},
-                       .points = ReadPoints(*fields, fields->Real(X1)),
-                       .extrapolation = fields->Int(EXTRAP)});
+  const int id = AddDeckTable(*model, fields->Int(TID),
+                              {.xTypes = {xType},
+                               .points = ReadPoints(*fields, fields->Real(X1)),
+                               .extrapolation = fields->Int(EXTRAP)});
   if (xType == FunctionXType::Temperature) SubPartContext().factorTableIds.insert(id);
   return true;
 }

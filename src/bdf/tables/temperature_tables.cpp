@@ -53,7 +53,8 @@ bool ReadCardTABLEST(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   if (!fields) return false;
   Table table = {.xTypes = {FunctionXType::Temperature, FunctionXType::Strain}};
   for (const std::size_t pair : PairFields(*fields)) {
-    const QxVmkDataFunction* curve = FindFunctionById(*model, fields->Int(pair + 1));
+    const QxVmkDataFunction* curve =
+        FindDeckTable(*model, TableFamily::StressStrain, fields->Int(pair + 1));
     if (!curve || GetFunctionKind(*curve) != FunctionXType::Strain) {
       ThrowError("it names a TABLES1 that is missing or was not translated; card left out");
     }
@@ -65,7 +66,7 @@ bool ReadCardTABLEST(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
       table.points.push_back({{temperature, point.x.front()}, point.y});
     }
   }
-  CreateTableFunction(*model, fields->Int(TID), table);
+  AddDeckTable(*model, fields->Int(TID), table);
   if (fields->AnyGiven(EXTRAP)) Warn("the extrapolation flag is left out");
   return true;
 }

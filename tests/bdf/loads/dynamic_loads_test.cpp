@@ -114,6 +114,7 @@ TEST_F(DynamicLoads, WhatCannotBeKeptIsReportedAndTheFreedomStaysHeld) {
 TEST_F(DynamicLoads, AFieldThatIsLostIsNamed) {
   const std::pair<std::string, std::string> cases[] = {
       {"RLOAD1,20,31,.1,,41", "the delay is left out"},
+      {"RLOAD2,20,31,.1,,41", "the delay is left out"},
       {"RLOAD1,20,31,,,41,42", "imaginary part TD"},
       {"RLOAD2,20,31,,8,41", "DPHASE card"},
       {"RLOAD2,20,31,,,41,,ACCE", "applied as a load"},
@@ -123,6 +124,10 @@ TEST_F(DynamicLoads, AFieldThatIsLostIsNamed) {
     EXPECT_THAT(Subcase(1), ElementsAre("FORCE,1,0,1.,1.,0.,0. by RLOAD2,,,41,,LOAD")) << card;
     EXPECT_THAT(Messages(), Contains(HasSubstr(message))) << card;
   }
+
+  Harmonic("RLOAD2,20,31,.5,10.,41\nFORCE,31,1,,2.,1.");
+  const QxVmkDataFem& force = *LoadsOf(20, LoadType::Force).at(0)->GetFemDynamic()->GetFem();
+  EXPECT_THAT(ToVector(force.GetValueDoubleGroup()), ElementsAre(2, 0, 0, 10, 10, 10));
 }
 
 TEST_F(DynamicLoads, RotationalMotionsOfAHandBuiltModelAreWritten) {

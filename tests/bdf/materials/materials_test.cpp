@@ -186,12 +186,13 @@ TEST_F(Materials, ATableOfFactorsGivesEachConstantItsOwnProperty) {
   const Lines expected = {"TABLEM1,7,LINEAR,LINEAR,0,,,,,20.,250.,100.,125.,ENDT",
                           "TABLEM1,8,LINEAR,LINEAR,0,,,,,20.,100.,100.,50.,ENDT",
                           "TABLEM1,9,LINEAR,LINEAR,0,,,,,20.,40.,100.,20.,ENDT",
+                          "TABLEM1,10,LINEAR,LINEAR,0,,,,,20.,1.,100.,.5,ENDT",
                           "MAT1,1,250.,,.25",
                           "MAT1,2,100.,,.25",
                           "MAT4,3,1.,,,100.",
                           "MATT1,1,7,8",
                           "MATT1,2,8",
-                          "MATT4,3,9,,,8"};
+                          "MATT4,3,9,,,10"};
   EXPECT_EQ(Cards(), expected);
   Translate(std::string(written));
   EXPECT_EQ(Cards(), expected);

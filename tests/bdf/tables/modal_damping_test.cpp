@@ -7,7 +7,7 @@ namespace {
 
 using ModalDamping = DeckTest;
 
-TEST_F(ModalDamping, ReachesEveryStepThatSelectsItUnlessItsTableIsRefused) {
+TEST_F(ModalDamping, ReachesEveryStepThatSelectsIt) {
   ASSERT_TRUE(Read(R"(SOL 111
                       CEND
                       METHOD=1
@@ -41,7 +41,7 @@ TEST_F(ModalDamping, ReachesEveryStepThatSelectsItUnlessItsTableIsRefused) {
   EXPECT_THAT(dampings, ElementsAre(Damping(true, ModalDampingType::Critical, 3),
                                     Damping(true, ModalDampingType::Structural, 4),
                                     Damping(true, ModalDampingType::Critical, 3),
-                                    Damping(false, ModalDampingType::None, 0)));
+                                    Damping(true, ModalDampingType::QualityFactor, 6)));
   EXPECT_EQ(GetFunctionKind(Get<QxVmkDataFunction>(3)), FunctionXType::ModalDamping);
   EXPECT_THAT(ToVector(Get<QxVmkDataFunction>(3).GetYDataGroup()), ElementsAre(.02, .05));
 }

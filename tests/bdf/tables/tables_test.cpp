@@ -44,16 +44,51 @@ TEST_F(Tables, WhatChangesACurveAndHasNoPlaceIsNamed) {
   }
 }
 
-TEST_F(Tables, ASecondTableWithATakenIdIsRefused) {
-  Translate(R"(TABLED1,5
-               ,0.,1.,ENDT
+TEST_F(Tables, ASecondTableOfOneFamilyAndIdIsRefused) {
+  Translate(R"(TABLES1,5
+               ,0.,3.,ENDT
                TABLED1,5
-               ,0.,2.,ENDT
-               TABLEM2,5
-               ,0.,3.,ENDT)");
-  EXPECT_THAT(Cards(), ElementsAre("TABLED1,5,LINEAR,LINEAR,0,,,,,0.,1.,ENDT"));
-  EXPECT_THAT(Messages(), ElementsAre(HasSubstr("error: TABLED1 5: another table has this id"),
-                                      HasSubstr("error: TABLEM2 5: another table has this id")));
+               ,0.,1.,ENDT
+               TABLED2,5
+               ,0.,2.,ENDT)");
+  EXPECT_THAT(Cards("TABLED1"), ElementsAre("TABLED1,6,LINEAR,LINEAR,0,,,,,0.,1.,ENDT"));
+  ExpectOnlyMessage("error: TABLED2 5: another table has this id");
+}
+
+TEST_F(Tables, FamiliesAreNumberedApartAndEachCardFindsItsOwn) {
+  Translate(R"(SOL 111
+               CEND
+               METHOD=1
+               FREQUENCY=1
+               SDAMPING=1
+               DLOAD=1
+               BEGIN BULK
+               EIGRL,1
+               FREQ1,1,1.,1.
+               TABLEH1,1
+               ,0.,9.,ENDT
+               TABLES1,1
+               ,0.,10.,ENDT
+               TABLED1,1
+               ,0.,20.,ENDT
+               TABLEM2,1
+               ,0.,3.,ENDT
+               TABDMP1,1
+               ,0.,.04,ENDT
+               MAT1,1,10.,,.3
+               MATT1,1,1,,,4
+               MATS1,1,1,NLELAST
+               GRID,1
+               FORCE,7,1,,1.,1.
+               RLOAD1,1,7,,,1)");
+  EXPECT_THAT(Cards(), testing::IsSupersetOf({"TABLES1,2,,,,,,,,0.,10.,ENDT", "MATS1,1,2,NLELAST",
+                                              "TABLED1,3,LINEAR,LINEAR,0,,,,,0.,20.,ENDT",
+                                              "RLOAD2,3,2,,,3,,LOAD",
+                                              "TABLEM1,4,LINEAR,LINEAR,0,,,,,0.,30.,ENDT",
+                                              "MATT1,1,4", "TABDMP1,5,G,,,,,,,0.,.04,ENDT"}));
+  EXPECT_THAT(CaseControl(), Contains("SDAMPING=5"));
+  // The deck has no table 4, whatever has come to bear that id.
+  ExpectOnlyMessage("MATT1 1: a table that it names is no TABLEM1");
 }
 
 TEST_F(Tables, ATablestIsMergedAndSplitAgainByRisingTemperature) {
