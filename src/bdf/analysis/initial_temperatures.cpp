@@ -11,17 +11,13 @@ namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {
 
 void WriteGridTemperatures(const QxVmkDataObjectSet& model, const QxVmkDataLoadSet& set, int sid) {
-  const LoadEntries found = CollectLoadFemData(model, set, LoadType::Temperature);
-  if (!found.complete) {
+  const auto write = [sid](const LoadEntry& entry) {
+    CardWriter card("TEMP", InitialTemperatureBannerCount);
+    card.Int(sid).Int(entry.id).Real(entry.values[0]).End();
+  };
+  if (!CollectLoadFemData(model, set, LoadType::Temperature, LoadDomain::Static, write)) {
     WarnAbout("load set", set.id,
               "temperatures that are incomplete or given by region are not written");
-  }
-  for (const LoadEntry& entry : found.entries) {
-    CardWriter("TEMP", InitialTemperatureBannerCount)
-        .Int(sid)
-        .Int(entry.id)
-        .Real(entry.values[0])
-        .End();
   }
 }
 

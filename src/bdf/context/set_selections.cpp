@@ -36,7 +36,7 @@ template <class Visit>
 void ForEachEntry(const QxVmkDataObjectSet& model, const LoadSetUse& use, Visit visit) {
   for (const int key : use.set->GetLoadGroupDict().GetKeys()) {
     const auto type = static_cast<LoadType>(key);
-    for (const LoadEntry& entry : use.Collect(model, type).entries) visit(type, entry);
+    use.Collect(model, type, [&](const LoadEntry& entry) { visit(type, entry); });
   }
 }
 
@@ -77,9 +77,10 @@ int PlanSpcId(const QxVmkDataObjectSet& model, int spcSet, const LoadSetUse* use
 
 }  // namespace
 
-LoadEntries LoadSetUse::Collect(const QxVmkDataObjectSet& model, LoadType type) const {
-  if (isInitial && type == LoadType::Temperature) return {};
-  return CollectLoadFemData(model, *set, type);
+bool LoadSetUse::Collect(const QxVmkDataObjectSet& model, LoadType type,
+                         const std::function<void(const LoadEntry&)>& visit) const {
+  if (isInitial && type == LoadType::Temperature) return true;
+  return CollectLoadFemData(model, *set, type, LoadDomainOf(stepType), visit);
 }
 
 LoadRoute LoadSetUse::RouteOf(LoadType type, const LoadEntry& entry) const {

@@ -23,7 +23,9 @@ enum class LoadRoute {
 
 // A load set as its static steps use it, or as its dynamic ones do.
 struct LoadSetUse {
-  LoadEntries Collect(const QxVmkDataObjectSet& model, LoadType type) const;
+  // False when something has no card and was passed over.
+  bool Collect(const QxVmkDataObjectSet& model, LoadType type,
+               const std::function<void(const LoadEntry&)>& visit) const;
   LoadRoute RouteOf(LoadType type, const LoadEntry& entry) const;
 
   // Whether a motion is written as an SPCD, which needs an SPC1.

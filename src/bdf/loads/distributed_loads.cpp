@@ -35,7 +35,7 @@ Vec3 BeamLine(const QxVmkDataObjectSet& model, int elementId) {
 }
 
 bool WriteLineLoads(const QxVmkDataObjectSet& model, LoadType type, char kind) {
-  for (const CollectedLoad& load : CollectLoads(model, type)) {
+  ForEachLoad(model, type, [&](const CollectedLoad& load) {
     if (load.system != kElementSystem && load.system != kBasicSystem) {
       WarnAbout("element", load.id, "its line load is written along the basic axes, not its own");
     }
@@ -51,7 +51,7 @@ bool WriteLineLoads(const QxVmkDataObjectSet& model, LoadType type, char kind) {
           .Reals(std::array{0.0, atA, 1.0, atB})
           .End();
     }
-  }
+  });
   return true;
 }
 
@@ -157,7 +157,7 @@ bool WriteCardsPLOAD1Moment(QxVmkDataObjectSet* model) {
 }
 
 bool WriteCardsPLOAD4(QxVmkDataObjectSet* model) {
-  for (const CollectedLoad& load : CollectLoads(*model, LoadType::FacePressure)) {
+  ForEachLoad(*model, LoadType::FacePressure, [&](const CollectedLoad& load) {
     const Vec3 traction = {load.values[0], load.values[1], load.values[2]};
     const bool isNormal = load.system == kElementSystem;
     const int face = MapFaceIdToNastran(GetElementTypeById(*model, load.id), load.face);
@@ -169,7 +169,7 @@ bool WriteCardsPLOAD4(QxVmkDataObjectSet* model) {
       card.IntOrBlank(load.system).Reals(ScaleVector(1 / VectorNorm(traction), traction));
     }
     card.End();
-  }
+  });
   return true;
 }
 

@@ -116,7 +116,6 @@ std::vector<CollectedLoad> SumByGrid(const std::vector<CollectedLoad>& loads) {
   std::vector<CollectedLoad> sums;
   std::map<std::pair<int, int>, std::size_t> rows;
   for (const CollectedLoad& load : loads) {
-    if (!load.enforced) continue;
     const auto [row, isNew] = rows.try_emplace({load.sid, load.id}, sums.size());
     if (isNew) {
       sums.push_back(load);
@@ -154,7 +153,7 @@ void WriteCardsSPCD(LoadType type, const CollectedLoad& load) {
 }
 
 bool WriteMotion(const QxVmkDataObjectSet& model, LoadType type) {
-  WriteEnforcedMotion(model, type, CollectLoads(model, type));
+  WriteEnforcedMotion(model, type);
   return true;
 }
 
@@ -217,13 +216,22 @@ void ReleaseSpcDofsForSpcd(QxVmkDataObjectSet& model) {
 void ResetEnforcedMotion() { state = {}; }
 
 void WriteEnforcedMotion(const QxVmkDataObjectSet& model, LoadType type,
-                         const std::vector<CollectedLoad>& loads) {
-  for (const CollectedLoad& load : SumByGrid(loads)) {
-    WriteCardsSPCD(type, load);
-    for (const int spcSet : LoadExportContext().FindSpcSetId(model, load.sid)) {
-      WriteCardSPC1(spcSet, load.id, load.heldFreedoms);
+                         const QxLoadExportCollector::Visitor& visitOthers) {
+  std::vector<CollectedLoad> ofOneSet;
+  const auto writeSet = [&] {
+    for (const CollectedLoad& load : SumByGrid(std::exchange(ofOneSet, {}))) {
+      WriteCardsSPCD(type, load);
+      for (const int spcSet : LoadExportContext().FindSpcSetId(model, load.sid)) {
+        WriteCardSPC1(spcSet, load.id, load.heldFreedoms);
+      }
     }
-  }
+  };
+  ForEachLoad(model, type, [&](const CollectedLoad& load) {
+    if (!load.enforced) return visitOthers(load);
+    if (!ofOneSet.empty() && ofOneSet.back().use != load.use) writeSet();
+    ofOneSet.push_back(load);
+  });
+  writeSet();
 }
 
 bool WriteCardsSPCDDisplacement(QxVmkDataObjectSet* model) {

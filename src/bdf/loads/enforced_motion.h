@@ -30,8 +30,8 @@ void ReleaseSpcDofsForSpcd(QxVmkDataObjectSet& model);
 
 void ResetEnforcedMotion();
 
-// The SPCD and SPC1 cards of those loads that are enforced.
+// The SPCD and SPC1 cards of the loads of that type that are enforced. The others are passed on.
 void WriteEnforcedMotion(const QxVmkDataObjectSet& model, LoadType type,
-                         const std::vector<CollectedLoad>& loads);
+                         const QxLoadExportCollector::Visitor& visitOthers = {});
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

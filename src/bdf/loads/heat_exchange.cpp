@@ -126,7 +126,7 @@ std::vector<Exchange> CollectExchanges(const QxVmkDataObjectSet& model, LoadType
   std::map<FaceLoad, std::vector<std::size_t>> rows;
   std::map<std::pair<FaceLoad, int>, std::size_t> repeats;  // a face may be loaded twice in one set
   std::set<int> reported;
-  for (CollectedLoad load : CollectLoads(model, type)) {
+  ForEachLoad(model, type, [&](CollectedLoad load) {
     const double temperature = std::exchange(load.values[ambientValue], 0.0);
     const FaceLoad faceLoad = {load.id, load.face, load.values};
     for (const int spcSet : SubPartContext().GetSetSelections(model).SpcSetsOfLoadSet(load.sid)) {
@@ -143,7 +143,7 @@ std::vector<Exchange> CollectExchanges(const QxVmkDataObjectSet& model, LoadType
       }
       exchanges[cards[repeat]].ambient[spcSet] = temperature;
     }
-  }
+  });
   for (Exchange& exchange : exchanges) exchange.ambientPoint = WriteAmbientPoint(exchange.ambient);
   return exchanges;
 }

@@ -98,30 +98,30 @@ std::vector<int> CollectRegionIds(const QxVmkDataObjectSet& model,
 void ResetBoundaryList() { sortedBoundaryIds.reset(); }
 
 bool WriteCardsSLOAD(QxVmkDataObjectSet* model) {
-  for (const CollectedLoad& load : CollectLoads(*model, LoadType::NodalHeatGeneration)) {
+  ForEachLoad(*model, LoadType::NodalHeatGeneration, [](const CollectedLoad& load) {
     CardWriter("SLOAD", LoadBannerCount).Int(load.sid).Int(load.id).Real(load.values[0]).End();
-  }
+  });
   return true;
 }
 
 bool WriteCardsQVOL(QxVmkDataObjectSet* model) {
-  for (const CollectedLoad& load : CollectLoads(*model, LoadType::VolumeHeatGeneration)) {
+  ForEachLoad(*model, LoadType::VolumeHeatGeneration, [](const CollectedLoad& load) {
     CardWriter("QVOL", LoadBannerCount)
         .Int(load.sid)
         .Real(load.values[0])
         .Int(0)
         .Int(load.id)
         .End();
-  }
+  });
   return true;
 }
 
 bool WriteCardsQBDY1(QxVmkDataObjectSet* model) {
   std::vector<BoundaryElement> boundaries;
-  for (const CollectedLoad& load : CollectLoads(*model, LoadType::FaceHeatFlux)) {
+  ForEachLoad(*model, LoadType::FaceHeatFlux, [&](const CollectedLoad& load) {
     const int id = boundaries.emplace_back(NewBoundaryElement(*model, load.id, load.face)).id;
     CardWriter("QBDY1", LoadBannerCount).Int(load.sid).Real(load.values[0]).Int(id).End();
-  }
+  });
   WriteCardCHBDYE(boundaries);
   return true;
 }

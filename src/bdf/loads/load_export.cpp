@@ -22,6 +22,11 @@ std::vector<int> FindSpcSetOfLoadSet(const QxVmkDataObjectSet& model, int loadSe
   return spcSets;
 }
 
+void WarnOfUnwrittenLoads(const QxVmkDataLoadSet& set) {
+  WarnAbout("load set", set.id,
+            "loads that are incomplete, given by region or on no element are not written");
+}
+
 }  // namespace
 
 int FreedomsBySet::Of(int setId, int grid) const {
@@ -61,35 +66,24 @@ const std::vector<int>& QxVmkNastranLoadExportContext::FindSpcSetId(const QxVmkD
   return found->second;
 }
 
-std::vector<CollectedLoad> QxLoadExportCollector::CollectLoadsOfType() {
+void QxLoadExportCollector::CollectLoadsOfType() {
   for (const auto* set : ObjectsOf<QxVmkDataLoadSet>(model_)) CheckLoadSetStepType(*set);
   for (const LoadSetUse& use : SubPartContext().GetSetSelections(model_).Uses()) {
     CollectLoadIds(use);
   }
-  return std::exchange(loads_, {});
 }
 
-std::vector<CollectedLoad> QxLoadExportCollector::CollectInitialConditionLoads() {
+void QxLoadExportCollector::CollectInitialConditionLoads() {
   std::set<int> collected;
   for (const auto& [place, step] : AllSteps(model_)) {
     const QxVmkDataLoadSet* set = InitialLoadSetOf(model_, *step);
     if (!set || !IsHeatTransfer(StepTypeOf(*step))) continue;
     const int sid = InitialConditionOf(*step)->GetInitLoadSetId();
     if (sid <= 0 || !collected.insert(sid).second) continue;
-    for (const LoadEntry& entry : Checked(*set, CollectLoadFemData(model_, *set, type_))) {
-      loads_.push_back({entry, sid});
-    }
+    const auto visit = [&](const LoadEntry& entry) { visit_({entry, sid}); };
+    if (!CollectLoadFemData(model_, *set, type_, LoadDomain::Static, visit))
+      WarnOfUnwrittenLoads(*set);
   }
-  return std::exchange(loads_, {});
-}
-
-std::vector<LoadEntry> QxLoadExportCollector::Checked(const QxVmkDataLoadSet& set,
-                                                      LoadEntries found) const {
-  if (!found.complete) {
-    WarnAbout("load set", set.id,
-              "loads that are incomplete, given by region or on no element are not written");
-  }
-  return std::move(found.entries);
 }
 
 void QxLoadExportCollector::CheckLoadSetStepType(const QxVmkDataLoadSet& set) const {
@@ -107,20 +101,20 @@ void QxLoadExportCollector::CollectLoadIds(const LoadSetUse& use) {
   // A static and a dynamic step that share the set select the same temperature cards.
   const bool thermalIsWritten =
       use.routes.contains(LoadRoute::ThermalLoad) && !thermalSets_.insert(use.set->id).second;
-  for (const LoadEntry& entry : Checked(*use.set, use.Collect(model_, type_))) {
-    CollectedLoad load{entry, 0, use.RouteOf(type_, entry), use.stepType,
-                       use.IsEnforced(type_, entry)};
+  const bool complete = use.Collect(model_, type_, [&](const LoadEntry& entry) {
+    CollectedLoad load{entry, 0, use.RouteOf(type_, entry), &use, use.IsEnforced(type_, entry)};
     if (load.route != LoadRoute::Dynamic) {
-      if (load.route == LoadRoute::ThermalLoad && thermalIsWritten) continue;
+      if (load.route == LoadRoute::ThermalLoad && thermalIsWritten) return;
       load.sid = CollectStaticLoadIds(use, load.route);
-      loads_.push_back(load);
+      visit_(load);
     } else if (LoadDomainOf(use.stepType) == LoadDomain::Time) {
       load.sid = AssignDynamicLoadIds(use.set->id, load.magnitudeFunction);
-      loads_.push_back(load);
+      visit_(load);
     } else {
       WriteFrequencyLoads(use.set->id, load);
     }
-  }
+  });
+  if (!complete) WarnOfUnwrittenLoads(*use.set);
 }
 
 int QxLoadExportCollector::CollectStaticLoadIds(const LoadSetUse& use, LoadRoute route) {
@@ -157,10 +151,11 @@ void QxLoadExportCollector::WriteFrequencyLoads(int loadSetId, const CollectedLo
                       load.phaseFunction);
       LoadExportContext().AddDloadTerm(loadSetId, cardId, exciteId);
     }
-    CollectedLoad& component = loads_.emplace_back(load);
+    CollectedLoad component = load;
     component.sid = exciteId;
     component.values = {};
     component.values[i] = load.values[i];
+    visit_(component);
   }
 }
 

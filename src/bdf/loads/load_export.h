@@ -60,27 +60,28 @@ inline QxVmkNastranLoadExportContext& LoadExportContext() {
 struct CollectedLoad : LoadEntry {
   int sid = 0;  // the load set's id for a card that goes under an SPC set
   LoadRoute route = LoadRoute::Static;
-  StepType stepType = StepType::None;
+  const LoadSetUse* use = nullptr;  // null for an initial temperature
   bool enforced = false;
 };
 
 // Writes the TLOAD1 and RLOAD2 cards of dynamic loads on the way.
 class QxLoadExportCollector {
  public:
-  QxLoadExportCollector(const QxVmkDataObjectSet& model, LoadType type)
-      : model_(model), type_(type) {}
+  using Visitor = std::function<void(const CollectedLoad&)>;
+
+  QxLoadExportCollector(const QxVmkDataObjectSet& model, LoadType type, Visitor visit)
+      : model_(model), type_(type), visit_(std::move(visit)) {}
 
   // Those of every step's load set, each set once.
-  std::vector<CollectedLoad> CollectLoadsOfType();
+  void CollectLoadsOfType();
 
   // Those of the heat steps' initial sets that have an id, each set once.
-  std::vector<CollectedLoad> CollectInitialConditionLoads();
+  void CollectInitialConditionLoads();
 
  private:
   // Entries that agree in all of these share a TLOAD1 or an RLOAD2.
   using Excitation = std::tuple<int, int, std::size_t, double>;
 
-  std::vector<LoadEntry> Checked(const QxVmkDataLoadSet& set, LoadEntries found) const;
   void CheckLoadSetStepType(const QxVmkDataLoadSet& set) const;
   void CollectLoadIds(const LoadSetUse& use);
   int CollectStaticLoadIds(const LoadSetUse& use, LoadRoute route);
@@ -89,7 +90,7 @@ class QxLoadExportCollector {
 
   const QxVmkDataObjectSet& model_;
   LoadType type_;
-  std::vector<CollectedLoad> loads_;
+  Visitor visit_;
   std::set<int> thermalSets_;
 
   // Of the load set at hand.
@@ -97,8 +98,9 @@ class QxLoadExportCollector {
   std::map<Excitation, int> exciteIds_;
 };
 
-inline std::vector<CollectedLoad> CollectLoads(const QxVmkDataObjectSet& model, LoadType type) {
-  return QxLoadExportCollector(model, type).CollectLoadsOfType();
+inline void ForEachLoad(const QxVmkDataObjectSet& model, LoadType type,
+                        QxLoadExportCollector::Visitor visit) {
+  QxLoadExportCollector(model, type, std::move(visit)).CollectLoadsOfType();
 }
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

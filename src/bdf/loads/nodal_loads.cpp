@@ -33,9 +33,9 @@ CardWriter& WriteVector(CardWriter& card, const CollectedLoad& load, double scal
 }
 
 bool WriteGridLoads(const QxVmkDataObjectSet& model, LoadType type, std::string_view name) {
-  for (const CollectedLoad& load : CollectLoads(model, type)) {
+  ForEachLoad(model, type, [&](const CollectedLoad& load) {
     WriteVector(CardWriter(name, LoadBannerCount).Int(load.sid).Int(load.id), load).End();
-  }
+  });
   return true;
 }
 
@@ -94,28 +94,25 @@ bool WriteCardsMOMENT(QxVmkDataObjectSet* model) {
 }
 
 bool WriteCardsGRAV(QxVmkDataObjectSet* model) {
-  for (const CollectedLoad& load : CollectLoads(*model, LoadType::Gravity)) {
+  ForEachLoad(*model, LoadType::Gravity, [](const CollectedLoad& load) {
     WriteVector(CardWriter("GRAV", LoadBannerCount).Int(load.sid), load).Blank().End();
-  }
+  });
   return true;
 }
 
 bool WriteCardsACCEL1(QxVmkDataObjectSet* model) {
-  const std::vector<CollectedLoad> loads = CollectLoads(*model, LoadType::Acceleration);
-  for (const CollectedLoad& load : loads) {
-    if (load.enforced) continue;
+  WriteEnforcedMotion(*model, LoadType::Acceleration, [](const CollectedLoad& load) {
     CardWriter card("ACCEL1", LoadBannerCount);
     WriteVector(card.Int(load.sid), load).Blank(2).Int(load.id).End();
-  }
-  WriteEnforcedMotion(*model, LoadType::Acceleration, loads);
+  });
   return true;
 }
 
 bool WriteCardsRFORCEAcceleration(QxVmkDataObjectSet* model) {
-  for (const CollectedLoad& load : CollectLoads(*model, LoadType::AngularAcceleration)) {
+  ForEachLoad(*model, LoadType::AngularAcceleration, [](const CollectedLoad& load) {
     CardWriter card("RFORCE", LoadBannerCount);
     WriteVector(card.Int(load.sid).Int(load.id), load, 0.0).Blank().Real(1.0).End();
-  }
+  });
   return true;
 }
 

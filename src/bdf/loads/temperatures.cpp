@@ -121,8 +121,7 @@ void WriteHeldTemperature(const QxVmkDataObjectSet& model, const CollectedLoad& 
 }
 
 void WriteInitialConditionTEMP(const QxVmkDataObjectSet& model) {
-  QxLoadExportCollector collector(model, LoadType::Temperature);
-  for (const CollectedLoad& load : collector.CollectInitialConditionLoads()) WriteCardTEMP(load);
+  QxLoadExportCollector(model, LoadType::Temperature, WriteCardTEMP).CollectInitialConditionLoads();
 }
 
 }  // namespace
@@ -215,16 +214,16 @@ void ResetTemperatures() {
 }
 
 bool WriteCardsTEMP(QxVmkDataObjectSet* model) {
-  for (const CollectedLoad& load : CollectLoads(*model, LoadType::Temperature)) {
+  ForEachLoad(*model, LoadType::Temperature, [&](const CollectedLoad& load) {
     if (load.route == LoadRoute::ConstraintSet) {
       WriteHeldTemperature(*model, load);
-    } else if (load.stepType == StepType::TransientHeat) {
+    } else if (load.use->stepType == StepType::TransientHeat) {
       CardWriter card("TEMPBC", LoadBannerCount);
       card.Int(load.sid).Text("TRAN").Real(load.values[0]).Int(load.id).End();
     } else {
       WriteCardTEMP(load);
     }
-  }
+  });
   WriteInitialConditionTEMP(*model);
   return true;
 }

@@ -75,14 +75,14 @@ int SystemOfEntry(const QxVmkDataFemDynamic& dynamic, LoadType type, std::size_t
 }
 
 // False when values are left over that no card takes.
-bool CollectEntryValues(const QxVmkDataFem& fem, std::size_t row, std::size_t count,
+bool CollectEntryValues(const QxVmkDataFem& fem, std::size_t row, std::size_t count, bool hasPhases,
                         LoadEntry& entry) {
   const std::size_t stride = fem.GetNValues();
   const auto value = [&](std::size_t i) {
     return fem.GetValueDoubleGroup().Get(row * stride + i, 0.0);
   };
   // The phases follow the magnitudes.
-  const std::size_t magnitudes = !entry.timeDomain && stride >= 2 * count ? stride / 2 : stride;
+  const std::size_t magnitudes = hasPhases && stride >= 2 * count ? stride / 2 : stride;
   for (std::size_t i = 0; i < count; ++i) {
     entry.values[i] = value(i);
     if (magnitudes < stride) entry.phases[i] = value(magnitudes + i);
@@ -93,57 +93,60 @@ bool CollectEntryValues(const QxVmkDataFem& fem, std::size_t row, std::size_t co
   return true;
 }
 
-void CollectLoad(const QxVmkDataObjectSet& model, const QxVmkDataObject* load,
-                 const EntryLayout& layout, LoadEntries& found) {
+bool CollectLoad(const QxVmkDataObjectSet& model, const QxVmkDataObject* load,
+                 const EntryLayout& layout, LoadDomain domain,
+                 const std::function<void(const LoadEntry&)>& visit) {
   const QxVmkDataFemDynamic* dynamic = GetLoadFemDynamic(load);
   const QxVmkDataFem* fem = dynamic ? dynamic->GetFem() : nullptr;
   if (!fem || fem->GetApplyType() != ApplyType::Entities ||
       std::cmp_less(fem->GetNIds(), layout.IdCount()) ||
       std::cmp_less(fem->GetNValues(), layout.valueCount)) {
-    found.complete = false;
-    return;
+    return false;
   }
   const QxVmkGroupInt32 ids = fem->GetIdGroup();
   const QxVmkGroupInt32 flags = DofFlagsOf(load);
   const std::size_t idStride = fem->GetNIds();
+  const bool hasPhases = domain == LoadDomain::Frequency || !dynamic->GetDomainDependent();
+  bool complete = true;
   std::size_t count = fem->GetValueDoubleGroup().Size() / fem->GetNValues();
   if (layout.IdCount() > 0 && ids.Size() / idStride != count) {
     count = std::min(count, ids.Size() / idStride);
-    found.complete = false;
+    complete = false;
   }
   for (std::size_t row = 0; row < count; ++row) {
-    LoadEntry entry{.id = ids.Get(row * idStride, 0),
+    LoadEntry entry{.id = layout.IdCount() > 0 ? ids.Get(row * idStride, 0) : 0,
                     .face = layout.IdCount() == 2 ? ids.Get(row * idStride + 1, 0) : 0,
                     .system = SystemOfEntry(*dynamic, layout.type, row),
                     .magnitudeFunction = IdOfEntry(dynamic->GetMagnitudeFunctionGroup(), row),
                     .phaseFunction = IdOfEntry(dynamic->GetPhaseFunctionGroup(), row),
                     .timeDomain = dynamic->GetDomainDependent()};
-    found.complete &= CollectEntryValues(*fem, row, layout.valueCount, entry);
+    complete &= CollectEntryValues(*fem, row, layout.valueCount, hasPhases, entry);
     if (IsMotion(layout.type)) {
       entry.heldFreedoms = HeldFreedoms(layout.type, entry, ToArray<3>(flags, 3 * row));
     }
     if (!HasPlace(model, layout.place, entry)) {
-      found.complete = false;
+      complete = false;
     } else if (entry.HasValue() || entry.heldFreedoms != 0 || KeepsZero(layout.type)) {
-      found.entries.push_back(entry);
+      visit(entry);
     }
   }
+  return complete;
 }
 
 }  // namespace
 
 bool LoadEntry::HasValue() const { return !std::ranges::all_of(values, IsZero); }
 
-LoadEntries CollectLoadFemData(const QxVmkDataObjectSet& model, const QxVmkDataLoadSet& set,
-                               LoadType type) {
-  LoadEntries found;
+bool CollectLoadFemData(const QxVmkDataObjectSet& model, const QxVmkDataLoadSet& set, LoadType type,
+                        LoadDomain domain, const std::function<void(const LoadEntry&)>& visit) {
   const QxVmkDataLoadGroup* group = GetLoadGroupOfType(set, type);
   const auto* layout = std::ranges::find(kLayouts, type, &EntryLayout::type);
-  if (!group || layout == std::end(kLayouts)) return found;
+  if (!group || layout == std::end(kLayouts)) return true;
+  bool complete = true;
   for (const QxVmkDataObject* load : GetGroupObjects(group->GetLoadGroup())) {
-    CollectLoad(model, load, *layout, found);
+    complete &= CollectLoad(model, load, *layout, domain, visit);
   }
-  return found;
+  return complete;
 }
 
 QxVmkDataLoadGroup* GetLoadGroupOfType(const QxVmkDataLoadSet& set, LoadType type) {

@@ -2,9 +2,10 @@
 #pragma once
 
 #include <array>
-#include <vector>
+#include <functional>
 
 #include "host/structural/loads.h"
+#include "src/bdf/share/steps.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 
@@ -28,13 +29,10 @@ struct LoadEntry {
   int heldFreedoms = 0;  // of a motion, as a mask: those with a value and those held at zero
 };
 
-struct LoadEntries {
-  std::vector<LoadEntry> entries;
-  bool complete = true;  // false when something has no card and is missing from the entries
-};
-
-LoadEntries CollectLoadFemData(const QxVmkDataObjectSet& model, const QxVmkDataLoadSet& set,
-                               LoadType type);
+// Visits the entries one by one, as the sets of many subcases have too many to hold. In a step over
+// frequency, phases follow the magnitudes. False when something has no card and was passed over.
+bool CollectLoadFemData(const QxVmkDataObjectSet& model, const QxVmkDataLoadSet& set, LoadType type,
+                        LoadDomain domain, const std::function<void(const LoadEntry&)>& visit);
 
 // Null when the set has none.
 QxVmkDataLoadGroup* GetLoadGroupOfType(const QxVmkDataLoadSet& set, LoadType type);
