@@ -61,9 +61,12 @@ void InitCardPriorities(QxBdfTranslateContext& context) {
   };
   // These leave records that the other cards of their sub-part look up.
   assign(kFirst, {"MATT1", "MATT4", "DLOAD", "TLOAD1", "TLOAD2", "RLOAD1", "RLOAD2"});
-  assign(kEarly, {"RADM", "CONV"});
+  assign(kEarly, {"RADM"});
   // These name the faces of other elements.
   assign(kLast, {"CHBDYG", "CHBDYE"});
+  // These need to know all that SPCD and TEMPBC prescribe. Among themselves they come in this
+  // order.
+  assign(kLast, {"CONV", "RADBC", "PCONV", "TEMP", "TEMPD"});
 }
 
 }  // namespace

@@ -25,21 +25,19 @@ void WriteGridTemperatures(const QxVmkDataObjectSet& model, const QxVmkDataLoadS
 
 void WriteInitialTemperatureCards(const QxVmkDataObjectSet& model) {
   std::map<int, double> written;
-  for (const CaseKeyword keyword : {CaseKeyword::TemperatureInitial, CaseKeyword::Ic}) {
-    for (const auto& [step, sid] : WrittenSelections(model, keyword)) {
-      const QxVmkDataInitialCondition& initial = *InitialConditionOf(step);
-      const double uniform = initial.GetTemperature();
-      if (const auto [first, isNew] = written.try_emplace(sid, uniform); !isNew) {
-        if (first->second != uniform) {
-          WarnAbout("TEMPD", sid, "its steps differ in their initial temperature; the first holds");
-        }
-        continue;
+  for (const auto& [step, sid] : WrittenInitialTemperatures(model)) {
+    const QxVmkDataInitialCondition& initial = *InitialConditionOf(step);
+    const double uniform = initial.GetTemperature();
+    if (const auto [first, isNew] = written.try_emplace(sid, uniform); !isNew) {
+      if (first->second != uniform) {
+        WarnAbout("TEMPD", sid, "its steps differ in their initial temperature; the first holds");
       }
-      if (initial.GetInitLoadSetId() <= 0 && initial.GetInitialLoadSet()) {
-        WriteGridTemperatures(model, *initial.GetInitialLoadSet(), sid);
-      }
-      CardWriter("TEMPD", InitialTemperatureBannerCount).Int(sid).Real(uniform).End();
+      continue;
     }
+    if (initial.GetInitLoadSetId() <= 0 && initial.GetInitialLoadSet()) {
+      WriteGridTemperatures(model, *initial.GetInitialLoadSet(), sid);
+    }
+    CardWriter("TEMPD", InitialTemperatureBannerCount).Int(sid).Real(uniform).End();
   }
 }
 

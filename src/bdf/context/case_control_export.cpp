@@ -102,10 +102,17 @@ void SettleNumbers(Blocks& blocks) {
   }
 }
 
-void WriteBlocks(int sol, Blocks blocks) {
+bool IsHeatSolution(int sol) { return sol == 153 || sol == 159; }
+
+void WriteBlocks(Model& model, int sol, Blocks blocks) {
   SettleNumbers(blocks);
   std::ranges::sort(blocks, {}, &Block::number);
   WriteSolHeader(sol);
+  if (const auto shared = IsHeatSolution(sol) ? std::nullopt : SharedInitialTemperature(model)) {
+    SubPartContext().sharedInitialTemperature = shared;
+    QxBdfWriter::WriteCaseAssignment(SubPartContext().keywordNames.at(TemperatureInitial),
+                                     shared->second);
+  }
   for (const Block& block : blocks) {
     SubPartContext().exportSubcases[{block.number}] = block.record;
     for (const StepRef place : block.places) RegisterExportStepMap(place, {block.number});
@@ -162,7 +169,7 @@ void WriteCaseControlDynamic(Model& model, int sol, StepType solved) {
     block.number = preloads.empty() ? place.stepNumber : NumberAfterStatics(model, place);
     if (preloads.contains(place.subcaseId)) block.links[Statsub] = preloads.at(place.subcaseId);
   }
-  WriteBlocks(sol, std::move(blocks));
+  WriteBlocks(model, sol, std::move(blocks));
 }
 
 // The static blocks of a buckling deck, which come before all the others.
@@ -225,7 +232,7 @@ void WriteCaseControlSol101(Model& model) {
       WarnAbout("subcase", placed.place.subcaseId, "only its first step is written");
     }
   }
-  WriteBlocks(101, std::move(blocks));
+  WriteBlocks(model, 101, std::move(blocks));
 }
 
 void WriteCaseControlSol105(Model& model) {
@@ -252,7 +259,7 @@ void WriteCaseControlSol105(Model& model) {
     buckling.push_back(block);
   }
   statics.blocks.insert(statics.blocks.end(), buckling.begin(), buckling.end());
-  WriteBlocks(105, std::move(statics.blocks));
+  WriteBlocks(model, 105, std::move(statics.blocks));
 }
 
 void WriteCaseControlSol106(Model& model) {
@@ -268,7 +275,7 @@ void WriteCaseControlSol106(Model& model) {
       blocks.push_back(std::move(block));
     }
   }
-  WriteBlocks(106, std::move(blocks));
+  WriteBlocks(model, 106, std::move(blocks));
 }
 
 void WriteCaseControlSol129(Model& model) {
@@ -276,7 +283,7 @@ void WriteCaseControlSol129(Model& model) {
   for (Block& block : blocks) {
     if (block.record[Tstep] != 0) block.record[Tstep] = std::max(block.number, 1);
   }
-  WriteBlocks(129, std::move(blocks));
+  WriteBlocks(model, 129, std::move(blocks));
 }
 
 void WriteCaseControlSol103(Model& model) {
@@ -295,10 +302,10 @@ void WriteCaseControlSol112(Model& model) {
   WriteCaseControlDynamic(model, 112, StepType::LinearModalTransient);
 }
 void WriteCaseControlSol153(Model& model) {
-  WriteBlocks(153, OneBlockEach(model, StepType::SteadyHeat));
+  WriteBlocks(model, 153, OneBlockEach(model, StepType::SteadyHeat));
 }
 void WriteCaseControlSol159(Model& model) {
-  WriteBlocks(159, OneBlockEach(model, StepType::TransientHeat));
+  WriteBlocks(model, 159, OneBlockEach(model, StepType::TransientHeat));
 }
 
 int WrittenSelectionOf(StepRef place, CaseKeyword keyword) {
@@ -311,6 +318,15 @@ std::vector<WrittenSelection> WrittenSelections(Model& model, CaseKeyword keywor
   for (const auto& [place, step] : AllSteps(model)) {
     const int id = WrittenSelectionOf(place, keyword);
     if (id != 0) selections.push_back({*step, id});
+  }
+  return selections;
+}
+
+std::vector<WrittenSelection> WrittenInitialTemperatures(Model& model) {
+  std::vector<WrittenSelection> selections = WrittenSelections(model, TemperatureInitial);
+  for (const WrittenSelection& ic : WrittenSelections(model, Ic)) selections.push_back(ic);
+  if (const auto& shared = SubPartContext().sharedInitialTemperature) {
+    selections.push_back({*FindStep(model, shared->first), shared->second});
   }
   return selections;
 }

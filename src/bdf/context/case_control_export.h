@@ -33,4 +33,7 @@ struct WrittenSelection {
 std::vector<WrittenSelection> WrittenSelections(const QxVmkDataObjectSet& model,
                                                 CaseKeyword keyword);
 
+// The same for initial temperatures, whichever line selects them.
+std::vector<WrittenSelection> WrittenInitialTemperatures(const QxVmkDataObjectSet& model);
+
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -77,6 +77,13 @@ int PlanSpcId(const QxVmkDataObjectSet& model, int spcSet, const LoadSetUse* use
 
 }  // namespace
 
+std::size_t InertiaCards::Add(const LoadEntry& entry) {
+  Vector& vector = vectors_[{entry.system, entry.values}];
+  const std::size_t use = vector.usesOfGrid[entry.id]++;
+  if (use == vector.cards.size()) vector.cards.push_back(count_++);
+  return vector.cards[use];
+}
+
 bool LoadSetUse::Collect(const QxVmkDataObjectSet& model, LoadType type,
                          const std::function<void(const LoadEntry&)>& visit) const {
   if (isInitial && type == LoadType::Temperature) return true;
@@ -94,8 +101,9 @@ LoadRoute LoadSetUse::RouteOf(LoadType type, const LoadEntry& entry) const {
   }
   if (!entry.HasValue()) return ConstraintSet;
   if (isDynamic) return Dynamic;
-  if (type == LoadType::Gravity) return Gravity;
-  return type == LoadType::Acceleration && !IsEnforced(type, entry) ? Acceleration : Static;
+  const bool isField =
+      type == LoadType::Gravity || (type == LoadType::Acceleration && !IsEnforced(type, entry));
+  return isField ? Inertia : Static;
 }
 
 bool LoadSetUse::IsEnforced(LoadType type, const LoadEntry& entry) const {
@@ -104,9 +112,7 @@ bool LoadSetUse::IsEnforced(LoadType type, const LoadEntry& entry) const {
 }
 
 int LoadSetUse::StaticSidCount() const {
-  using enum LoadRoute;
-  return static_cast<int>(routes.count(Static) + routes.count(Gravity) +
-                          routes.count(Acceleration));
+  return static_cast<int>(routes.count(LoadRoute::Static) + inertiaCardCount);
 }
 
 SetSelections::SetSelections(const QxVmkDataObjectSet& model) {
@@ -138,9 +144,13 @@ void SetSelections::FindUses(const QxVmkDataObjectSet& model) {
     usedSets_.insert(set);
   }
   for (LoadSetUse& use : uses_) {
-    ForEachEntry(model, use, [&use](LoadType type, const LoadEntry& entry) {
-      use.routes.insert(use.RouteOf(type, entry));
+    std::map<LoadType, InertiaCards> inertia;
+    ForEachEntry(model, use, [&](LoadType type, const LoadEntry& entry) {
+      const LoadRoute route = use.RouteOf(type, entry);
+      use.routes.insert(route);
+      if (route == LoadRoute::Inertia) inertia[type].Add(entry);
     });
+    for (const auto& [type, cards] : inertia) use.inertiaCardCount += cards.Count();
   }
 }
 

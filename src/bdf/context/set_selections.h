@@ -14,11 +14,28 @@ namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 // How a load reaches its subcase.
 enum class LoadRoute {
   Static,         // LOAD
-  Gravity,        // LOAD; a GRAV shares its SID with no other kind of card
-  Acceleration,   // LOAD; nor does an ACCEL1
+  Inertia,        // LOAD; a GRAV or ACCEL1 shares its SID with no other card
   Dynamic,        // DLOAD
   ThermalLoad,    // TEMPERATURE(LOAD)
   ConstraintSet,  // SPC
+};
+
+// Sorts the entries of one set and type onto GRAV or ACCEL1 cards. Those with the same vector share
+// a card, which names no grid twice.
+class InertiaCards {
+ public:
+  // Cards are counted from 0 as they are needed.
+  std::size_t Add(const LoadEntry& entry);
+  std::size_t Count() const { return count_; }
+
+ private:
+  struct Vector {
+    std::vector<std::size_t> cards;
+    std::map<int, std::size_t> usesOfGrid;
+  };
+
+  std::map<std::pair<int, LoadEntry::Values>, Vector> vectors_;
+  std::size_t count_ = 0;
 };
 
 // A load set as its static steps use it, or as its dynamic ones do.
@@ -39,6 +56,7 @@ struct LoadSetUse {
   bool isInitial = false;  // its temperatures are initial ones and no load
   bool allHaveSpcSet = true;
   std::set<LoadRoute> routes;
+  std::size_t inertiaCardCount = 0;
 };
 
 class SetSelections {

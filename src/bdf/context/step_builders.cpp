@@ -75,6 +75,7 @@ void BuildStepsSol106(Model& model) {
     SubcaseRecord& modes = modeRecords[second];
     modes[Spc] = record[Spc];
     modes[Mpc] = record[Mpc];
+    modes[TemperatureInitial] = record[TemperatureInitial];
     modes[Method] = std::exchange(record[Method], 0);
   }
   Records().merge(modeRecords);

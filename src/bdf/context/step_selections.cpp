@@ -115,4 +115,25 @@ SubcaseRecord SelectionsOf(const QxVmkDataObjectSet& model, const PlacedStep& pl
   return record;
 }
 
+std::optional<std::pair<StepRef, int>> SharedInitialTemperature(const QxVmkDataObjectSet& model) {
+  using Start = std::pair<const QxVmkDataLoadSet*, double>;
+  const auto startOf = [&model](const PlacedStep& placed) {
+    const QxVmkDataInitialCondition* initial = InitialConditionOf(*placed.step);
+    return Start(InitialLoadSetOf(model, *placed.step), initial ? initial->GetTemperature() : 0.0);
+  };
+  const std::vector<PlacedStep> steps = AllSteps(model);
+  const auto first = std::ranges::find_if(
+      steps, [&](const PlacedStep& placed) { return startOf(placed) != Start(); });
+  if (first == steps.end()) return std::nullopt;
+  for (const PlacedStep& placed : steps) {
+    const bool followsPreload =
+        placed.place.stepNumber > 1 && StepTypeOf(*placed.step) != StepType::Static;
+    if (startOf(placed) == startOf(*first) || (followsPreload && startOf(placed) == Start()))
+      continue;
+    WarnAbout("subcase", placed.place.subcaseId,
+              "the steps differ in their initial temperature; the first that has one decides");
+  }
+  return std::pair(first->place, InitialTemperatureId(*first));
+}
+
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -62,6 +62,9 @@ struct QxVmkNastranCaseControlTables {
   std::map<SubcaseKey, SubcaseRecord> exportSubcases;  // as they were written
   int solNumber = 0;
 
+  // The step whose initial temperature is selected above the subcases, and under which id.
+  std::optional<std::pair<StepRef, int>> sharedInitialTemperature;
+
   // The ids that the written case control selects in place of the model's own.
   std::map<int, int> loadIdRemap;                // by load set
   std::map<int, int> temperatureLoadIdRemap;     // by load set
@@ -133,7 +136,7 @@ class QxVmkNastranSubPartContext : public QxVmkNastranCaseControlTables {
   const std::map<int, std::vector<int>>& GetIdGroups() const { return idGroups; }
 
   // The points of the deck that serve as ambient points, and those written as such.
-  std::map<int, AmbientTemperatures> ambientPointTemperatures;
+  std::set<int> ambientPoints;
   std::map<AmbientTemperatures, int> writtenAmbientPoints;
 
  private:

@@ -27,12 +27,17 @@ bool RequireGrid(const QxVmkDataObjectSet& model, int id) {
   return false;
 }
 
-std::vector<int> ExpandPointList(std::span<const std::string> fields) {
-  if (sortedPoints.empty() && std::ranges::find(fields, "THRU") != fields.end()) {
+const std::vector<int>& DeckPoints() {
+  if (sortedPoints.empty()) {
     for (const auto& [id, system] : SubPartContext().GetIdMap()) sortedPoints.push_back(id);
     std::ranges::sort(sortedPoints);
   }
-  return ExpandIdList(fields, sortedPoints);
+  return sortedPoints;
+}
+
+std::vector<int> ExpandPointList(std::span<const std::string> fields) {
+  const bool hasRange = std::ranges::find(fields, "THRU") != fields.end();
+  return ExpandIdList(fields, hasRange ? std::span(DeckPoints()) : std::span<const int>());
 }
 
 int DisplacementSystemOf(const QxVmkDataObjectSet& model, int grid) {

@@ -13,6 +13,9 @@ namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 // False, with a warning, for a scalar point and for an id that names nothing.
 bool RequireGrid(const QxVmkDataObjectSet& model, int id);
 
+// The grids and scalar points of the deck, ascending.
+const std::vector<int>& DeckPoints();
+
 // A THRU range gives only the grids and scalar points of the deck.
 std::vector<int> ExpandPointList(std::span<const std::string> fields);
 

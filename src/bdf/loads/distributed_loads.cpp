@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include <map>
 #include "src/bdf/loads/deck_points.h"
 #include "src/bdf/loads/load_export.h"
 #include "src/bdf/loads/load_store.h"
@@ -79,6 +80,24 @@ std::vector<int> ShellFacesInRange(const QxVmkDataObjectSet& model, std::string_
   return faces;
 }
 
+std::map<int, std::vector<int>> ByCornerCount(const QxVmkDataObjectSet& model,
+                                              const std::vector<int>& faces) {
+  std::map<int, std::vector<int>> sorted;
+  for (std::size_t i = 0; i < faces.size(); i += 2) {
+    const ElementType type = GetElementTypeById(model, faces[i]);
+    std::vector<int>& alike =
+        sorted[CountFaceCorners(type, MapFaceIdToNastran(type, faces[i + 1]))];
+    alike.insert(alike.end(), {faces[i], faces[i + 1]});
+  }
+  return sorted;
+}
+
+double MeanPressure(std::span<const double> corners) {
+  if (std::ranges::min(corners) == std::ranges::max(corners)) return corners.front();
+  Warn("the corner pressures differ and are replaced by their mean");
+  return std::accumulate(corners.begin(), corners.end(), 0.0) / static_cast<double>(corners.size());
+}
+
 }  // namespace
 
 bool ReadCardPLOAD1(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
@@ -128,17 +147,15 @@ bool ReadCardPLOAD4(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
       fields->Text(G1) == "THRU" ? ShellFacesInRange(*model, fields->Text(EID), fields->Text(EID2))
                                  : LoadedFace(*model, fields->Int(EID), fields->Ints<2>(G1));
   const auto corners = fields->Reals<4>(P1);
-  const double pressure = std::accumulate(corners.begin(), corners.end(), 0.0) / 4;
-  if (std::ranges::min(corners) != std::ranges::max(corners)) {
-    Warn("the corner pressures differ and are replaced by their mean");
+  const Vec3 given = fields->Reals<3>(N1);
+  const bool isNormal = VectorNorm(given) <= kSmallestDirection;
+  const int system = isNormal ? kElementSystem : RequireSystem(*model, fields->Int(CID));
+  const Vec3 direction = isNormal ? Vec3{0, 0, 1} : NormalizeVector(given);
+  for (const auto& [count, alike] : ByCornerCount(*model, faces)) {
+    const double pressure = MeanPressure(std::span(corners).first(count));
+    AddLoadValues(*model, fields->Int(SID),
+                  {LoadType::FacePressure, system, alike, ScaleVector(pressure, direction)});
   }
-
-  const Vec3 direction = fields->Reals<3>(N1);
-  const bool isNormal = VectorNorm(direction) <= kSmallestDirection;
-  AddLoadValues(
-      *model, fields->Int(SID),
-      {LoadType::FacePressure, isNormal ? kElementSystem : RequireSystem(*model, fields->Int(CID)),
-       faces, ScaleVector(pressure, isNormal ? Vec3{0, 0, 1} : NormalizeVector(direction))});
   return true;
 }
 

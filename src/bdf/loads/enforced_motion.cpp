@@ -29,6 +29,8 @@ struct EnforcedMotionState {
   FreedomsBySet prescribed;
   FreedomsBySet moved;
   std::set<int> movingLoadSets;
+
+  std::map<int, EnforcedTemperature> temperatures;  // by point
 };
 
 EnforcedMotionState state;
@@ -180,11 +182,21 @@ bool ReadCardSPCD(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
 
 void EnforceTemperature(QxVmkDataObjectSet& model, int sid, int point, double temperature) {
   const LoadTargets& targets = ResolveLoadTargets(model, sid);
-  if (!targets.empty() && SubPartContext().ambientPointTemperatures.contains(point)) {
-    Warn("convection and radiation keep the ambient temperature that the SPC set gives");
+  EnforcedTemperature& enforced = state.temperatures[point];
+  for (const QxLoadTarget& target : targets) {
+    if (target.record.tableId1 != 0) {
+      enforced.variesInTime = true;
+    } else {
+      enforced.constantByLoadSet[target.loadSetId] +=
+          target.scale * target.record.factor * temperature;
+    }
   }
+  // A scalar point lives on only as an ambient temperature.
+  if (SubPartContext().IsMarkedId(point)) return;
   Enforce(model, targets, {point, kTemperatureFreedom, temperature});
 }
+
+const EnforcedTemperature& EnforcedTemperatureOf(int point) { return state.temperatures[point]; }
 
 void NoteSpcValue(QxVmkDataObjectSet& model, int spcSet, const PointValue& given) {
   // The load sets have to be split now, while they are empty.

@@ -20,6 +20,13 @@ inline constexpr int kTemperatureFreedom = FreedomBit(1);
 // For an SPCD or TEMPBC that is selected as a load.
 void EnforceTemperature(QxVmkDataObjectSet& model, int sid, int point, double temperature);
 
+// What such cards give a point in place of the value of its SPC.
+struct EnforcedTemperature {
+  std::map<int, double> constantByLoadSet;
+  bool variesInTime = false;
+};
+const EnforcedTemperature& EnforcedTemperatureOf(int point);
+
 // An SPCD overrides the value of an SPC, so these wait for the last card. In a heat deck they are
 // temperatures.
 void NoteSpcValue(QxVmkDataObjectSet& model, int spcSet, const PointValue& given);

@@ -31,7 +31,7 @@ constexpr double kCoefficientTolerance = 1e-7;
 struct QxConvRecord {
   int boundaryId;
   std::vector<int> faceIds;
-  AmbientTemperatures ambient;
+  AmbientByLoadSet ambient;
 };
 
 struct RadiationMaterial {
@@ -95,19 +95,19 @@ double GetConvectionCoefficient(const QxVmkDataObjectSet& model, int materialId)
   return value->GetDigitValue();
 }
 
-// In each SPC set that holds the first point, the mean of the points that it holds.
-AmbientTemperatures MeanAmbient(QxVmkDataObjectSet& model, std::span<const int> points) {
+// In each step that holds the first point, the mean of the points that it holds.
+AmbientByLoadSet MeanAmbient(QxVmkDataObjectSet& model, std::span<const int> points) {
   std::map<int, std::pair<double, int>> sums;
   for (const int& point : points) {
     if (point == 0 && &point != points.data()) continue;
-    for (const auto& [spcSet, temperature] : GetAmbientTemperature(model, point)) {
-      if (&point != points.data() && !sums.contains(spcSet)) continue;
-      sums[spcSet].first += temperature;
-      ++sums[spcSet].second;
+    for (const auto& [loadSet, temperature] : GetAmbientTemperature(model, point)) {
+      if (&point != points.data() && !sums.contains(loadSet)) continue;
+      sums[loadSet].first += temperature;
+      ++sums[loadSet].second;
     }
   }
-  AmbientTemperatures mean;
-  for (const auto& [spcSet, sum] : sums) mean[spcSet] = sum.first / sum.second;
+  AmbientByLoadSet mean;
+  for (const auto& [loadSet, sum] : sums) mean[loadSet] = sum.first / sum.second;
   return mean;
 }
 
@@ -126,7 +126,12 @@ std::vector<Exchange> CollectExchanges(const QxVmkDataObjectSet& model, LoadType
   std::map<FaceLoad, std::vector<std::size_t>> rows;
   std::map<std::pair<FaceLoad, int>, std::size_t> repeats;  // a face may be loaded twice in one set
   std::set<int> reported;
+  std::set<int> varying;
   ForEachLoad(model, type, [&](CollectedLoad load) {
+    if (load.magnitudeFunction != 0 && varying.insert(load.sid).second) {
+      WarnAbout("load set", load.sid,
+                "convection and radiation are written without their functions of time");
+    }
     const double temperature = std::exchange(load.values[ambientValue], 0.0);
     const FaceLoad faceLoad = {load.id, load.face, load.values};
     for (const int spcSet : SubPartContext().GetSetSelections(model).SpcSetsOfLoadSet(load.sid)) {
@@ -185,10 +190,10 @@ bool ReadCardPCONV(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   }
   const double coefficient = GetConvectionCoefficient(*model, fields->Int(MID));
   for (const QxConvRecord& record : records.mapped()) {
-    for (const auto& [spcSet, ambient] : record.ambient) {
-      MergeLoadValues(*model, CaseKeyword::Spc, spcSet,
-                      {LoadType::FaceConvection, kBasicSystem, record.faceIds,
-                       std::array{coefficient, ambient}});
+    for (const auto& [loadSet, ambient] : record.ambient) {
+      AddLoadValues(*model, QxLoadTarget{loadSet},
+                    {LoadType::FaceConvection, kBasicSystem, record.faceIds,
+                     std::array{coefficient, ambient}});
     }
   }
   return true;
@@ -230,12 +235,12 @@ bool ReadCardRADBC(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
     Warn(Message::MissingRadiationMaterial);
     return true;
   }
-  for (const auto& [spcSet, ambient] : GetAmbientTemperature(*model, fields->Int(NODAMB))) {
+  for (const auto& [loadSet, ambient] : GetAmbientTemperature(*model, fields->Int(NODAMB))) {
     for (const int id : boundaryIds) {
       const auto [absorptivity, emissivity] = RadiationMaterials.at(id);
-      MergeLoadValues(*model, CaseKeyword::Spc, spcSet,
-                      {LoadType::FaceRadiation, kBasicSystem, GetRegionIds(*model, id),
-                       std::array{emissivity, absorptivity, ambient, fields->Real(FAMB)}});
+      AddLoadValues(*model, QxLoadTarget{loadSet},
+                    {LoadType::FaceRadiation, kBasicSystem, GetRegionIds(*model, id),
+                     std::array{emissivity, absorptivity, ambient, fields->Real(FAMB)}});
     }
   }
   Warn(Message::ControlNodeUnused);

@@ -1,5 +1,6 @@
 #include "src/bdf/loads/load_export.h"
 
+#include "src/bdf/context/case_control_export.h"
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/loads/dynamic_loads.h"
 #include "src/bdf/share/lookup.h"
@@ -75,11 +76,10 @@ void QxLoadExportCollector::CollectLoadsOfType() {
 
 void QxLoadExportCollector::CollectInitialConditionLoads() {
   std::set<int> collected;
-  for (const auto& [place, step] : AllSteps(model_)) {
-    const QxVmkDataLoadSet* set = InitialLoadSetOf(model_, *step);
-    if (!set || !IsHeatTransfer(StepTypeOf(*step))) continue;
-    const int sid = InitialConditionOf(*step)->GetInitLoadSetId();
-    if (sid <= 0 || !collected.insert(sid).second) continue;
+  for (const WrittenSelection& initial : WrittenInitialTemperatures(model_)) {
+    const QxVmkDataLoadSet* set = InitialLoadSetOf(model_, initial.step);
+    const int sid = InitialConditionOf(initial.step)->GetInitLoadSetId();
+    if (!set || sid <= 0 || !collected.insert(sid).second) continue;
     const auto visit = [&](const LoadEntry& entry) { visit_({entry, sid}); };
     if (!CollectLoadFemData(model_, *set, type_, LoadDomain::Static, visit))
       WarnOfUnwrittenLoads(*set);
@@ -96,16 +96,19 @@ void QxLoadExportCollector::CheckLoadSetStepType(const QxVmkDataLoadSet& set) co
 }
 
 void QxLoadExportCollector::CollectLoadIds(const LoadSetUse& use) {
-  separateSid_ = 0;
+  inertiaCards_ = {};
+  separateSids_.clear();
   exciteIds_.clear();
   // A static and a dynamic step that share the set select the same temperature cards.
   const bool thermalIsWritten =
       use.routes.contains(LoadRoute::ThermalLoad) && !thermalSets_.insert(use.set->id).second;
   const bool complete = use.Collect(model_, type_, [&](const LoadEntry& entry) {
     CollectedLoad load{entry, 0, use.RouteOf(type_, entry), &use, use.IsEnforced(type_, entry)};
+    // A GRAV does not share an EXCITEID either.
+    if (type_ == LoadType::Gravity) exciteIds_.clear();
     if (load.route != LoadRoute::Dynamic) {
       if (load.route == LoadRoute::ThermalLoad && thermalIsWritten) return;
-      load.sid = CollectStaticLoadIds(use, load.route);
+      load.sid = CollectStaticLoadIds(load);
       visit_(load);
     } else if (LoadDomainOf(use.stepType) == LoadDomain::Time) {
       load.sid = AssignDynamicLoadIds(use.set->id, load.magnitudeFunction);
@@ -117,15 +120,18 @@ void QxLoadExportCollector::CollectLoadIds(const LoadSetUse& use) {
   if (!complete) WarnOfUnwrittenLoads(*use.set);
 }
 
-int QxLoadExportCollector::CollectStaticLoadIds(const LoadSetUse& use, LoadRoute route) {
-  using enum LoadRoute;
-  if (route == ThermalLoad) return SubPartContext().GetOrAllocTemperatureLoadSetId(use.set->id);
-  if ((route != Gravity && route != Acceleration) || use.StaticSidCount() == 1) return use.set->id;
-  if (separateSid_ == 0) {
-    separateSid_ = SubPartContext().NextId(IdKind::Load);
-    LoadExportContext().AddSeparateLoadSid(use, separateSid_);
+int QxLoadExportCollector::CollectStaticLoadIds(const CollectedLoad& load) {
+  const LoadSetUse& use = *load.use;
+  if (load.route == LoadRoute::ThermalLoad) {
+    return SubPartContext().GetOrAllocTemperatureLoadSetId(use.set->id);
   }
-  return separateSid_;
+  if (load.route != LoadRoute::Inertia || use.StaticSidCount() == 1) return use.set->id;
+  const std::size_t card = inertiaCards_.Add(load);
+  if (card == separateSids_.size()) {
+    separateSids_.push_back(SubPartContext().NextId(IdKind::Load));
+    LoadExportContext().AddSeparateLoadSid(use, separateSids_.back());
+  }
+  return separateSids_[card];
 }
 
 int QxLoadExportCollector::AssignDynamicLoadIds(int loadSetId, int magnitudeFunction) {

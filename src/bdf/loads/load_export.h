@@ -75,7 +75,7 @@ class QxLoadExportCollector {
   // Those of every step's load set, each set once.
   void CollectLoadsOfType();
 
-  // Those of the heat steps' initial sets that have an id, each set once.
+  // Those of the selected initial sets that have an id, each set once.
   void CollectInitialConditionLoads();
 
  private:
@@ -84,7 +84,7 @@ class QxLoadExportCollector {
 
   void CheckLoadSetStepType(const QxVmkDataLoadSet& set) const;
   void CollectLoadIds(const LoadSetUse& use);
-  int CollectStaticLoadIds(const LoadSetUse& use, LoadRoute route);
+  int CollectStaticLoadIds(const CollectedLoad& load);
   int AssignDynamicLoadIds(int loadSetId, int magnitudeFunction);
   void WriteFrequencyLoads(int loadSetId, const CollectedLoad& load);
 
@@ -94,7 +94,8 @@ class QxLoadExportCollector {
   std::set<int> thermalSets_;
 
   // Of the load set at hand.
-  int separateSid_ = 0;
+  InertiaCards inertiaCards_;
+  std::vector<int> separateSids_;  // by inertia card
   std::map<Excitation, int> exciteIds_;
 };
 

@@ -1,5 +1,6 @@
 #include "src/bdf/loads/nodal_loads.h"
 
+#include <map>
 #include "src/bdf/loads/deck_points.h"
 #include "src/bdf/loads/enforced_motion.h"
 #include "src/bdf/loads/load_export.h"
@@ -101,10 +102,20 @@ bool WriteCardsGRAV(QxVmkDataObjectSet* model) {
 }
 
 bool WriteCardsACCEL1(QxVmkDataObjectSet* model) {
-  WriteEnforcedMotion(*model, LoadType::Acceleration, [](const CollectedLoad& load) {
-    CardWriter card("ACCEL1", LoadBannerCount);
-    WriteVector(card.Int(load.sid), load).Blank(2).Int(load.id).End();
+  struct Card {
+    CollectedLoad load;
+    std::vector<int> grids;
+  };
+  std::map<int, Card> cards;  // by SID
+  WriteEnforcedMotion(*model, LoadType::Acceleration, [&cards](const CollectedLoad& load) {
+    cards.try_emplace(load.sid, Card{load}).first->second.grids.push_back(load.id);
   });
+  for (const auto& [sid, card] : cards) {
+    WriteVector(CardWriter("ACCEL1", LoadBannerCount).Int(sid), card.load)
+        .Blank(2)
+        .Ints(card.grids)
+        .End();
+  }
   return true;
 }
 

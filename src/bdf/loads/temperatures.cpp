@@ -3,6 +3,7 @@
 #include <map>
 #include <unordered_map>
 
+#include <algorithm>
 #include "src/bdf/loads/deck_points.h"
 #include "src/bdf/loads/enforced_motion.h"
 #include "src/bdf/loads/load_export.h"
@@ -10,6 +11,7 @@
 #include "src/bdf/loads/set_unions.h"
 #include "src/bdf/share/geometry.h"
 #include "src/bdf/share/lookup.h"
+#include "src/bdf/share/mesh_lookup.h"
 #include "src/bdf/share/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
@@ -20,11 +22,14 @@ struct TemperatureSet {
   bool isThermalLoad = false;
   LoadTargets excited;
   Steps startingFromIt;
-  int initialSetId = 0;  // made with the first TEMP
+  int initialSetId = 0;          // made when it is first needed
+  std::vector<int> loadedGrids;  // those that its TEMP cards name
+  bool hasUniform = false;
 };
 
 std::map<int, TemperatureSet> temperatureSets;
 std::unordered_map<int, AmbientTemperatures> SpcNodeValues;  // by point
+std::unordered_map<int, AmbientByLoadSet> ambients;          // by point
 
 void WarnOfUnusedSet(int sid) {
   std::vector<StepRef> steps;
@@ -46,28 +51,31 @@ TemperatureSet& TemperatureSetOf(QxVmkDataObjectSet& model, int sid) {
   if (!HasHeatTransferStep(model)) {
     set.isThermalLoad = !FindStepsSelecting(model, CaseKeyword::TemperatureLoad, sid).empty();
     set.excited = ResolveDynamicTargets(model, sid);
-    if (!set.startingFromIt.empty()) {
-      Warn(
-          "the initial temperature of a structural solution is not written; the materials' "
-          "reference temperatures take its place");
-    }
   }
   if (!set.isThermalLoad && set.excited.empty() && set.startingFromIt.empty()) WarnOfUnusedSet(sid);
   return set;
 }
 
 // It takes the deck's id, unless a subcase's load set has that.
-int CreateInitialLoadSet(QxVmkDataObjectSet& model, int sid, const Steps& steps) {
+int EnsureInitialLoadSet(QxVmkDataObjectSet& model, int sid, TemperatureSet& set) {
+  if (set.initialSetId != 0) return set.initialSetId;
   const int id =
       sid > 0 && !FindLoadSetById(model, sid) ? sid : SubPartContext().NextId(IdKind::Load);
-  auto& set = CreateObject<QxVmkDataLoadSet>(model, "default", id);
-  for (const QxVmkDataAnalysisStep* step : steps) {
+  auto& loadSet = CreateObject<QxVmkDataLoadSet>(model, "default", id);
+  for (const QxVmkDataAnalysisStep* step : set.startingFromIt) {
     if (QxVmkDataInitialCondition* initial = InitialConditionOf(*step)) {
-      initial->SetInitialLoadSet(&set);
+      initial->SetInitialLoadSet(&loadSet);
       initial->SetInitLoadSetId(id);
     }
   }
-  return id;
+  return set.initialSetId = id;
+}
+
+void LoadGrids(QxVmkDataObjectSet& model, int sid, const TemperatureSet& set,
+               std::span<const int> grids, double temperature) {
+  const LoadValues given = {LoadType::Temperature, kBasicSystem, grids, {&temperature, 1}};
+  if (set.isThermalLoad) MergeLoadValues(model, CaseKeyword::TemperatureLoad, sid, given);
+  for (const QxLoadTarget& target : set.excited) AddLoadValues(model, target, given);
 }
 
 void AddTemperatureLoad(QxVmkDataObjectSet& model, int sid, int grid, double temperature) {
@@ -75,14 +83,32 @@ void AddTemperatureLoad(QxVmkDataObjectSet& model, int sid, int grid, double tem
   // An ambient point starts at the temperature at which it is held.
   if (SubPartContext().IsMarkedId(grid) && SpcNodeValues.contains(grid)) return;
   if (!RequireGrid(model, grid)) return;
-  const LoadValues given = {LoadType::Temperature, kBasicSystem, {&grid, 1}, {&temperature, 1}};
-  if (set.isThermalLoad) MergeLoadValues(model, CaseKeyword::TemperatureLoad, sid, given);
-  for (const QxLoadTarget& target : set.excited) AddLoadValues(model, target, given);
+  LoadGrids(model, sid, set, {&grid, 1}, temperature);
+  set.loadedGrids.push_back(grid);
   if (set.startingFromIt.empty()) return;
-  if (set.initialSetId == 0) {
-    set.initialSetId = CreateInitialLoadSet(model, sid, set.startingFromIt);
+  AddLoadValues(model, QxLoadTarget{EnsureInitialLoadSet(model, sid, set)},
+                {LoadType::Temperature, kBasicSystem, {&grid, 1}, {&temperature, 1}});
+}
+
+// A load has no uniform temperature, so it goes to each grid that no TEMP names.
+void AddUniformTemperature(QxVmkDataObjectSet& model, int sid, double temperature) {
+  TemperatureSet& set = TemperatureSetOf(model, sid);
+  if (std::exchange(set.hasUniform, true)) {
+    return WarnAbout("TEMPD", sid, "the set has a uniform temperature already; left out");
   }
-  AddLoadValues(model, QxLoadTarget{set.initialSetId}, given);
+  if (set.isThermalLoad || !set.excited.empty()) {
+    std::ranges::sort(set.loadedGrids);
+    std::vector<int> others;
+    std::ranges::set_difference(DeckPoints(), set.loadedGrids, std::back_inserter(others));
+    std::erase_if(others, [&model](int point) { return !GetNodeCoordinates(model, point); });
+    LoadGrids(model, sid, set, others, temperature);
+  }
+  if (set.startingFromIt.empty()) return;
+  for (const QxVmkDataAnalysisStep* step : set.startingFromIt) {
+    if (auto* initial = InitialConditionOf(*step)) initial->SetTemperature(temperature);
+  }
+  // Only a set tells a start at 0 degrees from one at the materials' reference temperatures.
+  if (temperature == 0.0 && !HasHeatTransferStep(model)) EnsureInitialLoadSet(model, sid, set);
 }
 
 void SetSubcaseAmbientTemp(QxVmkDataObjectSet& model, int spcSet, double temperature) {
@@ -141,19 +167,7 @@ bool ReadCardTEMPD(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
   for (std::size_t i = 0; T1 + i < fields->Size(); i += 2) {
-    const int sid = fields->Int(SID1 + i);
-    const TemperatureSet& set = TemperatureSetOf(*model, sid);
-    if (set.isThermalLoad || !set.excited.empty()) {
-      WarnAbout("TEMPD", sid,
-                "a uniform temperature load is left out; only the grids on TEMP cards keep theirs");
-    }
-    // The initial condition is the only place that the model has for a uniform temperature.
-    const Steps& steps = set.isThermalLoad && set.startingFromIt.empty()
-                             ? FindStepsSelecting(*model, CaseKeyword::TemperatureLoad, sid)
-                             : set.startingFromIt;
-    for (const QxVmkDataAnalysisStep* step : steps) {
-      if (auto* initial = InitialConditionOf(*step)) initial->SetTemperature(fields->Real(T1 + i));
-    }
+    AddUniformTemperature(*model, fields->Int(SID1 + i), fields->Real(T1 + i));
   }
   return true;
 }
@@ -188,18 +202,31 @@ void HoldTemperature(QxVmkDataObjectSet& model, int sid, int point, double tempe
   }
 }
 
-const AmbientTemperatures& GetAmbientTemperature(QxVmkDataObjectSet& model, int point) {
+const AmbientByLoadSet& GetAmbientTemperature(QxVmkDataObjectSet& model, int point) {
   const auto held = SpcNodeValues.find(point);
   if (held == SpcNodeValues.end()) {
     ThrowError(SubPartContext().IsMarkedId(point) ? Message::AmbientPointWithoutValue
                                                   : Message::AmbientGridWithoutValue);
   }
-  if (SubPartContext().ambientPointTemperatures.try_emplace(point, held->second).second) {
-    for (const auto& [spcSet, temperature] : held->second) {
-      SetSubcaseAmbientTemp(model, spcSet, temperature);
+  AmbientByLoadSet& ambient = ambients[point];
+  if (!SubPartContext().ambientPoints.insert(point).second) return ambient;
+
+  const EnforcedTemperature& enforced = EnforcedTemperatureOf(point);
+  if (enforced.variesInTime) {
+    WarnAbout(
+        "ambient point", point,
+        "its change in time is left out of convection and radiation; the value of its SPC holds");
+  }
+
+  for (const auto& [spcSet, temperature] : held->second) {
+    EnsureSubcaseLoadSets(model, CaseKeyword::Spc, spcSet);
+    for (QxVmkDataAnalysisStep* step : FindStepsSelecting(model, CaseKeyword::Spc, spcSet)) {
+      const auto given = enforced.constantByLoadSet.find(step->GetLoadSet());
+      step->SetAmbientTemp(given == enforced.constantByLoadSet.end() ? temperature : given->second);
+      ambient[step->GetLoadSet()] = step->GetAmbientTemp();
     }
   }
-  return held->second;
+  return ambient;
 }
 
 bool RequireHeatTransfer(QxVmkDataObjectSet& model) {
@@ -211,6 +238,7 @@ bool RequireHeatTransfer(QxVmkDataObjectSet& model) {
 void ResetTemperatures() {
   temperatureSets.clear();
   SpcNodeValues = {};
+  ambients = {};
 }
 
 bool WriteCardsTEMP(QxVmkDataObjectSet* model) {

@@ -11,8 +11,10 @@ KindExporter WriteCardsTEMP;
 // For an SPC, SPC1 or TEMPBC of the set. The first value for a point stays.
 void HoldTemperature(QxVmkDataObjectSet& model, int sid, int point, double temperature);
 
-// Makes the point an ambient point. Throws when no selected set holds it.
-const AmbientTemperatures& GetAmbientTemperature(QxVmkDataObjectSet& model, int point);
+// Makes the point an ambient point, and gives its temperature in the load set of each step that
+// holds it. Throws when no selected set does.
+using AmbientByLoadSet = std::map<int, double>;
+const AmbientByLoadSet& GetAmbientTemperature(QxVmkDataObjectSet& model, int point);
 
 // False, with a warning, in a deck where the card would turn into a load of another meaning.
 bool RequireHeatTransfer(QxVmkDataObjectSet& model);

@@ -41,7 +41,12 @@ void WriteCardSPOINT(const QxVmkDataObjectSet& model) {
   for (const auto& [place, step] : AllSteps(model)) {
     const bool given = !IsZero(step->GetAmbientTemp());
     if (const int spcSet = SubPartContext().GetSpcSetIdForCase(model, *step); spcSet != 0) {
-      temperatures.try_emplace(spcSet, step->GetAmbientTemp());
+      double& temperature = temperatures[spcSet];
+      if (IsZero(temperature)) temperature = step->GetAmbientTemp();
+      if (given && temperature != step->GetAmbientTemp()) {
+        WarnAbout("subcase", place.subcaseId,
+                  "it gets the ambient temperature of an earlier step with the same SPC set");
+      }
       anyGiven |= given;
     } else if (given) {
       const MessageSubject subject("subcase", place.subcaseId);
@@ -113,7 +118,7 @@ void WarnOfUnkeptNodeData(const QxVmkDataObjectSet& model) {
               "other directions");
   }
   for (const int id : context.GetMarkedIds()) {
-    if (!context.ambientPointTemperatures.contains(id)) {
+    if (!context.ambientPoints.contains(id)) {
       WarnAbout("SPOINT", id,
                 "a scalar point is not kept unless it carries an ambient temperature");
     }

@@ -219,6 +219,13 @@ int FindElementFaceByNodes(const QxVmkDataObjectSet& model, std::span<const int>
   return GetFaceOfElement(model, FindElementByNodes(nodeIds), nodeIds);
 }
 
+int CountFaceCorners(ElementType type, int face) {
+  const Family* family = FamilyOf(type);
+  if (family && family->solidFaces)
+    return static_cast<int>(family->solidFaces->at(face - 1).corners.size());
+  return type == ElementType::Tria3 || type == ElementType::Tria6 ? 3 : 4;
+}
+
 std::pair<int, int> GetElementFaceNodes(const QxVmkDataObjectSet& model, int elementId, int face) {
   const Family* family = FamilyOf(GetElementTypeById(model, elementId));
   if (!family || !family->solidFaces) return {0, 0};

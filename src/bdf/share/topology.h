@@ -43,6 +43,9 @@ int GetFaceOfElement(const QxVmkDataObjectSet& model, int elementId, std::span<c
 // The same for the element that FindElementByNodes gives.
 int FindElementFaceByNodes(const QxVmkDataObjectSet& model, std::span<const int> nodeIds);
 
+// Of a shell's face, or of that face of a solid.
+int CountFaceCorners(ElementType type, int face);
+
 // The two grids by which a PLOAD4 names the face of a solid, 0 where it gives none. Throws
 // std::out_of_range for a face that the solid does not have.
 std::pair<int, int> GetElementFaceNodes(const QxVmkDataObjectSet& model, int elementId, int face);

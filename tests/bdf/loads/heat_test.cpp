@@ -66,6 +66,24 @@ TEST_F(Heat, TheAmbientTemperatureIsTheMeanOfThePointsGiven) {
   EXPECT_THAT(Messages(), Contains(HasSubstr("SPOINT 93: a scalar point is not kept")));
 }
 
+TEST_F(Heat, AnAmbientPointMayGetItsTemperatureFromSpcdOrTempbc) {
+  Steady("SPC=1\nSUBCASE 1\nLOAD=2\nSUBCASE 2", R"(
+      GRID,99999999
+      CONM2,99999999,1,,1.
+      SPC1,1,,91
+      LOAD,2,2.,1.,7
+      SPCD,7,91,,12.5
+      TEMPBC,1,STAT,40.,99999999
+      CONV,101,5,,,91
+      RADBC,99999999,.5,,103)");
+  const std::string radiation = "RADBC on 1/6 with .7 .8 .5 to 40.";
+  EXPECT_THAT(Exchanges(1), UnorderedElementsAre("CONV on 1/2 with 12.5 to 25.", radiation));
+  EXPECT_THAT(Exchanges(2), UnorderedElementsAre("CONV on 1/2 with 12.5 to 0.", radiation));
+  EXPECT_THAT(Cards("SPOINT"), ElementsAre("SPOINT,99999998", "SPOINT,99999997"));
+  EXPECT_THAT(Cards("CHBDYE"), ElementsAre("CHBDYE,99999998,1,2", "CHBDYE,99999997,1,6,,,1"));
+  EXPECT_THAT(Messages(), Not(Contains(HasSubstr("scalar point"))));
+}
+
 TEST_F(Heat, ConvectionFindsItsMaterialAgain) {
   const std::string convection = "SPC,1,91,1,25.\nCONV,101,7,,,91\nPCONV,7,4\n";
   const std::string table = "\nTABLEM1,8\n,0.,1.,1.,2.,ENDT";
@@ -132,7 +150,8 @@ TEST_F(Heat, ATransientStepTellsHeldTemperaturesFromThoseThatVary) {
                           "TEMPBC,TRAN,60.,2 by TLOAD1,,LOAD,8"));
   EXPECT_THAT(Exchanges(1), ElementsAre("CONV on 1/2 with 12.5 to 25."));
 
-  Translate(159, "SPC=1\nDLOAD=2\nTSTEPNL=3", cards);
+  Translate(159, "SPC=1\nDLOAD=2\nTSTEPNL=3", cards + "TEMPBC,7,TRAN,60.,91");
+  EXPECT_THAT(Messages(), Contains(HasSubstr("ambient point 91: its change in time is left out")));
   EXPECT_THAT(Subcase(1), ElementsAre("SPC,21,1,25.", "SPC,1,1,40."));
   EXPECT_THAT(Cards("TLOAD1"), IsEmpty());
 }
@@ -147,18 +166,42 @@ TEST_F(Heat, InitialTemperaturesAreWrittenOnceAndApartFromALoadWithTheirId) {
   EXPECT_THAT(Subcase(2), ElementsAre("SLOAD,1,1."));
 }
 
-TEST_F(Heat, AStructuralDeckKeepsASetAsALoadButNotAsInitialTemperatures) {
-  Translate(101, "TEMPERATURE(INITIAL)=4\nSUBCASE 1\nTEMPERATURE(LOAD)=4\nSUBCASE 2",
-            "TEMP,4,1,30.,2,20.,3,30.");
-  EXPECT_THAT(Subcase(1), ElementsAre("TEMP,2,20.", "TEMP,1,30.", "TEMP,3,30."));
+TEST_F(Heat, AUniformTemperatureLoadReachesEveryGridThatNoTempNames) {
+  Translate(101, "TEMPERATURE(INITIAL)=6\nSUBCASE 1\nTEMPERATURE(LOAD)=4\nSUBCASE 2",
+            "TEMPD,6,50.,4,20.\nTEMP,4,1,30.,3,30.\nTEMP,6,2,60.");
+  EXPECT_THAT(Subcase(1),
+              ElementsAre("TEMP,2,20.", "TEMP,4,20.", "TEMP,5,20.", "TEMP,6,20.", "TEMP,7,20.",
+                          "TEMP,8,20.", "TEMP,20,20.", "TEMP,1,30.", "TEMP,3,30."));
   EXPECT_THAT(Subcase(2), IsEmpty());
-  EXPECT_EQ(Cards("TEMP").size(), 3);
-  EXPECT_THAT(Messages(), ElementsAre(HasSubstr("initial temperature of a structural solution")));
+  EXPECT_EQ(InitialConditionOf(Step(1))->GetTemperature(), 50);
+  EXPECT_THAT(Cards("TEMPD"), ElementsAre("TEMPD,6,50."));
+  EXPECT_THAT(Cards("TEMP"), Contains("TEMP,6,2,60.").Times(1));
+  ExpectOnlyMessage("");
 
   // The model has one load for each temperature.
   const std::vector<QxVmkDataLoad*> loads = LoadsOf(Step(1).GetLoadSet(), LoadType::Temperature);
   ASSERT_EQ(loads.size(), 2);
   EXPECT_THAT(ToVector(loads[1]->GetFemDynamic()->GetFem()->GetIdGroup()), ElementsAre(1, 3));
+}
+
+TEST_F(Heat, AStructuresInitialTemperatureIsSelectedOnceAboveTheSubcases) {
+  const struct {
+    std::string control, card, warning;
+  } cases[] = {
+      {"TEMP(INIT)=6\nSUBCASE 1\nSUBCASE 2", "TEMPD,6,0."},
+      {"SUBCASE 1\nTEMP(INIT)=7\nSUBCASE 2\nTEMP(INIT)=6", "TEMPD,7,50.", "subcase 2"},
+      {"SUBCASE 1\nSUBCASE 2\nTEMP(INIT)=7", "TEMPD,1,50.", "subcase 1"},
+  };
+  for (const auto& [control, card, warning] : cases) {
+    SCOPED_TRACE(control);
+    Translate(101, control, "TEMPD,6,0.,7,50.");
+    EXPECT_THAT(Cards("TEMPD"), ElementsAre(card));
+    EXPECT_THAT(CaseControl(),
+                ElementsAre("SOL101", "CEND", "TEMPERATURE(INITIAL)=" + card.substr(6, 1),
+                            "SUBCASE1", "SUBCASE2"));
+    EXPECT_THAT(Messages(),
+                Contains(HasSubstr(warning + ": the steps differ")).Times(warning.empty() ? 0 : 1));
+  }
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(LoadSets, InADynamicSubcaseTemperaturesStayStaticAndAStaticLoadIsReported
   EXPECT_THAT(Messages(), Contains(HasSubstr("becomes a constant excitation")));
 }
 
-TEST_F(LoadSets, GravityAndAccelerationsShareTheirIdWithNoOtherKindOfCard) {
+TEST_F(LoadSets, GravityAndAccelerationsShareTheirIdWithNoOtherCard) {
   const std::string gravity = "GRAV,5,,2.,0.,0.,-1.\n";
   const std::string acceleration = "ACCEL1,5,,3.,1.\n,8,THRU,21\n";
   const struct {
@@ -83,14 +83,22 @@ TEST_F(LoadSets, GravityAndAccelerationsShareTheirIdWithNoOtherKindOfCard) {
        {"FORCE,1,0,1.,1.,0.,0.", "GRAV,0,1.,0.,0.,-2."},
        {"LOAD,6,1.,1.,5,1.,7"}},
       {gravity + acceleration,
-       {"GRAV,0,1.,0.,0.,-2.", "ACCEL1,0,1.,3.,0.,0.,,,8", "ACCEL1,0,1.,3.,0.,0.,,,20"},
+       {"GRAV,0,1.,0.,0.,-2.", "ACCEL1,0,1.,3.,0.,0.,,,8,20"},
        {"LOAD,6,1.,1.,7,1.,8"}},
+      {acceleration, {"ACCEL1,0,1.,3.,0.,0.,,,8,20"}, {}},
+      {gravity + gravity, {"GRAV,0,1.,0.,0.,-2.", "GRAV,0,1.,0.,0.,-2."}, {"LOAD,6,1.,1.,7,1.,8"}},
+      {acceleration + "ACCEL1,5,,1.,3.\n,1,8\nACCEL1,5,,4.,1.\n,2",
+       {"ACCEL1,0,1.,3.,0.,0.,,,8,20,1", "ACCEL1,0,1.,3.,0.,0.,,,8", "ACCEL1,0,1.,4.,0.,0.,,,2"},
+       {"LOAD,6,1.,1.,7,1.,8,1.,9"}},
   };
   for (const auto& [cards, expected, combinations] : cases) {
     Translate(101, "LOAD=5\nTEMPERATURE(LOAD)=9", cards);
     EXPECT_EQ(Subcase(1), expected) << cards;
     EXPECT_EQ(Cards("LOAD"), combinations) << cards;
   }
+
+  Translate(109, "DLOAD=2\nTSTEP=1", "TSTEP,1,1,1.\nTLOAD1,2,5,,,1.\n" + gravity + gravity);
+  EXPECT_EQ(Cards("TLOAD1").size(), 2);
 }
 
 TEST_F(LoadSets, WhatCannotBeKeptIsReportedAndItsSetIsNotSelected) {
@@ -118,7 +126,7 @@ TEST_F(LoadSets, WhatCannotBeKeptIsReportedAndItsSetIsNotSelected) {
       {"PLOAD1,5,3,FX,LE,0.,1.,1.,1.", "at a point or on part"},
       {"QBDY1,5,1.,99", "surface element that is not in the model"},
       {"QVOL,5,1.,,99", "element that is not in the model"},
-      {"TEMPD,5,20.", "uniform temperature load is left out"},
+
       {"TEMPBC,5,STAT,20.,1", "no heat-transfer subcase"},
   };
   for (const auto& [cards, message] : cases) {

@@ -38,6 +38,26 @@ TEST_F(StaticLoads, APressureIsKeptOnTheHostsFaceAsTheMeanOfItsCorners) {
   EXPECT_THAT(Messages(), ElementsAre(HasSubstr("replaced by their mean")));
 }
 
+TEST_F(StaticLoads, AThreeCorneredFaceTakesTheMeanOfThreePressures) {
+  const std::string mesh =
+      "CTRIA3,4,2,1,2,3\nCTETRA,5,1,1,2,4,5\nCPENTA,6,1,1,2,4,5,6,8\nCPYRAM,7,1,1,2,3,4,5\n";
+  const std::pair<std::string, std::vector<double>> cases[] = {
+      {"4,1.,2.,6.,7.", {3}},     {"2,1.,2.,6.,7.,THRU,4", {3, 4}}, {"5,1.,2.,6.,7.,1,5", {3}},
+      {"6,1.,2.,6.,7.,1", {3}},   {"6,1.,2.,6.,7.,1,6", {4}},       {"7,1.,2.,6.,7.,1,2", {3}},
+      {"7,1.,2.,6.,7.,1,3", {4}},
+  };
+  for (const auto& [fields, expected] : cases) {
+    Translate(101, "LOAD=5", mesh + "PLOAD4,5," + fields);
+    std::vector<double> pressures = ToVector(
+        LoadsOf(5, LoadType::FacePressure).at(0)->GetFemDynamic()->GetFem()->GetValueDoubleGroup());
+    std::erase(pressures, 0.0);
+    EXPECT_EQ(pressures, expected) << fields;
+  }
+  Translate(101, "LOAD=5", mesh + "PLOAD4,5,4,8.,8.,8.,0.");
+  EXPECT_THAT(Subcase(1), ElementsAre("PLOAD4,4,8."));
+  ExpectOnlyMessage("");
+}
+
 TEST_F(StaticLoads, RotationsAndLineMomentsOfAHandBuiltModelAreWritten) {
   ASSERT_TRUE(Read(Deck(101, "LOAD=5", "")));
   const auto vector = [] { return QxVmkDataNodalTorqueLoad::New("ST nodal torque load"); };
