@@ -27,8 +27,8 @@ _SOL_NUMBERS = {
     for name in names.split()
 }
 
-# Executive statements that change the analysis. The others only steer the solver's run.
-_REPORTED_EXECUTIVE = ("ALTER", "MALTER", "RFALTER", "RESTART")
+# Statements before CEND that can change the analysis. The others only steer the solver's run.
+_REPORTED_EXECUTIVE = ("NASTRAN", "ALTER", "MALTER", "RFALTER", "RESTART")
 
 # The entries that select a set: what each describer makes of them ("" for none). Any other
 # describer, as in METHOD(FLUID), gives a name that the translator does not know and reports.
@@ -171,6 +171,7 @@ class Control:
             name, *values = text.upper().replace("=", " ").replace(",", " ").split() or [""]
             if name.startswith("SOL") and name[3:].isdigit():
                 name, values = "SOL", [name[3:]]
+            name = _spelled_out(name, ["NASTRAN"], 4) or name
             if name in ("SOL", "SOLUTION") and values:
                 self.sol = _SOL_NUMBERS.get(values[0], values[0])
             elif name in _REPORTED_EXECUTIVE or (name == "APP" and values[:1] == ["HEAT"]):

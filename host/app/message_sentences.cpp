@@ -107,7 +107,7 @@ constexpr Sentence kSentences[] = {
     {107, "it names a grid or scalar point that is not in the deck"},
     {108, "it names a side of an element that has none"},
     {109, kNoProblem},
-    {110, "a modal frequency response without METHOD; it gets one mode"},
+    {110, "a modal response without METHOD; it gets one mode"},
     {111, "a transient subcase without TSTEP"},
     {112, "a transient subcase without DLOAD"},
     {113, "this solution is missing or not supported", Level::Error},

@@ -2,6 +2,8 @@
 
 #include "host/utility/path.h"
 #include "host/utility/system.h"
+#include "src/bdf/analysis/parameters.h"
+#include "src/bdf/analysis/solution_control.h"
 #include "src/bdf/context/case_control_import.h"
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/mesh/nodes.h"
@@ -62,6 +64,8 @@ void ImportBulkData(const QxBdfTranslateContext& context) {
   AddOwnProperties(*context.objectSet);
   SplitTemperatureLoads(*context.objectSet);
   WarnOfUnkeptNodeData(*context.objectSet);
+  ImportParamDefaults(*context.objectSet);
+  WarnOfChangedCaseControl(*context.objectSet);
 }
 
 void TranslateStates(const QxBdfTranslateContext& context) {

@@ -83,9 +83,7 @@ void WriteModesCard(int sid, const QxVmkDataFrequencyStepParam& modes, EigenSolv
     card.Int(sid).RealOrBlank(lower).RealOrBlank(upper).IntOrBlank(count).Blank(3).Text(norm).End();
     return;
   }
-  std::string_view method;
-  if (solver == EigenSolverType::Lanczos) method = "LAN";
-  if (solver == EigenSolverType::InversePower) method = "INV";
+  const std::string_view method = solver == EigenSolverType::InversePower ? "INV" : "LAN";
   CardWriter card("EIGR", DynamicBannerCount);
   card.Int(sid).Text(method).RealOrBlank(lower).RealOrBlank(upper).Blank().IntOrBlank(count);
   card.Blank(2).Text(norm).End();
@@ -116,7 +114,7 @@ bool ReadCardEIGR(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   } else {
     method.solverType = EigenSolverType::Default;
     if (!fields->IsBlank(METHOD)) {
-      Warn("only the methods LAN and INV are kept; METHOD is left blank");
+      Warn("only the methods LAN and INV are kept; METHOD becomes LAN");
     }
   }
   return ApplyEigenMethod(*model, fields->Int(SID), method);

@@ -149,9 +149,12 @@ void Write(Step& step, int id) {
   int increments = 0;
   bool inOneGo = true;
   if (const auto* increment = StepTypeOf(step) == StepType::Static ? IncrementOf(step) : nullptr) {
-    inOneGo = IsZero(increment->GetInitIncrement() - increment->GetEndTime());
+    inOneGo = increment->GetInitIncrement() >= increment->GetEndTime() - kZeroTolerance;
     // A blank would be ten increments to a solver.
-    increments = inOneGo ? 1 : CountIncrements(1.0, increment->GetInitIncrement()).value_or(0);
+    increments =
+        inOneGo
+            ? 1
+            : CountIncrements(increment->GetEndTime(), increment->GetInitIncrement()).value_or(0);
   }
   const QxVmkDataNonlinearOptions* iteration = IterationOptionsOf(step);
   const int maxIterations = iteration ? iteration->GetMaxEquilIteration() : 0;

@@ -1,12 +1,21 @@
 #include "src/bdf/analysis/parameters.h"
 
 #include "src/bdf/analysis/nonlinear_control.h"
+#include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/params/param_lines.h"
 #include "src/bdf/params/param_registry.h"
 #include "src/bdf/python/card_fields.h"
 #include "src/bdf/share/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+
+namespace {
+
+// In the order in which they are written.
+constexpr const char* kNames[] = {"SIGMA", "TABS", "COUPMASS", "WTMASS", "LGDISP",
+                                  "W3",    "W4",   "G",        "ALPHA1", "ALPHA2"};
+
+}  // namespace
 
 bool ReadCardPARAM(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { N = 1, V1, V2 };
@@ -18,6 +27,14 @@ bool ReadCardPARAM(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   return true;
 }
 
+void ImportParamDefaults(QxVmkDataObjectSet& model) {
+  for (const char* name : kNames) {
+    const MessageSubject subject("PARAM", name);
+    const auto handler = QxNastranParamBase::Create(name);
+    if (handler && !SubPartContext().deckParams.contains(name)) handler->ImportDefault(model);
+  }
+}
+
 void WriteParamCards(const QxVmkDataObjectSet& model) {
   QxBdfWriter::WriteSectionComment("PARAMETER");
   WriteParamLineText("AUTOSPC", "YES");
@@ -25,8 +42,7 @@ void WriteParamCards(const QxVmkDataObjectSet& model) {
   WriteParamLineText("OGEOM", "NO");
   WriteParamLineInt("POST", -1);
   WriteParamLineInt("GRDPNT", 0);
-  for (const char* name :
-       {"SIGMA", "TABS", "COUPMASS", "WTMASS", "LGDISP", "W3", "W4", "G", "ALPHA1", "ALPHA2"}) {
+  for (const char* name : kNames) {
     if (const auto handler = QxNastranParamBase::Create(name)) handler->Export(model);
   }
   WriteCardNLPARM(model);

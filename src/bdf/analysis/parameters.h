@@ -7,6 +7,9 @@ namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 
 CardImporter ReadCardPARAM;
 
+// Gives the PARAMs that the deck lacks the meaning that a solver would. Runs after the last card.
+void ImportParamDefaults(QxVmkDataObjectSet& model);
+
 // The block that follows BEGIN BULK: the PARAM lines, and the NLPARM cards.
 void WriteParamCards(const QxVmkDataObjectSet& model);
 

@@ -155,6 +155,17 @@ void ReserveInitialTemperatureIds(const QxVmkDataObjectSet& model) {
   }
 }
 
+// 0 for a subcase of the deck that is not written.
+int WrittenNumberOf(const QxVmkDataObjectSet& model, SubcaseKey key, const SubcaseRecord& record) {
+  const std::optional<StepRef> place = LookupImportStep(key);
+  const std::optional<SubcaseKey> written = place ? LookupExportStepMap(*place) : std::nullopt;
+  if (!place || !written) return 0;
+  // The static subcase whose loads a buckling step carries comes back as that step's STATSUB.
+  const bool isCarried = record[CaseKeyword::Method] == 0 &&
+                         StepTypeOf(*FindStep(model, *place)) == StepType::LinearBuckling;
+  return isCarried ? WrittenSelectionOf(*place, CaseKeyword::Statsub) : written->number;
+}
+
 }  // namespace
 
 bool WriteSolutionControl(const QxVmkDataObjectSet& model) {
@@ -178,6 +189,27 @@ bool WriteSolutionControl(const QxVmkDataObjectSet& model) {
     choice.solution->write(model);
   }
   return true;
+}
+
+void WarnOfChangedCaseControl(const QxVmkDataObjectSet& model) {
+  const QxVmkNastranSubPartContext& context = SubPartContext();
+  if (context.subcases.empty()) return;
+  {
+    // No file is open, so all that this leaves is the record of what would be written.
+    const MutedMessages muted;
+    WriteSolutionControl(model);
+  }
+  if (context.exportSolNumber != 0 && context.exportSolNumber != context.solNumber) {
+    WarnAbout("SOL", context.solNumber,
+              "its subcases come back under SOL " + std::to_string(context.exportSolNumber));
+  }
+  for (const auto& [key, record] : context.subcases) {
+    const int number = key.step == 1 ? WrittenNumberOf(model, key, record) : 0;
+    if (number == 0 || number == key.number) continue;
+    const MessageSubject subject(
+        "subcase", std::to_string(key.number) + " (now " + std::to_string(number) + ")");
+    Warn("it comes back under another number");
+  }
 }
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -25,6 +25,8 @@ bool ReadCardTSTEP(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
       Warn(Message::WrongStepType);
     }
     if (type == StepType::Static) Warn("selected by a static subcase, for which it is not written");
+    // Its increments are those of the NLPARM.
+    if (type == StepType::Static && IsNonlinear(*step)) continue;
     QxVmkDataTimeStepIncrement* increment = IncrementOf(*step);
     if (!increment || type == StepType::SteadyHeat) {
       ReportError(Message::StepWithoutIncrement);

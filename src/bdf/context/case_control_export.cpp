@@ -102,11 +102,39 @@ void SettleNumbers(Blocks& blocks) {
   }
 }
 
+bool CanRun(int sol, const QxVmkDataAnalysisStep& step, bool isPreload) {
+  static const std::multimap<StepType, int> kSolutions = {
+      {StepType::Frequency, 103},      {StepType::Frequency, 106},
+      {StepType::LinearBuckling, 105}, {StepType::DirectHarmonic, 108},
+      {StepType::ModalHarmonic, 111},  {StepType::LinearModalTransient, 112},
+      {StepType::SteadyHeat, 153},     {StepType::TransientHeat, 159},
+  };
+  const StepType type = StepTypeOf(step);
+  if (type == StepType::DirectTransient) return sol == (IsNonlinear(step) ? 129 : 109);
+  if (type == StepType::Static && IsNonlinear(step)) return sol == 106;
+  if (type == StepType::Static) return sol == 101 || sol == 103 || sol == 105 || isPreload;
+  const auto [first, last] = kSolutions.equal_range(type);
+  return std::any_of(first, last, [sol](const auto& row) { return row.second == sol; });
+}
+
+void WarnOfStepsNotRun(int sol, const Blocks& blocks) {
+  std::set<int> preloads;
+  for (const Block& block : blocks) preloads.insert(block.record[Statsub]);
+  for (const Block& block : blocks) {
+    if (block.places.empty() || CanRun(sol, *block.step, preloads.contains(block.number))) continue;
+    WarnAbout("subcase", block.places.front().subcaseId,
+              "it has a step that the deck's solution, SOL " + std::to_string(sol) +
+                  ", cannot run as it is");
+  }
+}
+
 bool IsHeatSolution(int sol) { return sol == 153 || sol == 159; }
 
 void WriteBlocks(Model& model, int sol, Blocks blocks) {
   SettleNumbers(blocks);
   std::ranges::sort(blocks, {}, &Block::number);
+  WarnOfStepsNotRun(sol, blocks);
+  SubPartContext().exportSolNumber = sol;
   WriteSolHeader(sol);
   if (const auto shared = IsHeatSolution(sol) ? std::nullopt : SharedInitialTemperature(model)) {
     SubPartContext().sharedInitialTemperature = shared;
@@ -122,18 +150,14 @@ void WriteBlocks(Model& model, int sol, Blocks blocks) {
 
 bool IsStatic(const QxVmkDataAnalysisStep& step) { return StepTypeOf(step) == StepType::Static; }
 
-// Numbered as its subcase. A static step may accompany the steps of any solution.
-Block BlockOf(Model& model, const PlacedStep& placed, StepType solved) {
-  if (!IsStatic(*placed.step) && StepTypeOf(*placed.step) != solved) {
-    WarnAbout("subcase", placed.place.subcaseId,
-              "it has a step of a kind that the deck's solution does not analyse");
-  }
+// Numbered as its subcase.
+Block BlockOf(Model& model, const PlacedStep& placed) {
   return {placed.step, {placed.place}, placed.place.subcaseId, SelectionsOf(model, placed)};
 }
 
-Blocks OneBlockEach(Model& model, StepType solved) {
+Blocks OneBlockEach(Model& model) {
   Blocks blocks;
-  for (const PlacedStep& placed : AllSteps(model)) blocks.push_back(BlockOf(model, placed, solved));
+  for (const PlacedStep& placed : AllSteps(model)) blocks.push_back(BlockOf(model, placed));
   return blocks;
 }
 
@@ -153,8 +177,8 @@ int NumberAfterStatics(Model& model, StepRef place) {
   return before ? place.stepNumber + subcases + *before - 2 : 0;
 }
 
-void WriteCaseControlDynamic(Model& model, int sol, StepType solved) {
-  Blocks blocks = OneBlockEach(model, solved);
+void WriteCaseControlDynamic(Model& model, int sol) {
+  Blocks blocks = OneBlockEach(model);
   std::map<int, std::size_t> preloads;  // the first static block of each subcase
   for (std::size_t i = 0; i < blocks.size(); ++i) {
     Block& block = blocks[i];
@@ -163,9 +187,7 @@ void WriteCaseControlDynamic(Model& model, int sol, StepType solved) {
       preloads.try_emplace(place.subcaseId, i);
       continue;
     }
-    if (StepTypeOf(*block.step) == StepType::DirectTransient && IsNonlinear(*block.step)) {
-      WarnAbout("subcase", place.subcaseId, "it is nonlinear, but the deck's solution is linear");
-    }
+
     block.number = preloads.empty() ? place.stepNumber : NumberAfterStatics(model, place);
     if (preloads.contains(place.subcaseId)) block.links[Statsub] = preloads.at(place.subcaseId);
   }
@@ -227,7 +249,7 @@ void WriteCaseControlSol101(Model& model) {
   Blocks blocks;
   for (const PlacedStep& placed : AllSteps(model)) {
     if (placed.place.stepNumber == 1) {
-      blocks.push_back(BlockOf(model, placed, StepType::Static));
+      blocks.push_back(BlockOf(model, placed));
     } else {
       WarnAbout("subcase", placed.place.subcaseId, "only its first step is written");
     }
@@ -236,7 +258,7 @@ void WriteCaseControlSol101(Model& model) {
 }
 
 void WriteCaseControlSol105(Model& model) {
-  Blocks all = OneBlockEach(model, StepType::LinearBuckling);
+  Blocks all = OneBlockEach(model);
   StaticBlocks statics;
   Blocks buckling;
   std::map<int, std::size_t> preloads;  // the first static block of each subcase
@@ -249,8 +271,10 @@ void WriteCaseControlSol105(Model& model) {
     }
     const auto preload = preloads.find(subcaseId);
     if (preload != preloads.end() && !StaticBlocks::IsLoaded(block)) {
-      // It has no load of its own, so it buckles under that of the static step.
+      // It has no load of its own, so it buckles under that of the static step and needs no
+      // number to be kept free for one.
       block.links[Statsub] = preload->second;
+      --block.number;
     } else {
       block.links[Statsub] = statics.Share(SplitOffLoads(block));
       if (preload != preloads.end()) block.links[StatsubPreload] = preload->second;
@@ -264,12 +288,8 @@ void WriteCaseControlSol105(Model& model) {
 
 void WriteCaseControlSol106(Model& model) {
   Blocks blocks;
-  for (Block& block : OneBlockEach(model, StepType::Frequency)) {
-    const StepRef place = block.places.front();
-    if (IsStatic(*block.step) && !IsNonlinear(*block.step)) {
-      WarnAbout("subcase", place.subcaseId, "it is linear, so it has no NLPARM for SOL 106");
-    }
-    if (StepTypeOf(*block.step) == StepType::Frequency && place.stepNumber > 1) {
+  for (Block& block : OneBlockEach(model)) {
+    if (StepTypeOf(*block.step) == StepType::Frequency && block.places.front().stepNumber > 1) {
       AddModesToLoadStep(blocks, std::move(block));
     } else {
       blocks.push_back(std::move(block));
@@ -279,34 +299,20 @@ void WriteCaseControlSol106(Model& model) {
 }
 
 void WriteCaseControlSol129(Model& model) {
-  Blocks blocks = OneBlockEach(model, StepType::DirectTransient);
+  Blocks blocks = OneBlockEach(model);
   for (Block& block : blocks) {
     if (block.record[Tstep] != 0) block.record[Tstep] = std::max(block.number, 1);
   }
   WriteBlocks(model, 129, std::move(blocks));
 }
 
-void WriteCaseControlSol103(Model& model) {
-  WriteCaseControlDynamic(model, 103, StepType::Frequency);
-}
-void WriteCaseControlSol108(Model& model) {
-  WriteCaseControlDynamic(model, 108, StepType::DirectHarmonic);
-}
-void WriteCaseControlSol109(Model& model) {
-  WriteCaseControlDynamic(model, 109, StepType::DirectTransient);
-}
-void WriteCaseControlSol111(Model& model) {
-  WriteCaseControlDynamic(model, 111, StepType::ModalHarmonic);
-}
-void WriteCaseControlSol112(Model& model) {
-  WriteCaseControlDynamic(model, 112, StepType::LinearModalTransient);
-}
-void WriteCaseControlSol153(Model& model) {
-  WriteBlocks(model, 153, OneBlockEach(model, StepType::SteadyHeat));
-}
-void WriteCaseControlSol159(Model& model) {
-  WriteBlocks(model, 159, OneBlockEach(model, StepType::TransientHeat));
-}
+void WriteCaseControlSol103(Model& model) { WriteCaseControlDynamic(model, 103); }
+void WriteCaseControlSol108(Model& model) { WriteCaseControlDynamic(model, 108); }
+void WriteCaseControlSol109(Model& model) { WriteCaseControlDynamic(model, 109); }
+void WriteCaseControlSol111(Model& model) { WriteCaseControlDynamic(model, 111); }
+void WriteCaseControlSol112(Model& model) { WriteCaseControlDynamic(model, 112); }
+void WriteCaseControlSol153(Model& model) { WriteBlocks(model, 153, OneBlockEach(model)); }
+void WriteCaseControlSol159(Model& model) { WriteBlocks(model, 159, OneBlockEach(model)); }
 
 int WrittenSelectionOf(StepRef place, CaseKeyword keyword) {
   const std::optional<SubcaseKey> key = LookupExportStepMap(place);

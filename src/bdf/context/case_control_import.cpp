@@ -5,6 +5,7 @@
 
 #include "src/bdf/context/step_builders.h"
 #include "src/bdf/context/sub_part_context.h"
+#include "src/bdf/python/card_fields.h"
 #include "src/bdf/python/python_values.h"
 #include "src/bdf/share/messages.h"
 
@@ -108,6 +109,17 @@ void WarnOfMissingCards(const CardTable& bulk, CaseKeyword keyword,
   }
 }
 
+// They have a say in which steps the subcases become.
+void NoteParameters(const CardTable& bulk) {
+  if (!bulk.contains("params")) return;
+  for (const auto& [name, cards] : bulk.at("params")) {
+    for (const QxNastranTransObj& card : cards) {
+      const CardFields fields(RawFieldsOf(*card.GetObject()));
+      SubPartContext().deckParams[std::string(fields.Text(1))] = fields.Real(2);
+    }
+  }
+}
+
 }  // namespace
 
 void ImportSolution(const QxBdfStates& states) {
@@ -137,6 +149,7 @@ void ImportCaseControl(QxVmkDataObjectSet& model, const QxBdfStates& states,
   WarnOfMissingCards(states.bulkCards, CaseKeyword::Tstep, {"tsteps", "tstepnls"});
   WarnOfMissingCards(states.bulkCards, CaseKeyword::Sdamping, {"tables_sdamping"});
 
+  NoteParameters(states.bulkCards);
   const MessageSubject subject("SOL", states.sol);
   BuildAnalysisSteps(model);
 }

@@ -7,6 +7,7 @@
 #include "src/bdf/share/lookup.h"
 #include "src/bdf/share/messages.h"
 #include "src/bdf/share/step_creation.h"
+#include "src/bdf/share/step_settings.h"
 #include "src/bdf/share/steps.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
@@ -81,14 +82,38 @@ void BuildStepsSol106(Model& model) {
   Records().merge(modeRecords);
 }
 
+// A modal response extracts its modes once, by the first METHOD of the deck. Gives the subcases
+// that are there for nothing else.
+std::set<int> ShareFirstMethod() {
+  int first = 0;
+  std::set<int> onlyForModes;
+  for (const auto& [key, record] : Records()) {
+    if (first == 0) first = record[Method];
+    if (record[Method] != 0 && record[Load] == 0 && record[Dload] == 0 &&
+        record[TemperatureLoad] == 0) {
+      onlyForModes.insert(key.number);
+    }
+  }
+  for (auto& [key, record] : Records()) {
+    if (record[Method] == 0 && record[Dload] != 0) record[Method] = first;
+    onlyForModes.erase(record[Statsub]);
+    onlyForModes.erase(record[StatsubPreload]);
+  }
+  return onlyForModes;
+}
+
 // A subcase is dynamic when it has all the `needed` selections; the others are of `otherType`.
 void BuildDynamicSteps(Model& model, StepType type, std::initializer_list<CaseKeyword> needed,
                        StepType otherType = StepType::Static) {
+  const bool isModal = type == StepType::ModalHarmonic || type == StepType::LinearModalTransient;
+  const std::set<int> onlyForModes = isModal ? ShareFirstMethod() : std::set<int>();
   std::set<int> others;
   std::set<int> preloads;
   for (const auto& [key, record] : Records()) {
     const auto lacks = [&selected = record](CaseKeyword keyword) { return selected[keyword] == 0; };
-    if (std::ranges::any_of(needed, lacks)) others.insert(key.number);
+    if (std::ranges::any_of(needed, lacks) && !onlyForModes.contains(key.number)) {
+      others.insert(key.number);
+    }
     preloads.insert({record[Statsub], record[StatsubPreload]});
   }
   for (auto& [key, record] : Records()) {
@@ -96,14 +121,15 @@ void BuildDynamicSteps(Model& model, StepType type, std::initializer_list<CaseKe
     const bool isDynamic = !others.contains(key.number);
     if (isDynamic || type != StepType::ModalHarmonic) WarnIfTyped(record);
     if (isDynamic) {
-      if (type == StepType::ModalHarmonic && record[Method] == 0) {
-        Warn(Message::ModalStepWithoutMethod);
-      }
+      if (isModal && record[Method] == 0) Warn(Message::ModalStepWithoutMethod);
       const int preload = TakeLink(record, Statsub, StatsubPreload);
       const bool hasPreload = preload != 0 && others.contains(preload);
       if (preload != 0 && !hasPreload) Warn("STATSUB names no static subcase; left out");
       const int subcaseId = hasPreload ? SubcaseOfPreload(model, preload) : kNewSubcase;
-      AddAnalysisStep(model, key, subcaseId, type, Perturbation::On);
+      const StepRef place = AddAnalysisStep(model, key, subcaseId, type, Perturbation::On);
+      // A subcase that is only there for the modes must not gain the default time steps.
+      auto* increment = record[Tstep] == 0 ? IncrementOf(*FindStep(model, place)) : nullptr;
+      if (increment) increment->SetEndTime(0.0);
     } else if (otherType == StepType::Static ||
                (key.number != 0 && preloads.contains(key.number))) {
       SubcaseOfPreload(model, key.number);
@@ -150,22 +176,26 @@ BucklingSources TakeBucklingSources(SubcaseRecord& record, const std::set<int>& 
   return sources;
 }
 
+bool HasMassParameters() {
+  const std::map<std::string, double>& given = SubPartContext().deckParams;
+  return (given.contains("WTMASS") && !IsZero(given.at("WTMASS") - 1.0)) ||
+         (given.contains("COUPMASS") && given.at("COUPMASS") > 0.0);
+}
+
 // A buckling step carries the loads and constraints of its static subcase. When its own constraints
-// differ, it carries no loads and follows that subcase's step instead, unless a preload has that
-// place. Gives the subcase whose step it follows.
+// differ, or the deck has mass parameters, which only a static step can hold, it carries no loads
+// and follows that subcase's step instead, unless a preload has that place. Gives the subcase whose
+// step it follows.
 int TakeOverBucklingLoad(SubcaseRecord& record, BucklingSources sources) {
   if (sources.load == 0) return sources.preload;
   const SubcaseRecord& load = Records().at({sources.load});
-  if (std::ranges::any_of(std::array{Spc, Mpc}, [&](CaseKeyword keyword) {
-        return record[keyword] != 0 && record[keyword] != load[keyword];
-      })) {
-    if (sources.preload == 0) {
-      record[Load] = record[TemperatureLoad] = 0;
-      record.bucklesUnderStepBefore = true;
-      return sources.load;
-    }
-    Warn("its own SPC and MPC are left out; those of its static subcase hold");
+  const bool hasOwnConstraints = record[Spc] != load[Spc] || record[Mpc] != load[Mpc];
+  if (sources.preload == 0 && (hasOwnConstraints || HasMassParameters())) {
+    record[Load] = record[TemperatureLoad] = 0;
+    record.bucklesUnderStepBefore = true;
+    return sources.load;
   }
+  if (hasOwnConstraints) Warn("its own SPC and MPC are left out; those of its static subcase hold");
   for (const CaseKeyword keyword : {Spc, Mpc, Load, TemperatureLoad}) {
     record[keyword] = load[keyword];
   }
@@ -198,6 +228,12 @@ void BuildStepsSol105(Model& model) {
   for (const auto& [number, place] : loadCarriers) RegisterImportStep({number}, place);
 }
 
+bool IsLinear(SolutionKind kind) {
+  using enum SolutionKind;
+  return kind != NonlinearStatics && kind != NonlinearTransient && kind != SteadyHeat &&
+         kind != TransientHeat;
+}
+
 void DropUnusedSelections(SubcaseRecord& record, StepType type, SolutionKind kind) {
   const auto drop = [&record](CaseKeyword keyword, const std::string& reason) {
     if (std::exchange(record[keyword], 0) == 0) return;
@@ -208,10 +244,8 @@ void DropUnusedSelections(SubcaseRecord& record, StepType type, SolutionKind kin
     drop(link, "this subcase cannot take it");
   }
   if (record[Load] != 0) drop(Dload, "a step holds one load set, and LOAD is selected too");
-  // A solver ignores it there, but it would turn the whole deck into a nonlinear one.
-  if (type == StepType::Static && kind != SolutionKind::NonlinearStatics) {
-    drop(Nlparm, "this solution is linear");
-  }
+  // A solver ignores it there, but it would turn the step into a nonlinear one.
+  if (IsLinear(kind)) drop(Nlparm, "this solution is linear");
   // HEAT reads as static too, so that type says nothing about the step.
   if (record.analysisType != StepType::None && record.analysisType != StepType::Static &&
       record.analysisType != type) {

@@ -61,6 +61,7 @@ struct QxVmkNastranCaseControlTables {
   std::map<SubcaseKey, SubcaseRecord> subcases;        // as the deck gave them
   std::map<SubcaseKey, SubcaseRecord> exportSubcases;  // as they were written
   int solNumber = 0;
+  int exportSolNumber = 0;
 
   // The step whose initial temperature is selected above the subcases, and under which id.
   std::optional<std::pair<StepRef, int>> sharedInitialTemperature;
@@ -134,6 +135,10 @@ class QxVmkNastranSubPartContext : public QxVmkNastranCaseControlTables {
   // The boundary elements that name each radiation material.
   void AddToIdGroup(int key, int id);
   const std::map<int, std::vector<int>>& GetIdGroups() const { return idGroups; }
+
+  // The PARAMs of a deck with case control, by name, and whether it brought radiation to the model.
+  std::map<std::string, double> deckParams;
+  bool deckRadiates = false;
 
   // The points of the deck that serve as ambient points, and those written as such.
   std::set<int> ambientPoints;

@@ -236,6 +236,7 @@ bool ReadCardRADBC(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
     return true;
   }
   for (const auto& [loadSet, ambient] : GetAmbientTemperature(*model, fields->Int(NODAMB))) {
+    SubPartContext().deckRadiates |= !boundaryIds.empty();
     for (const int id : boundaryIds) {
       const auto [absorptivity, emissivity] = RadiationMaterials.at(id);
       AddLoadValues(*model, QxLoadTarget{loadSet},

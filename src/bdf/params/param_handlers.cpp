@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include <optional>
+#include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/params/param_lines.h"
 #include "src/bdf/params/param_registry.h"
 #include "src/bdf/share/lookup.h"
@@ -22,18 +24,41 @@ using Damping = QxVmkDataAnalysisDamping;
 constexpr double kSiStefanBoltzmann = 5.67e-8;
 constexpr double kCelsiusAbsoluteZero = -273.15;
 
-std::vector<Dynamics*> AllDynamics(const Model& model) {
-  std::vector<Dynamics*> all;
+Dynamics* DynamicsOf(const QxVmkDataAnalysisStep& step) {
+  const auto* direct = StepParamAs<QxVmkDataDirectHarmonicStepParam>(step);
+  return direct ? direct->GetStructuralDynamicParam()
+                : GetStepStructuralDynamicParam(step.GetStepParam());
+}
+
+// The value of the first step for which `get` gives one. Warns when a later step has another.
+template <class Get>
+auto DecidingValue(const Model& model, std::string_view name, Get get) {
+  std::invoke_result_t<Get, const QxVmkDataAnalysisStep&> first;
+  bool disagree = false;
   for (const PlacedStep& placed : AllSteps(model)) {
-    if (Dynamics* dynamics = GetStepStructuralDynamicParam(placed.step->GetStepParam())) {
-      all.push_back(dynamics);
-    }
+    const auto own = get(*placed.step);
+    if (!first) first = own;
+    disagree |= own && own != first;
   }
-  return all;
+  const MessageSubject subject("PARAM", name);
+  if (disagree) Warn("the steps disagree on it; the first that has it decides for all");
+  return first;
+}
+
+template <class Value>
+std::optional<Value> DecidingDynamicsValue(const Model& model, std::string_view name,
+                                           Value (Dynamics::*get)() const) {
+  return DecidingValue(model, name, [get](const QxVmkDataAnalysisStep& step) {
+    const Dynamics* dynamics = DynamicsOf(step);
+    return dynamics ? std::optional((dynamics->*get)()) : std::nullopt;
+  });
 }
 
 std::vector<Dynamics*> DynamicsToSet(const Model& model, bool isDefault) {
-  std::vector<Dynamics*> all = AllDynamics(model);
+  std::vector<Dynamics*> all;
+  for (const PlacedStep& placed : AllSteps(model)) {
+    if (Dynamics* dynamics = DynamicsOf(*placed.step)) all.push_back(dynamics);
+  }
   if (all.empty() && !isDefault) Warn("no step of this analysis can hold it; left out");
   return all;
 }
@@ -67,6 +92,12 @@ class QxNastranParamSIGMA : public QxNastranParamBase {
     return true;
   }
 
+  void ImportDefault(Model&) override {
+    if (SubPartContext().deckRadiates)
+      Warn(
+          "the deck has radiation without it, and gets the model's value, by default 5.67e-8 (SI)");
+  }
+
   // A solver's default is 0, which would switch radiation off.
   void Export(const Model& model) override {
     const auto* attribute = FindAttribute(model);
@@ -77,16 +108,25 @@ class QxNastranParamSIGMA : public QxNastranParamBase {
   }
 };
 
+// The model holds absolute zero, and TABS what must be added to a temperature to count from there.
 class QxNastranParamTABS : public QxNastranParamBase {
   bool Import(Model& model, std::string_view value) override {
-    if (auto* attribute = AttributeToSet(model)) attribute->SetAbsZeroTemp(ParseReal(value));
+    if (auto* attribute = AttributeToSet(model)) {
+      attribute->SetAbsZeroTemp(0.0 - std::abs(ParseReal(value)));
+    }
     return true;
+  }
+
+  void ImportDefault(Model& model) override {
+    auto* attribute = SubPartContext().deckRadiates ? FindAttribute(model) : nullptr;
+    if (attribute) attribute->SetAbsZeroTemp(0.0);
   }
 
   void Export(const Model& model) override {
     const auto* attribute = FindAttribute(model);
-    if (attribute && !IsZero(attribute->GetAbsZeroTemp() - kCelsiusAbsoluteZero)) {
-      WriteParamLineReal("TABS", attribute->GetAbsZeroTemp());
+    if (attribute &&
+        (!IsZero(attribute->GetAbsZeroTemp() - kCelsiusAbsoluteZero) || HasRadiation(model))) {
+      WriteParamLineReal("TABS", std::abs(attribute->GetAbsZeroTemp()));
     }
   }
 };
@@ -101,9 +141,9 @@ class QxNastranParamCOUPMASS : public QxNastranParamBase {
   }
 
   void Export(const Model& model) override {
-    const std::vector<Dynamics*> all = AllDynamics(model);
-    if (all.empty()) return;
-    WriteParamLineInt("COUPMASS", all.front()->GetMassType() == MassType::Lumped ? -1 : 1);
+    if (const auto type = DecidingDynamicsValue(model, "COUPMASS", &Dynamics::GetMassType)) {
+      WriteParamLineInt("COUPMASS", *type == MassType::Lumped ? -1 : 1);
+    }
   }
 };
 
@@ -117,10 +157,8 @@ class QxNastranParamWTMASS : public QxNastranParamBase {
   }
 
   void Export(const Model& model) override {
-    const std::vector<Dynamics*> all = AllDynamics(model);
-    if (!all.empty() && !IsZero(all.front()->GetWeightToMass() - 1.0)) {
-      WriteParamLineReal("WTMASS", all.front()->GetWeightToMass());
-    }
+    const auto factor = DecidingDynamicsValue(model, "WTMASS", &Dynamics::GetWeightToMass);
+    if (factor && !IsZero(*factor - 1.0)) WriteParamLineReal("WTMASS", *factor);
   }
 };
 
@@ -128,12 +166,13 @@ class QxNastranParamLGDISP : public QxNastranParamBase {
   bool Import(Model&, std::string_view) override { return false; }
 
   void Export(const Model& model) override {
-    for (const PlacedStep& placed : AllSteps(model)) {
-      const NonlinearGeometry geometry = GeometryOf(*placed.step);
-      if (geometry == NonlinearGeometry::Unset) continue;
-      if (geometry != NonlinearGeometry::Off) WriteParamLineInt("LGDISP", 1);
-      return;
-    }
+    const auto isLarge = DecidingValue(model, "LGDISP", [](const QxVmkDataAnalysisStep& step) {
+      const NonlinearGeometry geometry = GeometryOf(step);
+      return geometry == NonlinearGeometry::Unset
+                 ? std::nullopt
+                 : std::optional(geometry != NonlinearGeometry::Off);
+    });
+    if (isLarge.value_or(false)) WriteParamLineInt("LGDISP", 1);
   }
 
   static NonlinearGeometry GeometryOf(const QxVmkDataAnalysisStep& step) {
@@ -169,15 +208,25 @@ class DampingParam : public QxNastranParamBase {
   }
 
   void Export(const Model& model) override {
-    for (const Dynamics* dynamics : AllDynamics(model)) {
-      const Damping* damping = dynamics->GetAnalysisDamping();
-      if (!damping || !IsEnabled(*damping)) continue;
-      const double value = (damping->*kValue.get)();
-      if (IsZero(value)) return;
-      // The Rayleigh factors are complex numbers.
-      return kRayleigh ? WriteParamLineRealPair(kValue.name, value, 0.0)
-                       : WriteParamLineReal(kValue.name, value);
+    const double value = DecidingValue(model, kValue.name, ValueOf).value_or(0.0);
+    if (IsZero(value)) return;
+    // The Rayleigh factors are complex numbers.
+    kRayleigh ? WriteParamLineRealPair(kValue.name, value, 0.0)
+              : WriteParamLineReal(kValue.name, value);
+    for (const auto& [place, step] : AllSteps(model)) {
+      if (DynamicsOf(*step) && !ValueOf(*step) &&
+          LoadDomainOf(StepTypeOf(*step)) != LoadDomain::Static) {
+        WarnAbout("subcase", place.subcaseId,
+                  "the steps disagree on PARAM " + std::string(kValue.name) +
+                      "; it gets that of the first that has it");
+      }
     }
+  }
+
+  static std::optional<double> ValueOf(const QxVmkDataAnalysisStep& step) {
+    const Dynamics* dynamics = DynamicsOf(step);
+    const Damping* damping = dynamics ? dynamics->GetAnalysisDamping() : nullptr;
+    return damping && IsEnabled(*damping) ? std::optional((damping->*kValue.get)()) : std::nullopt;
   }
 
   static bool IsEnabled(const Damping& damping) {

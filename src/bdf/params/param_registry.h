@@ -50,6 +50,9 @@ class QxNastranParamBase : public QxBaseKlassRegister<QxNastranParamBase> {
   // False refuses the card.
   virtual bool Import(QxVmkDataObjectSet& model, std::string_view value) = 0;
 
+  // For a deck that does not give it, after the last card.
+  virtual void ImportDefault(QxVmkDataObjectSet&) {}
+
   // Writes at most one line.
   virtual void Export(const QxVmkDataObjectSet& model) = 0;
 };

@@ -107,6 +107,18 @@ class MessageSubject {
   VmkTranslatorGlobal::QxMessageContext before_;
 };
 
+// What is filed while it lives is taken back.
+class MutedMessages {
+ public:
+  MutedMessages() = default;
+  MutedMessages(const MutedMessages&) = delete;
+  MutedMessages& operator=(const MutedMessages&) = delete;
+  ~MutedMessages() { VmkTranslatorGlobal::GetMessageList().resize(filed_); }
+
+ private:
+  std::size_t filed_ = VmkTranslatorGlobal::GetMessageList().size();
+};
+
 // For what is not the card being read: a set, a subcase, an object being written.
 void WarnAbout(std::string_view name, int id, const std::string& text,
                SourceLine source = SourceLine::Here());

@@ -46,7 +46,7 @@ TEST_F(StepCards, ComeBackWithWhatTheyMeanOrSayWhatTheyLose) {
       {kModes, "EIGRL,3,-1.,500.,,,,,MAX", "EIGRL,1,,500.,,,,,MAX"},
       {kModes, "EIGR,3,LAN,1.,500.,,4\n,MAX", "EIGR,1,LAN,1.,500.,,4,,,MAX"},
       {kModes, "EIGR,3,INV,1.,500.,2,4", "EIGR,1,INV,1.,500.,,4,,,MASS", "NE is left out"},
-      {kModes, "EIGR,3,MGIV,,,,4", "EIGR,1,,,,,4,,,MASS", "METHOD is left blank"},
+      {kModes, "EIGR,3,MGIV,,,,4", "EIGR,1,LAN,,,,4,,,MASS", "METHOD becomes LAN"},
       {kBuckling, "EIGRL,3,0.,,5", "EIGRL,1,,,5", "range of eigenvalues"},
       {kBuckling, "EIGB,3,INV,,,,5", "EIGRL,1,,,5"},
       {kBuckling, "EIGB,3,INV,0.,100.", "EIGRL,1,,,1", "range of eigenvalues"},
@@ -94,7 +94,7 @@ TEST_F(StepCards, OneThatNoStepTakesIsReportedAndNotWritten) {
       {kModes + "\nFREQ=4", "FREQ1,4,1.,1.", "warning 45"},
       {kModes + "\nTSTEP=4", "TSTEP,4,1,.1", "error 46"},
       {kModes + "\nTSTEP=4", "TSTEPNL,4,1,.1", "warning 45"},
-      {kModes + "\nNLPARM=4", "NLPARM,4", "warning 41"},
+      {kNonlinearTransient + "\nNLPARM=4", "NLPARM,4\n,,.02,.02", "warning 41"},
       {kResponse, "FREQ2,3,0.,8.", "error 49"},
       {kResponse, "FREQ3,3,1.,8.,,0", "error 50"},
       {kResponse, "FREQ5,3,1.,8.,1.", "warning 53: FREQ5 3"},
@@ -117,6 +117,21 @@ TEST_F(StepCards, TheModelHoldsRangesAndIncrementsInItsOwnTerms) {
   EXPECT_EQ(IncrementOf(StepOf(1))->GetMinIncrement(), 0.25);
   EXPECT_EQ(StructuralOptionsOf(StepOf(1))->GetRotateTolerance(), 0.1);
   EXPECT_EQ(StructuralOptionsOf(StepOf(1))->GetMomentTolerance(), 0.2);
+}
+
+TEST_F(StepCards, NincIsTheEndTimeOverTheIncrement) {
+  Translate(kNonlinear, "NLPARM,3,4");
+  QxVmkDataTimeStepIncrement& increment = *IncrementOf(StepOf(1));
+  EXPECT_EQ(increment.GetEndTime(), 1.0);
+  EXPECT_EQ(increment.GetInitIncrement(), 0.25);
+  for (const auto& [end, size, count] :
+       {std::tuple{20.0, 1.0, "20"}, {0.5, 0.1, "5"}, {1.0, 2.0, "1"}}) {
+    increment.SetEndTime(end);
+    increment.SetInitIncrement(size);
+    ASSERT_TRUE(Write());
+    EXPECT_THAT(Cards("NLPARM"),
+                ElementsAre(testing::StartsWith("NLPARM,1," + std::string(count) + ",")));
+  }
 }
 
 TEST_F(StepCards, SubcasesAfterAPreloadShareTheirCardsAndOneDampingTable) {

@@ -106,30 +106,99 @@ TEST_F(CaseControlTest, EverySolutionBecomesItsStepsAndComesBack) {
 
 TEST_F(CaseControlTest, BucklingKeepsTheLoadsAndConstraintsOfItsStaticSubcase) {
   const std::pair<std::string, std::string> cases[] = {
-      {"SUBCASE=1 SPC=1 LOAD=5 SUBCASE=2 METHOD=10",
+      {"SPC=1 SUBCASE=1 LOAD=5 SUBCASE=2 METHOD=10",
        "SUBCASE1 SPC=1 LOAD=5 SUBCASE2 SPC=1 METHOD=1 STATSUB=1"},
+      {"SPC=1 SUBCASE=1 MPC=3 LOAD=5 SUBCASE=2 METHOD=10",
+       "SUBCASE1 SPC=1 MPC=3 LOAD=5 SUBCASE2 SPC=1 METHOD=2 STATSUB=1"},
       {"SUBCASE=1 LOAD=5 SUBCASE=2 METHOD=10 SUBCASE=3 METHOD=11",
        "SUBCASE1 LOAD=5 SUBCASE2 METHOD=1 STATSUB=1 SUBCASE3 METHOD=2 STATSUB=1"},
       {"SUBCASE=1 LOAD=5 SUBCASE=2 LOAD=6 SUBCASE=3 METHOD=10 STATSUB=2 SUBCASE=4 METHOD=10 "
        "STATSUB=1",
        "SUBCASE1 LOAD=6 SUBCASE2 LOAD=5 SUBCASE3 METHOD=1 STATSUB=1 SUBCASE4 METHOD=2 STATSUB=2"},
       {"LOAD=5 SUBCASE=1 SPC=1 SUBCASE=2 SPC=2 METHOD=10",
-       "SUBCASE1 SPC=1 LOAD=5 SUBCASE3 SPC=2 METHOD=2 STATSUB=1"},
+       "SUBCASE1 SPC=1 LOAD=5 SUBCASE2 SPC=2 METHOD=2 STATSUB=1"},
       {"SUBCASE=1 LOAD=5 SUBCASE=2 LOAD=6 SUBCASE=3 METHOD=10 STATSUB(PRELOAD)=1 "
        "STATSUB(BUCKLING)=2",
        "SUBCASE1 LOAD=5 SUBCASE2 LOAD=6 SUBCASE3 METHOD=2 STATSUB=2 STATSUB(PRELOAD)=1"},
   };
   for (const auto& [control, expected] : cases) {
-    Translate(Deck("105 " + control));
+    Translate(Deck("105 " + control, "MPC,3,2,1,1.\n"));
     EXPECT_EQ(Control(), "SOL105 CEND " + expected);
     Translate(std::string(written));
     EXPECT_EQ(Control(), "SOL105 CEND " + expected) << "read again";
   }
 }
 
+TEST_F(CaseControlTest, BucklingKeepsTheParametersOfItsMass) {
+  for (const std::string param : {"PARAM,WTMASS,.0025", "PARAM,COUPMASS,1"}) {
+    Translate(Deck("105 SPC=1 SUBCASE=1 LOAD=5 SUBCASE=2 METHOD=10", param + "\n"));
+    EXPECT_THAT(Cards("PARAM"), Contains(param));
+    EXPECT_EQ(Control(), "SOL105 CEND SUBCASE1 SPC=1 LOAD=5 SUBCASE2 SPC=1 METHOD=2 STATSUB=1");
+  }
+}
+
+TEST_F(CaseControlTest, AModalResponseTakesTheFirstMethodOfTheDeck) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"111 FREQ=12 DLOAD=9 SUBCASE=1 SUBCASE=2 METHOD=11",
+       "SOL111 CEND SUBCASE1 DLOAD=9 METHOD=1 FREQUENCY=1 SUBCASE2 DLOAD=9 METHOD=2 FREQUENCY=2"},
+      {"112 SUBCASE=1 METHOD=11 SUBCASE=2 TSTEP=13 DLOAD=7",
+       "SOL112 CEND SUBCASE1 METHOD=1 SUBCASE2 DLOAD=7 METHOD=2 TSTEP=1"},
+  };
+  for (const auto& [control, expected] : cases) {
+    Translate(Deck(control));
+    EXPECT_EQ(Control(), expected);
+    EXPECT_THAT(Cards("EIGRL"), ElementsAre("EIGRL,1,,,4,,,,MASS", "EIGRL,2,,,4,,,,MASS"));
+  }
+}
+
+TEST_F(CaseControlTest, AStrayControlCardDoesNotReplaceTheOneThatCounts) {
+  Translate(Deck("112 METHOD=10 TSTEP=13 DLOAD=7 NLPARM=15"));
+  EXPECT_THAT(Cards("TSTEP"), ElementsAre("TSTEP,1,5,.1"));
+  EXPECT_THAT(Messages(), Contains(HasSubstr("NLPARM is left out: this solution is linear")));
+
+  Translate(Deck("106 TSTEP=13 NLPARM=15"));
+  EXPECT_THAT(Cards("NLPARM"), ElementsAre(testing::StartsWith("NLPARM,1,4,")));
+}
+
+TEST_F(CaseControlTest, AnotherSolutionOrSubcaseNumberIsAnnounced) {
+  const std::pair<std::string, Lines> cases[] = {
+      {"106 LOAD=5", {"warning: SOL 106: its subcases come back under SOL 101"}},
+      {"109 TSTEPNL=14 DLOAD=7", {"warning: SOL 109: its subcases come back under SOL 129"}},
+      {"101 SUBCASE=1 SUBCASE=20",
+       {"warning: subcase 20 (now 2): it comes back under another number"}},
+      {"105 SUBCASE=1 LOAD=5 SUBCASE=2 METHOD=10", {}},
+      {"105 SUBCASE=1 METHOD=10 SUBCASE=2 LOAD=5",
+       {"warning: subcase 1 (now 2), 2 (now 1): it comes back under another number (2 times)"}},
+      {"106 SUBCASE=1 NLPARM=15 METHOD=10 SUBCASE=2 NLPARM=16", {}},
+  };
+  for (const auto& [control, expected] : cases) {
+    Translate(Deck(control));
+    Lines changes = Messages();
+    std::erase_if(changes,
+                  [](const std::string& line) { return line.find(" back under ") == line.npos; });
+    EXPECT_EQ(changes, expected) << control;
+  }
+}
+
+TEST_F(CaseControlTest, AStepThatTheSolutionCannotRunIsNamed) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"153 NLPARM=15", "SOL 153"},
+      {"129 TSTEPNL=14 DLOAD=7", "SOL 129"},
+      {"106 NLPARM=15", "SOL 106"},
+      {"111 METHOD=10 FREQ=12 DLOAD=9", "SOL 111"}};
+  for (const auto& [control, sol] : cases) {
+    Reset();
+    ASSERT_TRUE(Read(Deck(control)));
+    AddStep<QxVmkDataStaticStepParam>(AddSubcase(2), "static");
+    messages.clear();
+    ASSERT_TRUE(Write());
+    ExpectOnlyMessage("subcase 2: it has a step that the deck's solution, " + sol + ", cannot run");
+  }
+}
+
 TEST_F(CaseControlTest, AValueOnTheBucklingSubcasesOwnSpcIsNoLoad) {
   Translate(Deck("105 SUBCASE=1 SPC=1 LOAD=5 SUBCASE=2 SPC=3 METHOD=10", "SPC,3,1,1,.5\n"));
-  EXPECT_EQ(Control(), "SOL105 CEND SUBCASE1 SPC=1 LOAD=5 SUBCASE3 SPC=3 METHOD=2 STATSUB=1");
+  EXPECT_EQ(Control(), "SOL105 CEND SUBCASE1 SPC=1 LOAD=5 SUBCASE2 SPC=3 METHOD=2 STATSUB=1");
   EXPECT_THAT(Cards("SPCD"), IsEmpty());
 }
 
@@ -166,6 +235,11 @@ TEST_F(CaseControlTest, WhatIsRefusedOrLeftOutIsNamed) {
     EXPECT_EQ(Read(Deck(control)), read) << control;
     EXPECT_THAT(Messages(), Contains(HasSubstr(message))) << control;
   }
+}
+
+TEST_F(CaseControlTest, ANastranStatementIsReported) {
+  ASSERT_TRUE(Read("NASTRAN HEAT=1\nSOL 101\nCEND\nBEGIN BULK\nENDDATA"));
+  ExpectOnlyMessage("warning 23: case control NASTRAN");
 }
 
 TEST_F(CaseControlTest, ASecondDeckLeavesTheStepsOfTheFirstAlone) {

@@ -84,6 +84,27 @@ TEST_F(Heat, AnAmbientPointMayGetItsTemperatureFromSpcdOrTempbc) {
   EXPECT_THAT(Messages(), Not(Contains(HasSubstr("scalar point"))));
 }
 
+TEST_F(Heat, TheModelHoldsAbsoluteZeroAndTheDeckTheOffsetToIt) {
+  const struct {
+    std::string params;
+    double absoluteZero;
+    std::string line;
+  } cases[] = {
+      {"PARAM,TABS,273.15\nPARAM,SIGMA,5.67-8", -273.15, "PARAM,TABS,273.15"},
+      {"PARAM,TABS,459.67\nPARAM,SIGMA,1.7-9", -459.67, "PARAM,TABS,459.67"},
+      {"", 0, "PARAM,TABS,0."},
+  };
+  for (const auto& [params, absoluteZero, line] : cases) {
+    Steady("SPC=1", "SPC,1,91,1,25.\nRADBC,91,1.,,103\n" + params);
+    EXPECT_EQ(All<QxVmkDataModelAttribute>().at(0)->GetAbsZeroTemp(), absoluteZero);
+    EXPECT_THAT(Cards("PARAM"), Contains(line));
+    EXPECT_THAT(Messages(), Contains(HasSubstr("PARAM SIGMA: the deck has radiation without it"))
+                                .Times(params.empty()));
+  }
+  Steady("", "");
+  EXPECT_EQ(All<QxVmkDataModelAttribute>().at(0)->GetAbsZeroTemp(), -273.15);
+}
+
 TEST_F(Heat, ConvectionFindsItsMaterialAgain) {
   const std::string convection = "SPC,1,91,1,25.\nCONV,101,7,,,91\nPCONV,7,4\n";
   const std::string table = "\nTABLEM1,8\n,0.,1.,1.,2.,ENDT";

@@ -37,7 +37,7 @@ TEST_F(Params, ReachEveryStepAndFollowTheFixedLinesInTheirOrder) {
                    "PARAM,ALPHA1,.5,0.", "PARAM,ALPHA2,.002,0."}));
 }
 
-TEST_F(Params, DefaultsAreLeftOutExceptSigmaWhereThereIsRadiation) {
+TEST_F(Params, DefaultsAreLeftOutExceptThoseThatRadiationNeeds) {
   Translate(Statics("PARAM,G,0.\nPARAM,WTMASS,1.\nPARAM,SIGMA,5.67-8"));
   EXPECT_THAT(Cards("PARAM"), testing::SizeIs(6));
   EXPECT_EQ(Cards("PARAM").back(), "PARAM,COUPMASS,-1");
@@ -46,7 +46,18 @@ TEST_F(Params, DefaultsAreLeftOutExceptSigmaWhereThereIsRadiation) {
       .InsertLoadGroupDict(static_cast<int>(LoadType::FaceRadiation),
                            QxVmkDataLoadGroup::New("default"));
   Write();
-  EXPECT_THAT(Cards("PARAM"), Contains("PARAM,SIGMA,5.67-8"));
+  EXPECT_THAT(Cards("PARAM"), testing::IsSupersetOf({"PARAM,SIGMA,5.67-8", "PARAM,TABS,273.15"}));
+}
+
+TEST_F(Params, StepsThatDisagreeAreReportedAndTheFirstDecides) {
+  Translate(Statics("PARAM,WTMASS,.5\nPARAM,G,.04"));
+  auto& second = *StepParamAs<QxVmkDataStaticStepParam>(StepOf(2))->GetStructuralDynamicParam();
+  second.SetWeightToMass(1.0);
+  second.SetMassType(MassType::Coupled);
+  second.GetAnalysisDamping()->SetGlobalDamping(0.1);
+  ASSERT_TRUE(Write());
+  EXPECT_THAT(Cards("PARAM"), testing::IsSupersetOf({"PARAM,WTMASS,.5", "PARAM,G,.04"}));
+  ExpectOnlyMessage("PARAM COUPMASS, WTMASS, G: the steps disagree");
 }
 
 TEST_F(Params, LargeDisplacementsAreWrittenButNotRead) {
@@ -60,8 +71,7 @@ TEST_F(Params, LargeDisplacementsAreWrittenButNotRead) {
 }
 
 TEST_F(Params, OneThatNoStepHoldsIsReportedUnlessItIsTheDefault) {
-  Translate(
-      "SOL 105\nCEND\nMETHOD=1\nBEGIN BULK\nEIGRL,1\nPARAM,WTMASS,.1\nPARAM,COUPMASS,-1\nENDDATA");
+  Translate("SOL 153\nCEND\nBEGIN BULK\nPARAM,WTMASS,.1\nPARAM,COUPMASS,-1\nENDDATA");
   ExpectOnlyMessage("PARAM WTMASS: no step of this analysis can hold it");
 }
 
