@@ -1,7 +1,8 @@
 # Sourced by the other scripts: what they need of Debian 12, and how to get it.
 
 build_packages=(cmake g++ libboost-python-dev libpython3-dev ninja-build python3)
-test_packages=(clang clang-format clang-tidy libclang-rt-14-dev libgmock-dev libgtest-dev llvm-14)
+test_packages=(clang clang-format clang-tidy libclang-rt-14-dev libgmock-dev libgtest-dev llvm-14
+               locales)
 
 install_missing() {
   local package missing=() as_root=()

@@ -2,8 +2,10 @@
 
 #include <malloc.h>
 
+#include <csignal>
 #include <cstddef>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <limits>
 #include <string>
@@ -13,19 +15,24 @@
 #include "host/app/plugin.h"
 #include "host/data/mesh.h"
 #include "host/structural/analysis.h"
+#include "host/utility/system.h"
 
 namespace {
 
 using namespace KELVOR::ORBEX::VMK;
 
-enum ExitStatus { kTranslated = 0, kFailed = 1, kBadUsage = 2 };
+enum ExitStatus { kTranslated = 0, kFailed = 1, kBadUsage = 2, kWrittenWithErrors = 3 };
 
 constexpr char kUsage[] = R"(usage: bdfhost IN.bdf OUT.bdf
 
 Reads the Nastran deck IN.bdf into the host's data model and writes that model to OUT.bdf.
 Whatever is left out on the way is reported on standard error.
 
-Exit status: 0 when the deck was read and written, 1 when either failed, 2 for bad usage.
+Exit status:
+  0  the deck was written, and no error was reported
+  1  nothing was written; a file OUT.bdf is as it was
+  2  bad usage, such as an OUT.bdf that is the same file as IN.bdf
+  3  the deck was written, but errors were reported
 )";
 
 template <class Set>
@@ -41,6 +48,19 @@ std::string Counted(std::size_t count, const std::string& noun) {
   return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
 }
 
+std::string Contents(const QxVmkDataObjectSet& model) {
+  std::size_t steps = 0;
+  for (const QxVmkDataObject* object : model.GetObjects(std::string(category::kSubcase))) {
+    if (const auto* subcase = dynamic_cast<const STRUCTURAL::QxVmkDataSubCase*>(object))
+      steps += subcase->GetAnalysisStepGroup().Size();
+  }
+  return Counted(CountIds<QxVmkDataMeshNodeSet>(model, category::kNodeSet), "node") + ", " +
+         Counted(CountIds<QxVmkDataMeshElementSet>(model, category::kElementSet), "element") +
+         " and " + Counted(steps, "analysis step");
+}
+
+void Say(const std::string& line) { std::cerr << KELVOR::ORBEX::System::Printable(line) + "\n"; }
+
 // Memory that is given back must be paged in anew, which on a large deck takes a fifth of the time.
 void KeepFreedMemory() {
   mallopt(M_MMAP_MAX, 0);
@@ -52,18 +72,18 @@ ExitStatus Translate(const std::string& in, const std::string& out) {
   QxVmkDataObjectSet model = STRUCTURAL::NewModel();
   const bool read = plugin.Read(in, model);
   const bool written = read && plugin.Write(model, out);
+  const std::string contents = Contents(model);
+  model = {};  // its memory may be wanted for the report
 
   const bdfhost::MessageReport report = bdfhost::MakeMessageReport(QxVmkTakeMessages());
-  for (const std::string& line : report.lines) std::cerr << line + "\n";
-  if (!read) std::cerr << "bdfhost: could not read " << in << "; nothing was written\n";
-  if (read && !written) std::cerr << "bdfhost: could not write all of the model to " << out << "\n";
-  std::cerr << "read " << Counted(CountIds<QxVmkDataMeshNodeSet>(model, category::kNodeSet), "node")
-            << ", "
-            << Counted(CountIds<QxVmkDataMeshElementSet>(model, category::kElementSet), "element")
-            << " and " << Counted(model.GetObjects(category::kSubcase).size(), "subcase") << "; "
-            << Counted(report.errors, "error") << ", " << Counted(report.warnings, "warning")
-            << "\n";
-  return written ? kTranslated : kFailed;
+  for (const std::string& line : report.lines) Say(line);
+  if (!read) Say("bdfhost: could not read " + in + "; nothing was written");
+  if (read && !written)
+    Say("bdfhost: could not write all of the model, so no deck was written to " + out);
+  Say("the model holds " + contents + "; " + Counted(report.errors, "error") + ", " +
+      Counted(report.warnings, "warning"));
+  if (!written) return kFailed;
+  return report.errors == 0 ? kTranslated : kWrittenWithErrors;
 }
 
 }  // namespace
@@ -78,6 +98,14 @@ int main(int argc, char** argv) {
     std::cerr << kUsage;
     return kBadUsage;
   }
+  if (std::error_code error; std::filesystem::equivalent(arguments[0], arguments[1], error)) {
+    Say("bdfhost: " + arguments[1] + " is the same file as " + arguments[0] +
+        "; nothing was written");
+    return kBadUsage;
+  }
+  // A closed pipe or a limit on file sizes fails the write, instead of ending the process in it.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   KeepFreedMemory();
   try {
     return Translate(arguments[0], arguments[1]);

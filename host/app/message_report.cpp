@@ -1,8 +1,9 @@
 #include "host/app/message_report.h"
 
-#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string_view>
 #include <tuple>
 
@@ -21,14 +22,18 @@ struct Fold {
   std::string cardName;
   std::string sentence;
   std::vector<std::string> ids;
+  std::set<std::string> shown;
   bool moreIds = false;
   std::size_t count = 0;
 
   void Add(const std::string& id) {
     ++count;
-    if (id.empty() || std::ranges::find(ids, id) != ids.end()) return;
-    if (ids.size() < kIdsShown) {
+    if (id.empty() || shown.contains(id)) return;
+    // The first few ids stand for the rest, but each name tells of another loss.
+    const bool isName = !std::isdigit(static_cast<unsigned char>(id.front())) && id.front() != '-';
+    if (isName || ids.size() < kIdsShown) {
       ids.push_back(id);
+      shown.insert(id);
     } else {
       moreIds = true;
     }

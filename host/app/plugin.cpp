@@ -25,8 +25,7 @@ template <class Call>
 bool Succeeds(Call call) {
   try {
     return call();
-  } catch (const std::bad_alloc&) {
-    QxVmkDeliverMessages({{.isError = true, .text = "out of memory"}});
+
   } catch (...) {
     // The plug-in's exceptions carry no text: it has delivered its reasons as messages.
   }

@@ -3,11 +3,14 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <algorithm>
 #include <boost/locale/utf.hpp>
 #include <filesystem>
 #include <system_error>
 
 namespace KELVOR::ORBEX::System {
+
+namespace utf = boost::locale::utf;
 
 std::string ModuleFileName(const void* address) {
   Dl_info info;
@@ -39,7 +42,6 @@ bool FileExists(const std::string& path) {
 std::string AnsiToUtf8(const std::string& text) { return text; }
 
 std::optional<std::wstring> AnsiToWide(const std::string& text) {
-  namespace utf = boost::locale::utf;
   constexpr wchar_t kSurrogateBase = 0xDC00;
   std::wstring wide;
   for (auto at = text.begin(); at != text.end();) {
@@ -54,6 +56,20 @@ std::optional<std::wstring> AnsiToWide(const std::string& text) {
     }
   }
   return wide;
+}
+
+std::string Printable(std::string text) {
+  for (auto at = text.begin(); at != text.end();) {
+    auto next = at;
+    utf::code_point point = utf::utf_traits<char>::decode(next, text.end());
+    if (point == utf::illegal || point == utf::incomplete) {
+      point = static_cast<unsigned char>(*at);
+      next = at + 1;
+    }
+    if (point < 0x20 || (point >= 0x7F && point < 0xA0)) std::fill(at, next, '?');
+    at = next;
+  }
+  return text;
 }
 
 }  // namespace KELVOR::ORBEX::System

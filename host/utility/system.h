@@ -24,4 +24,7 @@ std::string AnsiToUtf8(const std::string& text);
 // Such bytes become lone surrogates, which is how Python spells them. No file name holds a NUL.
 std::optional<std::wstring> AnsiToWide(const std::string& text);
 
+// The text with "?" for each character that a terminal would obey instead of showing.
+std::string Printable(std::string text);
+
 }  // namespace KELVOR::ORBEX::System

@@ -1,37 +1,26 @@
 // From the model to a deck: the frame of the file, and the sub-parts in their order within it.
 
-#include <cerrno>
-#include <cstring>
+#include <algorithm>
 
 #include "src/bdf/context/sub_part_context.h"
-#include "src/bdf/node_order.h"
-#include "src/bdf/scope_guard.h"
+#include "src/bdf/missing_references.h"
 #include "src/bdf/share/lookup.h"
 #include "src/bdf/share/messages.h"
+#include "src/bdf/share/translator_globals.h"
 #include "src/bdf/translate_context.h"
 #include "src/bdf/translator.h"
 #include "src/bdf/writer/bdf_writer.h"
+#include "src/bdf/writer/output_file.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {
 
-void CheckStream(const std::string& path, const std::string& failure) {
-  if (QxBdfWriter::GetStream()) return;
-  const std::string reason = std::strerror(errno);
-  const MessageSubject subject(path);
-  ReportError(failure + ": " + reason);
-  QxBdfWriter::MarkDeckIncomplete();
-}
-
-void OpenOutputFile(const std::string& path) {
-  QxBdfWriter::GetStream().open(path, std::ios::out);
-  CheckStream(path, "cannot be opened for writing");
-}
-
-void CloseOutputFile(const std::string& path) {
-  if (!QxBdfWriter::GetStream().is_open()) return;
-  QxBdfWriter::GetStream().close();
-  CheckStream(path, "cannot be written");
+// Every error of an export is one for cards that the deck lacks, but that for having no subcases.
+bool IsDeckComplete() {
+  return std::ranges::none_of(VmkTranslatorGlobal::GetMessageList(), [](const auto& message) {
+    return message->GetLevel() == MessageLevel::Error &&
+           message->text != std::to_string(Key(Message::NoSubcase));
+  });
 }
 
 // The analysis-step sub-part runs three times, and knows by the count what each run is for: the
@@ -46,37 +35,38 @@ void WriteEndData() { QxBdfWriter::WriteTextLine("ENDDATA"); }
 
 void WriteBulkSection(const QxBdfTranslateContext& context) {
   // Bulk data alone has no frame, so that it can be included in another deck.
-  std::optional<QxScopeGuard> frame;
-  if (!ObjectsIn(*context.objectSet, category::kSubcase).empty()) {
-    frame.emplace(WriteBeginBulk, WriteEndData);
-  }
+  const bool hasFrame = !ObjectsIn(*context.objectSet, category::kSubcase).empty();
+  if (hasFrame) WriteBeginBulk();
   ExportAnalysisStepPart(context);
   for (const auto& [category, slot] : context.translator->GetCategorySlots()) {
     context.translator->SubPartOf(category).ExportAll(context.objectSet);
   }
+  // What went down a pipe cannot be taken back, but it must not look whole.
+  if (!hasFrame || !IsDeckComplete()) return;
+  WriteEndData();
+  WarnOfMissingReferences(*context.objectSet);
 }
 
-void WriteBdf(const QxBdfTranslateContext& context, const std::string& path) {
-  const QxScopeGuard file([&path] { OpenOutputFile(path); }, [&path] { CloseOutputFile(path); });
-  if (!QxBdfWriter::GetStream()) return;
+bool WriteBdf(const QxBdfTranslateContext& context, const std::string& path) {
+  OutputFile file(path);
+  if (!file.Open()) return false;
   QxBdfWriter::SetFieldFormat(QxBdfWriter::FieldFormat::Small);
   SubPartContext().SeedIdCounters(*context.objectSet);
   QxBdfWriter::WriteBanner();
   ExportAnalysisStepPart(context);
   WriteBulkSection(context);
+  if (!file.Close() || !IsDeckComplete()) return false;
+  // This too can fail, and must do so while the old file is still there.
+  HandMessagesToHost();
+  return file.Commit();
 }
 
 }  // namespace
 
 bool QxVmkTranslatorBdf::Export(QxVmkDataObjectSet* model, const std::string& path) {
-  QxVmkBaseTranslator translator(model);
-  const QxBdfTranslateContext context(model, &translator);
-  if (!model || !ConvertNodeOrderToNastran(*model)) return false;
-  const QxScopeGuard restoreOrder([model] { ConvertNodeOrderToHost(*model); });
-  if (!translator.CollectExportKinds()) return false;
-  QxBdfWriter::MarkDeckComplete();
-  WriteBdf(context, path);
-  return QxBdfWriter::IsDeckComplete();
+  return RunCall(model, [&path](const QxBdfTranslateContext& context) {
+    return context.translator->CollectExportKinds() && WriteBdf(context, path);
+  });
 }
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -8,7 +8,6 @@
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/mesh/nodes.h"
 #include "src/bdf/mesh/own_properties.h"
-#include "src/bdf/node_order.h"
 #include "src/bdf/python/python_reader.h"
 #include "src/bdf/scope_guard.h"
 #include "src/bdf/share/messages.h"
@@ -104,13 +103,10 @@ void ReadBdfWithPython(QxBdfTranslateContext& context, const std::string& path) 
 }  // namespace
 
 bool QxVmkTranslatorBdf::Import(const std::string& path, QxVmkDataObjectSet* model) {
-  QxVmkBaseTranslator translator(model);
-  QxBdfTranslateContext context(model, &translator);
-  // Elements that the model holds already join the new ones in card order until the end.
-  if (!translator.CanImport() || !ConvertNodeOrderToNastran(*model)) return false;
-  const QxScopeGuard restoreOrder([model] { ConvertNodeOrderToHost(*model); });
-  ReadBdfWithPython(context, path);
-  return true;
+  return RunCall(model, [&path](QxBdfTranslateContext& context) {
+    ReadBdfWithPython(context, path);
+    return true;
+  });
 }
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

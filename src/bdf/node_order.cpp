@@ -3,6 +3,8 @@
 #include <map>
 #include <vector>
 
+#include <algorithm>
+#include <array>
 #include "src/bdf/share/lookup.h"
 #include "src/bdf/share/messages.h"
 
@@ -21,12 +23,14 @@ const std::map<ElementType, std::vector<int>> kCardPositions = {
     {ElementType::Penta15, {1, 2, 3, 4, 5, 6, 10, 11, 12, 8, 9, 7, 14, 15, 13}},
 };
 
+constexpr std::size_t kMostNodes = 20;
+
 void Permute(QxVmkDataMeshElementSet& set, const std::vector<int>& cardPositions,
              Direction direction) {
   const QxVmkGroupInt32 nodes = set.GetValueGroup();
   const std::size_t count = cardPositions.size();
   if (set.GetNNodes() != std::ssize(cardPositions) || nodes.Size() % count != 0) return;
-  std::vector<int> before(count);
+  std::array<int, kMostNodes> before;
   for (std::size_t first = 0; first < nodes.Size(); first += count) {
     for (std::size_t i = 0; i < count; ++i) before[i] = nodes.Get(first + i, 0);
     for (std::size_t host = 0; host < count; ++host) {
@@ -40,15 +44,19 @@ void Permute(QxVmkDataMeshElementSet& set, const std::vector<int>& cardPositions
   }
 }
 
+// The way back asks for no memory, as it is also taken when that has run out.
 bool ConvertNodeOrder(QxVmkDataObjectSet& model, Direction direction) {
-  const auto sets = ObjectsOf<QxVmkDataMeshElementSet>(model);
-  if (sets.size() != ObjectsIn(model, category::kElementSet).size()) {
+  const std::vector<QxVmkDataObject*>& objects = ObjectsIn(model, category::kElementSet);
+  const auto asSet = [](QxVmkDataObject* object) {
+    return dynamic_cast<QxVmkDataMeshElementSet*>(object);
+  };
+  if (!std::ranges::all_of(objects, asSet)) {
     ReportError("the model lists something among its element sets that is none");
     return false;
   }
-  for (QxVmkDataMeshElementSet* set : sets) {
-    const auto found = kCardPositions.find(set->GetType());
-    if (found != kCardPositions.end()) Permute(*set, found->second, direction);
+  for (QxVmkDataObject* object : objects) {
+    const auto found = kCardPositions.find(asSet(object)->GetType());
+    if (found != kCardPositions.end()) Permute(*asSet(object), found->second, direction);
   }
   return true;
 }

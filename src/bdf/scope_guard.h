@@ -1,4 +1,4 @@
-// Pairs an action with its undoing.
+// Undoes an action when its scope ends. The undoing must not throw, so it asks for no memory.
 #pragma once
 
 #include <functional>
@@ -9,10 +9,7 @@ namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 class QxScopeGuard {
  public:
   explicit QxScopeGuard(std::function<void()> exit) : exit_(std::move(exit)) {}
-  QxScopeGuard(const std::function<void()>& enter, std::function<void()> exit)
-      : exit_(std::move(exit)) {
-    enter();
-  }
+
   QxScopeGuard(const QxScopeGuard&) = delete;
   QxScopeGuard& operator=(const QxScopeGuard&) = delete;
   ~QxScopeGuard() { exit_(); }

@@ -8,6 +8,10 @@
 #include "src/bdf/loads/load_sub_parts.h"
 #include "src/bdf/materials/material_sub_part.h"
 #include "src/bdf/mesh/mesh_sub_parts.h"
+#include "src/bdf/node_order.h"
+#include "src/bdf/scope_guard.h"
+#include "src/bdf/share/messages.h"
+#include "src/bdf/share/translator_globals.h"
 #include "src/bdf/tables/function_sub_part.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
@@ -69,6 +73,25 @@ void InitCardPriorities(QxBdfTranslateContext& context) {
   assign(kLast, {"CONV", "RADBC", "PCONV", "TEMP", "TEMPD"});
 }
 
+bool RunInFrame(QxVmkDataObjectSet* model,
+                const std::function<bool(QxBdfTranslateContext&)>& work) {
+  QxVmkBaseTranslator translator(model);
+  QxBdfTranslateContext context(model, &translator);
+  // On import, elements that the model holds already join the new ones in card order until the end.
+  if (!translator.CanImport() || !ConvertNodeOrderToNastran(*model)) return false;
+  const QxScopeGuard restoreOrder([model] { ConvertNodeOrderToHost(*model); });
+  return work(context);
+}
+
+void ReportOutOfMemory() noexcept {
+  try {
+    ReportError("out of memory");
+    HandMessagesToHost();
+  } catch (const std::bad_alloc&) {
+    // The result of the call has to say it all.
+  }
+}
+
 }  // namespace
 
 QxBdfTranslateContext::QxBdfTranslateContext(QxVmkDataObjectSet* model,
@@ -77,6 +100,21 @@ QxBdfTranslateContext::QxBdfTranslateContext(QxVmkDataObjectSet* model,
   InitKeyCategories(*this);
   InitFemSubParts(*this);
   InitCardPriorities(*this);
+}
+
+bool RunCall(QxVmkDataObjectSet* model, const std::function<bool(QxBdfTranslateContext&)>& work) {
+  std::optional<bool> done;
+  try {
+    done = RunInFrame(model, work);
+  } catch (const std::bad_alloc&) {
+    // Reported below, when the memory of the call is free again.
+  } catch (...) {
+    ClearTranslatorGlobals();
+    throw;
+  }
+  if (ClearTranslatorGlobals() && done) return *done;
+  ReportOutOfMemory();
+  return false;
 }
 
 int GetCardPriority(const QxBdfTranslateContext& context, const std::string& cardName) {

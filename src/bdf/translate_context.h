@@ -21,6 +21,9 @@ struct QxBdfTranslateContext {
   bool bulkOnly = false;
 };
 
+// Runs the work within such a frame, with the model's elements in card order.
+bool RunCall(QxVmkDataObjectSet* model, const std::function<bool(QxBdfTranslateContext&)>& work);
+
 // Within a sub-part, cards of lower priority are translated first.
 int GetCardPriority(const QxBdfTranslateContext& context, const std::string& cardName);
 

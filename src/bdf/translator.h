@@ -4,17 +4,12 @@
 #include <string>
 
 #include "host/data/object_set.h"
-#include "src/bdf/share/translator_globals.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 
+// Running out of memory gives false, with a message as far as there is room for one.
 class QxVmkTranslatorBdf {
  public:
-  QxVmkTranslatorBdf() = default;
-  QxVmkTranslatorBdf(const QxVmkTranslatorBdf&) = delete;
-  QxVmkTranslatorBdf& operator=(const QxVmkTranslatorBdf&) = delete;
-  ~QxVmkTranslatorBdf() { ClearTranslatorGlobals(); }
-
   bool Import(const std::string& path, QxVmkDataObjectSet* model);
   bool Export(QxVmkDataObjectSet* model, const std::string& path);
 };

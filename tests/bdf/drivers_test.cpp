@@ -37,13 +37,82 @@ TEST_F(Drivers, APathMayHoldAnyBytes) {
 TEST_F(Drivers, AValueThatFitsNoFieldCostsItsCardAndFailsTheWrite) {
   ASSERT_TRUE(Read("GRID,123456789\nGRID,2\nGRID,3\nCTETRA,1,1,1,2,3,4"));
   All<QxVmkDataMeshNodeSet>().at(0)->GetValueGroup().Set(3, std::nan(""));
-  EXPECT_FALSE(Write());
+  WriteAndFail();
   EXPECT_THAT(Cards("GRID"), ElementsAre("GRID,3,0,0.,0.,0.,0"));
   EXPECT_THAT(
       Messages(),
       ElementsAre("error: GRID 123456789: a value is too wide for its field; card not written",
                   "error: GRID 2: a value is infinite or not a number; card not written"));
   EXPECT_THAT(ToVector(Elements(ElementType::Tetra4).GetValueGroup()), ElementsAre(2, 3, 4, 1));
+}
+
+TEST_F(Drivers, ANodeWithoutCoordinatesFailsTheWrite) {
+  ASSERT_TRUE(Read("GRID,1"));
+  All<QxVmkDataMeshNodeSet>().at(0)->GetIdGroup().PushBack(2);
+  WriteAndFail();
+  ExpectOnlyMessage("some or all of its cards are missing");
+}
+
+TEST_F(Drivers, OnlyAWholeDeckTakesThePlaceOfTheOldFile) {
+  namespace fs = std::filesystem;
+  const fs::perms permissions = fs::perms::owner_all | fs::perms::group_read;
+  fs::create_directory(folder / "kept");
+  fs::permissions(MakeFile("kept/deck.bdf", "old"), permissions);
+  fs::create_symlink("kept/deck.bdf", folder / "out.bdf");
+  for (const std::string grid : {"123456789", "1"}) {
+    Reset();
+    ASSERT_TRUE(Read("GRID," + grid));
+    EXPECT_EQ(Write(), grid == "1");
+    EXPECT_EQ(ContentOf(folder / "kept/deck.bdf") == "old", grid != "1");
+    EXPECT_TRUE(fs::is_symlink(folder / "out.bdf"));
+    EXPECT_EQ(fs::status(folder / "out.bdf").permissions(), permissions);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "kept"), {}), 1);
+  }
+  fs::remove(folder / "kept/deck.bdf");
+  ASSERT_TRUE(Write());
+  EXPECT_EQ(ContentOf(folder / "kept/deck.bdf"), written);
+}
+
+TEST_F(Drivers, ADeckWithSubcasesSaysWhatItNamesAndDoesNotHold) {
+  const std::string bulk = R"(BEGIN BULK
+      GRID,1
+      GRID,2
+      CBAR,1,5,1,2,0.,1.,0.
+      CBAR,2,5,1,2,0.,1.,0.
+      PBARL,5,1,,BOX
+      ,4.,4.,1.,1.
+      CTRIA6,3,5,1,2,31
+      PSHELL,5,2,1.,2
+      PCOMP,6
+      ,1,.1,,,3,.1
+      RBE2,4,1,123,31,32
+      MAT1,1,1.,,.3
+      MAT2,2,1.
+      MAT4,2,1.)";
+  const auto named = [this] {
+    Lines lines = Messages();
+    std::erase_if(
+        lines, [](const std::string& line) { return line.find("does not hold it") == line.npos; });
+    return lines;
+  };
+  Translate("SOL 101\nCEND\n" + bulk);
+  const std::string text = ": the written deck names it but does not hold it";
+  EXPECT_THAT(named(), ElementsAre("warning: grid 31, 32" + text + " (2 times)",
+                                   "warning: property 5" + text,
+                                   "warning: material 2, 3" + text + " (2 times)"));
+  Translate(bulk);
+  EXPECT_THAT(named(), IsEmpty());
+}
+
+TEST_F(Drivers, NoMessageCarriesAControlCharacter) {
+  for (const std::string deck :
+       {"INCLUDE 'a\x1b[2Jb'", "SOL 101\nCEND\n\x1b[2J\xc2\x9b=1\nBEGIN BULK",
+        "SOL \a\nCEND\nBEGIN BULK"}) {
+    Reset();
+    Read(deck);
+    EXPECT_THAT(Messages(), Contains(HasSubstr("?"))) << deck;
+    EXPECT_THAT(Messages(), Not(Contains(testing::ContainsRegex("\x1b|\a|\x9b"))));
+  }
 }
 
 TEST_F(Drivers, AnObjectOfUnknownTypeStopsTheExportBeforeTheFileIsOpened) {

@@ -25,7 +25,7 @@ TEST_F(Bdfhost, SaysInWordsWhatWasLeftOutAndFoldsRepeats) {
   std::string deck = "GRID,1,,0.,0.,0.,,123\nCTETRA,1,1,1,1,1,1\nGRID,2,9\nNOSUCH,77\n";
   for (int id = 11; id <= 20; ++id) deck += "CONROD," + std::to_string(id) + ",1,2\n";
   MakeFile("in.bdf", deck);
-  EXPECT_EQ(Run("in.bdf out.bdf"), 0);
+  EXPECT_EQ(Run("in.bdf out.bdf"), 3);
   EXPECT_EQ(
       output,
       "warning 26: NOSUCH 77: card not translated\n"
@@ -33,12 +33,33 @@ TEST_F(Bdfhost, SaysInWordsWhatWasLeftOutAndFoldsRepeats) {
       "error 29: GRID 2: it names a coordinate system that is missing or defined in a circle; card "
       "left out\n"
       "warning 26: CONROD 11, 12, 13, 14, 15, 16, 17, 18, ...: card not translated (10 times)\n"
-      "read 1 node, 1 element and 0 subcases; 1 error, 12 warnings\n");
+      "the model holds 1 node, 1 element and 0 analysis steps; 1 error, 12 warnings\n");
+}
+
+TEST_F(Bdfhost, ShowsEveryNameAndEndsWellAfterWarnings) {
+  std::string deck;
+  for (const char* name : {"A", "B", "C", "D", "E", "F", "H", "I", "K6ROT"})
+    deck += std::string("PARAM,") + name + ",1\n";
+  MakeFile("in.bdf", deck);
+  EXPECT_EQ(Run("in.bdf out.bdf"), 0);
+  EXPECT_THAT(output, HasSubstr("PARAM A, B, C, D, E, F, H, I, K6ROT: card not translated"));
+}
+
+TEST_F(Bdfhost, AFullDiskLeavesTheOldFileAndNothingBesideIt) {
+  std::string deck;
+  for (int id = 1; id <= 100; ++id) deck += "GRID," + std::to_string(id) + "\n";
+  MakeFile("in.bdf", deck);
+  MakeFile("out.bdf", "old");
+  EXPECT_EQ(Run("--fsize=1000 '" BINARY_DIR "/bdfhost' in.bdf out.bdf", "prlimit"), 1);
+  EXPECT_THAT(output, HasSubstr("out.bdf: cannot be written"));
+  EXPECT_EQ(ContentOf(folder / "out.bdf"), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 3);
 }
 
 TEST_F(Bdfhost, EachFailureHasAMessageAndAStatus) {
   MakeFile("in.bdf", "GRID,1\n");
   MakeFile("bad.bdf", "GRID,1\nGRID,17,,1.2.3\n");
+  std::filesystem::create_symlink("in.bdf", folder / "link.bdf");
   const struct {
     std::string arguments;
     int status;
@@ -49,6 +70,7 @@ TEST_F(Bdfhost, EachFailureHasAMessageAndAStatus) {
        "error: bad.bdf:2: GRID 17: field 4 \"1.2.3\" is not a number\nerror 40"},
       {"in.bdf no/out.bdf", 1, "no/out.bdf: cannot be opened for writing: No such file"},
       {"in.bdf /dev/full", 1, "/dev/full: cannot be written: No space left"},
+      {"in.bdf link.bdf", 2, "link.bdf is the same file as in.bdf"},
       {"in.bdf", 2, "usage: bdfhost"},
       {"--fast in.bdf", 2, "usage: bdfhost"},
       {"--help", 0, "usage: bdfhost"},
@@ -58,6 +80,7 @@ TEST_F(Bdfhost, EachFailureHasAMessageAndAStatus) {
     EXPECT_THAT(output, HasSubstr(says));
   }
   EXPECT_FALSE(std::filesystem::exists(folder / "out.bdf"));
+  EXPECT_EQ(ContentOf(folder / "in.bdf"), "GRID,1\n");
 }
 
 TEST_F(Bdfhost, SaysWhatIsMissingBesideThePlugin) {

@@ -3,6 +3,7 @@
 #include <clocale>
 #include <csignal>
 
+#include "host/app/message_report.h"
 #include "host/io/type_translator.h"
 #include "tests/support/deck_test.h"
 
@@ -73,7 +74,7 @@ std::vector<std::filesystem::path> TestDecks() {
   return {std::filesystem::directory_iterator(SOURCE_DIR "/tests/decks"), {}};
 }
 
-TEST_F(Plugin, WriteSurvivesAnyOneMissingObjectAndExplainsAFailure) {
+TEST_F(Plugin, WriteSurvivesAnyOneMissingObjectAndFailsWhenItReportsAnError) {
   using namespace category;
   for (const auto& deck : TestDecks()) {
     Translate(ContentOf(deck));
@@ -90,9 +91,8 @@ TEST_F(Plugin, WriteSurvivesAnyOneMissingObjectAndExplainsAFailure) {
       for (QxVmkDataObject* object : objects) {
         if (object != missing) model.Add(0, object);
       }
-      if (!Write()) {
-        EXPECT_THAT(Messages(), Contains(testing::StartsWith("error"))) << deck;
-      }
+      const bool complete = Write();
+      EXPECT_EQ(complete, bdfhost::MakeMessageReport(messages).errors == 0) << deck;
     }
   }
 }
@@ -117,6 +117,22 @@ TEST_F(Plugin, LeavesTheHostItsInterruptAndItsLocale) {
   ASSERT_TRUE(Read("GRID,1"));
   EXPECT_EQ(std::signal(SIGINT, before), SIG_DFL);
   EXPECT_EQ(std::setlocale(LC_ALL, nullptr), locale);
+}
+
+TEST_F(Plugin, ADecimalCommaInTheHostsLocaleChangesNothing) {
+  for (const auto& deck : TestDecks()) {
+    Translate(ContentOf(deck));
+    const auto expected = std::pair(written, Messages());
+
+    setenv("LOCPATH", BINARY_DIR "/locales", 1);
+    const bool isSet = std::setlocale(LC_ALL, "de_DE.UTF-8");
+    unsetenv("LOCPATH");
+    ASSERT_TRUE(isSet);
+    ASSERT_EQ(std::to_string(0.5), "0,500000");
+    Translate(ContentOf(deck));
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(std::pair(written, Messages()), expected) << deck;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tests/support/deck_test.h"
 
+#include <unistd.h>
+
 #include <boost/algorithm/string.hpp>
 #include <cstdlib>
 #include <fstream>
@@ -61,6 +63,17 @@ bool DeckTest::Write() {
   written = ContentOf(folder / "out.bdf");
   TakeMessages();
   return complete;
+}
+
+void DeckTest::WriteAndFail() {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  EXPECT_FALSE(plugin.Write(model, "/dev/fd/" + std::to_string(ends[1])));
+  close(ends[1]);
+  written = ContentOf("/dev/fd/" + std::to_string(ends[0]));
+  close(ends[0]);
+  TakeMessages();
+  EXPECT_THAT(written, Not(HasSubstr("ENDDATA")));
 }
 
 void DeckTest::Translate(const std::string& deck) {

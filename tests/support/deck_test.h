@@ -43,6 +43,10 @@ class DeckTest : public testing::Test {
   bool Read(const std::string& deck);
   bool Write();
 
+  // For a model that cannot be written whole. `Write` must fail, and `written` is what went down a
+  // pipe until then.
+  void WriteAndFail();
+
   // Reads the deck into a new model and writes that; both must succeed.
   void Translate(const std::string& deck);
 

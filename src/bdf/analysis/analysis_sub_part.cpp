@@ -11,7 +11,6 @@
 #include "src/bdf/analysis/time_steps.h"
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/share/base_translator.h"
-#include "src/bdf/writer/bdf_writer.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 
@@ -42,13 +41,8 @@ QxVmkNastranAnalysisStepFemSubPart::~QxVmkNastranAnalysisStepFemSubPart() {
 bool QxVmkNastranAnalysisStepFemSubPart::RunSolutionControlOnce(const QxVmkDataObjectSet& model) {
   if (SolControlWrittenCount != 0) {
     ++PassesAfterSolControl;
-  } else if (!std::exchange(solControlTried, true)) {
-    try {
-      if (WriteSolutionControl(model)) ++SolControlWrittenCount;
-    } catch (...) {
-      QxBdfWriter::MarkDeckIncomplete();
-      throw;
-    }
+  } else if (!std::exchange(solControlTried, true) && WriteSolutionControl(model)) {
+    ++SolControlWrittenCount;
   }
   // A selection that fails has given its own reason.
   return true;

@@ -9,7 +9,6 @@
 #include "src/bdf/share/lookup.h"
 #include "src/bdf/share/messages.h"
 #include "src/bdf/share/step_settings.h"
-#include "src/bdf/writer/bdf_writer.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {
@@ -28,7 +27,6 @@ constexpr int kStatics = 101;
 
 void ReportNoCaseControl(const std::string& reason) {
   ReportError(reason + "; the deck has no case control");
-  QxBdfWriter::MarkDeckIncomplete();
 }
 
 void RefuseComplexModes(const QxVmkDataObjectSet&) {

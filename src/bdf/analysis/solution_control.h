@@ -5,8 +5,8 @@
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 
-// Writes the executive and case control. Where no solution fits it files an error and marks the
-// deck incomplete. False when the model has no subcases or a step that no solution knows.
+// Writes the executive and case control. Where no solution fits it files an error. False when the
+// model has no subcases or a step that no solution knows.
 bool WriteSolutionControl(const QxVmkDataObjectSet& model);
 
 // The model keeps neither the SOL nor the subcase numbers of the deck, so only the import can tell

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "src/bdf/context/missing_cards.h"
 #include "src/bdf/context/step_builders.h"
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/python/card_fields.h"
@@ -91,24 +92,6 @@ void ReadEntry(const QxNastranTransObj& entry, std::set<std::string>& reported) 
   }
 }
 
-// A step whose card is missing keeps the host's defaults, and would pass for a complete one.
-void WarnOfMissingCards(const CardTable& bulk, CaseKeyword keyword,
-                        std::initializer_list<const char*> groups) {
-  std::set<int> held = {0};
-  for (const char* group : groups) {
-    if (!bulk.contains(group)) continue;
-    for (const auto& [name, cards] : bulk.at(group)) {
-      for (const QxNastranTransObj& card : cards) held.insert(card.GetId());
-    }
-  }
-  for (const auto& [key, record] : SubPartContext().subcases) {
-    if (held.contains(record[keyword])) continue;
-    WarnAbout(
-        "subcase", key.number,
-        SubPartContext().keywordNames.at(keyword) + " selects a card that is not in the deck");
-  }
-}
-
 // They have a say in which steps the subcases become.
 void NoteParameters(const CardTable& bulk) {
   if (!bulk.contains("params")) return;
@@ -143,11 +126,7 @@ void ImportCaseControl(QxVmkDataObjectSet& model, const QxBdfStates& states,
   // Subcase 0 stands for the entries above the first subcase.
   if (SubPartContext().subcases.size() > 1) SubPartContext().subcases.erase(SubcaseKey{0});
 
-  WarnOfMissingCards(states.bulkCards, CaseKeyword::Method, {"methods"});
-  WarnOfMissingCards(states.bulkCards, CaseKeyword::Frequency, {"frequencies"});
-  WarnOfMissingCards(states.bulkCards, CaseKeyword::Nlparm, {"nlparms"});
-  WarnOfMissingCards(states.bulkCards, CaseKeyword::Tstep, {"tsteps", "tstepnls"});
-  WarnOfMissingCards(states.bulkCards, CaseKeyword::Sdamping, {"tables_sdamping"});
+  WarnOfMissingCards(states.bulkCards);
 
   NoteParameters(states.bulkCards);
   const MessageSubject subject("SOL", states.sol);

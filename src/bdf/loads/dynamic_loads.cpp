@@ -61,13 +61,17 @@ QxDynamicLoadRecord OpenRecord(const CardFields& fields, Form form, std::size_t 
 
 // Without its table a load would be written as a constant one.
 void StoreRecord(const QxVmkDataObjectSet& model, QxDynamicLoadRecord record) {
+  const auto leaveOut = [&record](const auto& reason) {
+    Warn(reason);
+    RecordLostExcitation(record.exciteId);
+  };
   for (int* table : {&record.tableId1, &record.tableId2}) {
     if (*table == 0) continue;
     const QxVmkDataFunction* function = FindDeckTable(model, TableFamily::Load, *table);
-    if (!function) return Warn(Message::MissingLoadTable);
+    if (!function) return leaveOut(Message::MissingLoadTable);
     *table = function->id;
   }
-  if (record.factor == 0.0) return Warn("it has no magnitude; card left out");
+  if (record.factor == 0.0) return leaveOut("it has no magnitude; card left out");
   for (const int table : {record.tableId1, record.tableId2}) {
     SetFunctionAxisTypes(model, table, record.IsTimeDomain() ? kOverTime : kOverFrequency);
   }

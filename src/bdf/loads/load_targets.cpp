@@ -46,6 +46,7 @@ struct Term {
 std::optional<DeckSteps> deckSteps;
 std::map<Selection, std::vector<Term>> LoadCombinationTerms;         // by member
 std::map<int, std::vector<QxDynamicLoadRecord>> DynamicLoadRecords;  // by EXCITEID
+std::set<int> lostExcitations;
 std::map<int, LoadTargets> targetsOfSid;
 std::map<Selection, LoadTargets> targetsOfSelection;
 
@@ -163,6 +164,10 @@ const std::vector<QxDynamicLoadRecord>& GetDynamicRecords(int exciteId) {
   return found->second;
 }
 
+bool IsExcited(int sid) {
+  return DynamicLoadRecords.contains(sid) || lostExcitations.contains(sid);
+}
+
 void AppendDynamicTargets(Model& model, int exciteId, double scale, LoadTargets& targets) {
   if (!DynamicLoadRecords.contains(exciteId)) return;
   for (const QxDynamicLoadRecord& record : GetDynamicRecords(exciteId)) {
@@ -204,8 +209,10 @@ void RecordDynamicLoadRecord(const QxDynamicLoadRecord& record) {
   DynamicLoadRecords[record.exciteId].push_back(record);
 }
 
+void RecordLostExcitation(int exciteId) { lostExcitations.insert(exciteId); }
+
 bool ReachesSubcase(Model& model, CaseKeyword keyword, int sid) {
-  if (keyword == CaseKeyword::Load && DynamicLoadRecords.contains(sid)) return true;
+  if (keyword == CaseKeyword::Load && IsExcited(sid)) return true;
   return !FindStepsSelecting(model, keyword, sid).empty();
 }
 
@@ -227,11 +234,17 @@ const LoadTargets& ResolveLoadTargets(Model& model, int sid) {
   const auto [known, isNew] = targetsOfSid.try_emplace(sid);
   LoadTargets& targets = known->second;
   if (!isNew) return targets;
+  bool lostExcitation = false;
   for (const Term& term : ExpandLoadCombination(CaseKeyword::Load, sid)) {
+    lostExcitation |= lostExcitations.contains(term.setId);
     AppendSplitLoadSets(FindSubcasesSelectingLoad(model, term.setId, {}), term.scale, {}, targets);
     AppendDynamicTargets(model, term.setId, term.scale, targets);
   }
-  if (targets.empty()) Warn(Message::LoadSetNotSelected);
+  if (targets.empty() && lostExcitation) {
+    Warn("this load set is left out with the dynamic load that excites it");
+  } else if (targets.empty()) {
+    Warn(Message::LoadSetNotSelected);
+  }
   if (std::ranges::any_of(targets, [](const QxLoadTarget& target) {
         return target.record.form == Form::Plain && target.domain != LoadDomain::Static;
       })) {
@@ -270,6 +283,7 @@ void ResetLoadTargets() {
   deckSteps.reset();
   LoadCombinationTerms.clear();
   DynamicLoadRecords.clear();
+  lostExcitations.clear();
   targetsOfSid.clear();
   targetsOfSelection.clear();
 }

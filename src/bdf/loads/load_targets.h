@@ -46,6 +46,7 @@ const Steps& FindStepsSelecting(QxVmkDataObjectSet& model, CaseKeyword keyword, 
 // The keyword is Load or Dload.
 void RecordLoadCombinationTerm(CaseKeyword keyword, int memberId, int combinationId, double scale);
 void RecordDynamicLoadRecord(const QxDynamicLoadRecord& record);
+void RecordLostExcitation(int exciteId);  // of a dynamic load that was left out
 
 // Whether the loads of a LOAD or DLOAD set, or of one of their members, arrive anywhere.
 bool ReachesSubcase(QxVmkDataObjectSet& model, CaseKeyword keyword, int sid);

@@ -25,6 +25,7 @@ void AddBoundaryFace(QxVmkDataObjectSet& model, const CardFields& fields, int el
   if (earlier && earlier->GetRegionType() != RegionType::Faces) {
     ThrowError("the model holds another region with this id; card left out");
   }
+  if (earlier || FindElement(model, id)) Warn("another element has this id");
   if (fields.AnyGiven(IVIEWF, 2)) Warn("the radiation views IVIEWF and IVIEWB are left out");
 
   QxVmkDataRegion& region = FindOrCreateRegion(model, id);

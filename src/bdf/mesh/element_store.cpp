@@ -17,15 +17,11 @@ bool IsElementPropertyGroupValid(const QxVmkDataMeshElementSet& set) {
   return properties == 0 || properties >= set.GetIdGroup().Size();
 }
 
-int GetElementPropertyId(const QxVmkDataMeshElementSet& set, std::size_t row) {
-  const int id = set.GetPropertyGroup().Get(row, kDefaultPropertyId);
-  return id < 0 ? kDefaultPropertyId : id;
-}
-
 }  // namespace
 
 QxVmkDataMeshElementSet& AppendElementRow(QxVmkDataObjectSet& model, ElementType type,
                                           const NewElement& element) {
+  if (FindElement(model, element.id)) Warn("another element has this id");
   QxVmkDataMeshElementSet& set = GetOrCreateMeshElementSet(model, type);
   set.SetNNodes(static_cast<int>(element.values.size()));
   set.InsertIdIndexDict(element.id, static_cast<int>(set.GetIdGroup().Size()));
@@ -49,6 +45,11 @@ int CreateNodeRegion(QxVmkDataObjectSet& model, std::span<const int> nodeIds) {
   region.SetNId(1);
   Append(region.GetIdGroup(), nodeIds);
   return region.id;
+}
+
+int GetElementPropertyId(const QxVmkDataMeshElementSet& set, std::size_t row) {
+  const int id = set.GetPropertyGroup().Get(row, kDefaultPropertyId);
+  return id < 0 ? kDefaultPropertyId : id;
 }
 
 void RefuseElement(const ElementRow& element, const std::string& reason) {

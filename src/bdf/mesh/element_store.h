@@ -33,6 +33,9 @@ QxVmkDataMeshElementSet& AppendElement(QxVmkDataObjectSet& model, ElementType ty
 // Gives the id of the new region.
 int CreateNodeRegion(QxVmkDataObjectSet& model, std::span<const int> nodeIds);
 
+// As it is written: 1 where the set gives none.
+int GetElementPropertyId(const QxVmkDataMeshElementSet& set, std::size_t row);
+
 struct ElementRow {
   int id;
   int propertyId;

@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include <algorithm>
 #include "src/bdf/context/ambient_points.h"
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/python/card_fields.h"
@@ -61,6 +62,7 @@ void WriteCardSPOINT(const QxVmkDataObjectSet& model) {
 void AppendNode(QxVmkDataObjectSet& model, int id, const Vec3& position) {
   QxVmkDataMeshNodeSet* nodes = FindNodeSet(model);
   if (!nodes) nodes = &CreateObject<QxVmkDataMeshNodeSet>(model, "default");
+  if (nodes->GetIdIndexDict().HasKey(id)) Warn("another grid has this id");
   nodes->InsertIdIndexDict(id, static_cast<int>(nodes->GetIdGroup().Size()));
   nodes->GetIdGroup().PushBack(id);
   Append(nodes->GetValueGroup(), position);
@@ -117,12 +119,11 @@ void WarnOfUnkeptNodeData(const QxVmkDataObjectSet& model) {
               "the displacement system CD is not kept; components and results at this grid are in "
               "other directions");
   }
-  for (const int id : context.GetMarkedIds()) {
-    if (!context.ambientPoints.contains(id)) {
-      WarnAbout("SPOINT", id,
-                "a scalar point is not kept unless it carries an ambient temperature");
-    }
-  }
+  std::vector<int> unkept;
+  std::ranges::set_difference(context.GetMarkedIds(), context.ambientPoints,
+                              std::back_inserter(unkept));
+  WarnAboutIds("SPOINT", unkept, 3,
+               "a scalar point is not kept unless it carries an ambient temperature");
 }
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -54,7 +54,7 @@ std::string QxNastranTransObj::GetType() const {
 int QxNastranTransObj::GetId() const {
   // A card that offers its id spares the making of all its fields.
   if (PyObject* id = PyObject_GetAttr(object_.ptr(), Names().rawId)) return ExtractInt(Result(id));
-  PyErr_Clear();
+  DropPythonError();
   const std::vector<std::string> fields = RawFieldsOf(object_);
   if (fields.size() < 2) throw std::out_of_range("invalid vector<T> subscript");
   return ParseInt(fields[1]);

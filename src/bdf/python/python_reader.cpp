@@ -52,6 +52,8 @@ bool InitializePython(const std::wstring& home) {
   const bool failed = PyStatus_Exception(PyConfig_SetString(&config, &config.home, home.c_str())) ||
                       PyStatus_Exception(Py_InitializeFromConfig(&config));
   PyConfig_Clear(&config);
+  // Starting takes the lock, which the host or another of its threads may want next.
+  if (!failed) PyEval_SaveThread();
   return !failed;
 }
 
@@ -84,6 +86,7 @@ bool QxPythonBdfReader::StartInterpreter() {
     Warn(Message::PythonHomeNotConverted);
     return false;
   }
+  lock.emplace();
   if (!ImportReaderModule()) return false;
   Warn(Message::InterpreterStarted);
   return true;
@@ -101,6 +104,8 @@ bool QxPythonBdfReader::ImportReaderModule() {
     reader =
         readerClass(PathObject(System::AnsiToUtf8(bdfPath)), dialect == Dialect::Nx ? "nx" : "msc");
     return true;
+  } catch (const std::bad_alloc&) {
+    throw;
   } catch (...) {
     ReportPythonError();
     Warn(failure);
@@ -119,6 +124,8 @@ QxBdfStates QxPythonBdfReader::ReadStates() {
     if (!ExtractBool(reader->attr("Is_empty")(states))) return {};
     return {PyDictToCardTable(states["bulk cards"]), PyDictToCardTable(states["control case"]),
             ExtractString(states["SOL"])};
+  } catch (const std::bad_alloc&) {
+    throw;
   } catch (...) {
     ReportPythonError();
     ThrowError(Message::DeckNotRead);

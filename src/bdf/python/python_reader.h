@@ -16,7 +16,20 @@ struct QxBdfStates {
 
 enum class Dialect { Msc = 0, Nx = 1 };
 
+// Holds the interpreter's lock, and leaves it as it was found. The interpreter must be running.
+class PythonLock {
+ public:
+  PythonLock() = default;
+  PythonLock(const PythonLock&) = delete;
+  PythonLock& operator=(const PythonLock&) = delete;
+  ~PythonLock() { PyGILState_Release(before_); }
+
+ private:
+  PyGILState_STATE before_ = PyGILState_Ensure();
+};
+
 // One per import. The interpreter is started by the first and runs for the life of the process.
+// The cards that it gives must not outlive it, as it holds the lock for them.
 class QxPythonBdfReader {
  public:
   explicit QxPythonBdfReader(Dialect deckDialect) : dialect(deckDialect) {}
@@ -43,6 +56,7 @@ class QxPythonBdfReader {
   std::string bdfPath;
 
   Dialect dialect;
+  std::optional<PythonLock> lock;
   std::optional<boost::python::object> reader;
   bool bulkOnly = false;
 };

@@ -15,7 +15,7 @@ T Extract(const py::object& value) {
   try {
     return py::extract<T>(value)();
   } catch (const py::error_already_set&) {
-    PyErr_Clear();
+    DropPythonError();
     throw std::bad_cast();
   } catch (const std::bad_cast&) {
     throw std::bad_cast();
@@ -27,7 +27,7 @@ std::string_view TextOf(PyObject* value) {
   Py_ssize_t size = 0;
   const char* text = PyUnicode_AsUTF8AndSize(value, &size);
   if (!text) {
-    PyErr_Clear();
+    DropPythonError();
     throw std::bad_cast();
   }
   return {text, static_cast<std::size_t>(size)};
@@ -87,13 +87,20 @@ std::vector<std::string> PyObjectToStringList(const py::object& value) {
   } catch (const std::bad_alloc&) {
     throw;
   } catch (...) {
-    PyErr_Clear();
+    DropPythonError();
     throw std::exception();
   }
   return texts;
 }
 
+void DropPythonError() {
+  const bool outOfMemory = PyErr_ExceptionMatches(PyExc_MemoryError);
+  PyErr_Clear();
+  if (outOfMemory) throw std::bad_alloc();
+}
+
 std::string TakePythonError() {
+  if (PyErr_ExceptionMatches(PyExc_MemoryError)) DropPythonError();
   PyObject* parts[3] = {};
   PyErr_Fetch(&parts[0], &parts[1], &parts[2]);
   PyErr_NormalizeException(&parts[0], &parts[1], &parts[2]);

@@ -20,7 +20,11 @@ std::string PyValueToString(const boost::python::object& value);
 // Nested lists and arrays are flattened. Any failure throws a plain std::exception.
 std::vector<std::string> PyObjectToStringList(const boost::python::object& value);
 
-// Clears the pending Python error and gives its text; empty when none is pending.
+// Clears the pending Python error. Throws std::bad_alloc for a lack of memory, which is no fault of
+// the card at hand.
+void DropPythonError();
+
+// Clears the pending Python error and gives its text; empty when none is pending. Throws likewise.
 std::string TakePythonError();
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -161,6 +161,11 @@ QxVmkGroupInt32 DofFlagsOf(const QxVmkDataObject* load) {
   return turned ? turned->GetDofFlagGroup() : QxVmkGroupInt32();
 }
 
+bool ActsOnGrids(LoadType type) {
+  const auto* layout = std::ranges::find(kLayouts, type, &EntryLayout::type);
+  return layout != std::end(kLayouts) && layout->place == Place::Grid;
+}
+
 bool IsMotion(LoadType type) { return type >= Displacement && type <= RotAcceleration; }
 
 int FirstComponentOf(LoadType motion) {

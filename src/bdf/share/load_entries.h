@@ -40,6 +40,8 @@ QxVmkDataLoadGroup* GetLoadGroupOfType(const QxVmkDataLoadSet& set, LoadType typ
 // Three for each entry of a displacement: 1 where it is prescribed. No other load has them.
 QxVmkGroupInt32 DofFlagsOf(const QxVmkDataObject* load);
 
+bool ActsOnGrids(LoadType type);
+
 // Displacement, velocity or acceleration, of translations or of rotations.
 bool IsMotion(LoadType type);
 

@@ -1,5 +1,7 @@
 #include "src/bdf/share/messages.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
@@ -8,7 +10,11 @@ namespace {
 
 void File(std::shared_ptr<UnitMessage> message, bool throwOnError) {
   const bool isError = message->GetLevel() == MessageLevel::Error;
-  GetMessageList().push_back(std::move(message));
+  QxMessageContext& context = GetMessageContext();
+  if (context.cardName.empty() || std::ranges::count(context.said, message->text) == 0) {
+    if (!context.cardName.empty()) context.said.push_back(message->text);
+    GetMessageList().push_back(std::move(message));
+  }
   if (isError && throwOnError) throw VmkException();
 }
 
@@ -31,6 +37,7 @@ void SetMessageContext(QxMessageContext& context, std::string_view cardName,
                        std::string_view cardId) {
   context.cardName = cardName;
   context.cardId = cardId;
+  context.said.clear();
 }
 
 std::vector<std::shared_ptr<UnitMessage>>& GetMessageList() {
@@ -113,6 +120,24 @@ MessageSubject::~MessageSubject() { GetMessageContext() = std::move(before_); }
 void WarnAbout(std::string_view name, int id, const std::string& text, SourceLine source) {
   const MessageSubject subject(name, id);
   Warn(text, source);
+}
+
+void WarnAboutIds(std::string_view name, const std::vector<int>& ids, std::size_t shortestRange,
+                  const std::string& text, SourceLine source) {
+  const auto stepBefore = [&ids](std::size_t i) { return std::int64_t{ids[i]} - ids[i - 1]; };
+  for (std::size_t first = 0, end = 0; first < ids.size(); first = end) {
+    end = first + 1;
+    while (end < ids.size() && stepBefore(end) == stepBefore(first + 1)) ++end;
+    std::string range = std::to_string(ids[first]);
+    if (end - first < shortestRange) {
+      end = first + 1;
+    } else {
+      range += " THRU " + std::to_string(ids[end - 1]);
+      if (stepBefore(end - 1) != 1) range += " BY " + std::to_string(stepBefore(end - 1));
+    }
+    const MessageSubject subject(name, range);
+    Warn(text, source);
+  }
 }
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

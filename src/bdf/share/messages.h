@@ -62,6 +62,7 @@ class VmkException : public std::exception {};
 struct QxMessageContext {
   std::string cardName;
   std::string cardId;
+  std::vector<std::string> said;  // a card with a THRU range would say one thing a million times
 };
 
 QxMessageContext& GetMessageContext();
@@ -106,6 +107,10 @@ class MessageSubject {
  private:
   VmkTranslatorGlobal::QxMessageContext before_;
 };
+
+// For ascending ids. An evenly spaced run of at least `shortestRange` gets one warning for all.
+void WarnAboutIds(std::string_view name, const std::vector<int>& ids, std::size_t shortestRange,
+                  const std::string& text, SourceLine source = SourceLine::Here());
 
 // What is filed while it lives is taken back.
 class MutedMessages {

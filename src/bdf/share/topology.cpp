@@ -169,6 +169,9 @@ std::pair<int, int> GetFaceNodeIds(const FaceTable& faces, const std::vector<int
   return {node(corners[0]), &faces == &pyramidFaces ? node(corners[1]) : 0};
 }
 
+// Even an empty one takes memory, which must not be asked for while a call ends.
+std::optional<QxElementTopologyCache> topologyCache;
+
 void AppendNodeElements(QxElementTopologyCache& cache) {
   for (const auto [nodeId, elementId] : cache.pending) {
     cache.nodeElements[nodeId].push_back(elementId);
@@ -179,9 +182,11 @@ void AppendNodeElements(QxElementTopologyCache& cache) {
 }  // namespace
 
 QxElementTopologyCache& GetElementTopologyCache() {
-  static QxElementTopologyCache cache;
-  return cache;
+  if (!topologyCache) topologyCache.emplace();
+  return *topologyCache;
 }
+
+void ClearElementTopologyCache() { topologyCache.reset(); }
 
 void RegisterElementTopology(std::span<const int> nodeIds, int elementId) {
   auto& pending = GetElementTopologyCache().pending;

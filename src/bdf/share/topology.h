@@ -29,6 +29,7 @@ struct QxElementTopologyCache {
 };
 
 QxElementTopologyCache& GetElementTopologyCache();
+void ClearElementTopologyCache();
 
 // Takes the nodes up to the first 0.
 void RegisterElementTopology(std::span<const int> nodeIds, int elementId);

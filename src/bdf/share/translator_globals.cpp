@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "host/io/message_inbox.h"
+#include "host/utility/system.h"
 #include "src/bdf/share/geometry.h"
 #include "src/bdf/share/lookup.h"
 #include "src/bdf/share/mesh_lookup.h"
@@ -11,29 +12,36 @@
 #include "src/bdf/share/topology.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
-namespace {
 
 void HandMessagesToHost() {
-  const auto log = std::exchange(VmkTranslatorGlobal::GetMessageList(), {});
+  using namespace VmkTranslatorGlobal;
+  auto log = std::exchange(GetMessageList(), {});
+  if (log.empty()) return;
   std::vector<QxVmkMessage> messages;
   messages.reserve(log.size());
-  for (const auto& message : log) {
+  for (auto& entry : log) {
+    // Messages quote the deck, which may hold any bytes.
+    const std::shared_ptr<UnitMessage> message = std::move(entry);
     messages.push_back({message->GetLevel() == MessageLevel::Error, message->fromCode,
-                        message->GetText(), message->cardName, message->cardId});
+                        System::Printable(message->GetText()), System::Printable(message->cardName),
+                        System::Printable(message->cardId)});
   }
   QxVmkDeliverMessages(std::move(messages));
 }
 
-}  // namespace
-
-void ClearTranslatorGlobals() {
-  HandMessagesToHost();
+bool ClearTranslatorGlobals() noexcept {
   VmkTranslatorGlobal::GetMessageContext() = {};
   ClearCsysTransformCache();
   ClearObjectIndex();
   ClearMeshIndex();
-  GetElementTopologyCache() = {};
+  ClearElementTopologyCache();
   ClearStepRegistries();
+  try {
+    HandMessagesToHost();
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
 }
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

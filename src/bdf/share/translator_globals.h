@@ -3,6 +3,10 @@
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 
-void ClearTranslatorGlobals();
+// Empties the log, also when it throws for want of memory.
+void HandMessagesToHost();
+
+// False when there was not enough memory to hand over the messages.
+bool ClearTranslatorGlobals() noexcept;
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -27,7 +27,6 @@ struct OpenCard {
 
 OpenCard card;
 std::size_t fieldWidth = kSmallWidth;
-bool deckComplete = true;
 
 void Put(std::string_view text) { GetStream().write(text.data(), std::ssize(text)); }
 
@@ -54,7 +53,6 @@ void NextField() {
 void ReportUnwritable(std::string_view name, std::string_view id, const char* fault) {
   const MessageSubject subject(name, id);
   ReportError(fault);
-  MarkDeckIncomplete();
 }
 
 void WriteParamReals(std::string_view name, std::initializer_list<double> values) {
@@ -180,11 +178,5 @@ void WriteParamRealPair(std::string_view name, double first, double second) {
 void WriteParamText(std::string_view name, std::string_view text) {
   Put("PARAM," + std::string(name) + "," + std::string(text) + "\n");
 }
-
-void MarkDeckComplete() { deckComplete = true; }
-
-void MarkDeckIncomplete() { deckComplete = false; }
-
-bool IsDeckComplete() { return deckComplete; }
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL::QxBdfWriter

@@ -41,11 +41,6 @@ void WriteParamReal(std::string_view name, double value);
 void WriteParamRealPair(std::string_view name, double first, double second);
 void WriteParamText(std::string_view name, std::string_view text);
 
-// A deck that lacks something it cannot do without makes `Write` return false.
-void MarkDeckComplete();
-void MarkDeckIncomplete();
-bool IsDeckComplete();
-
 }  // namespace QxBdfWriter
 
 inline void WriteStringField(std::string_view text) { QxBdfWriter::WriteString(text); }

@@ -223,7 +223,7 @@ TEST_F(CaseControlTest, WhatIsRefusedOrLeftOutIsNamed) {
       {"105 ANALYSIS=BUCK METHOD=10", true, "warning 113: ANALYSIS BUCK"},
       {"111 METHOD=10 FREQ=12 DLOAD=9 RANDOM=1", true, "RANDOM is left out"},
       {"109 TSTEP=13 LOAD=6 DLOAD=7", true, "DLOAD is left out"},
-      {"103 METHOD=99", true, "METHOD selects a card that is not in the deck"},
+      {"103 METHOD=99", true, "METHOD 99: a subcase selects it, but the deck has no card"},
       {"103 METHOD=10 STATSUB=1", true, "STATSUB names no static subcase"},
       {"105 SUBCASE=1 LOAD=5 SUBCASE=2 LOAD=6 SUBCASE=3 METHOD=10", true,
        "subcase 2: it becomes no analysis step"},
@@ -234,6 +234,30 @@ TEST_F(CaseControlTest, WhatIsRefusedOrLeftOutIsNamed) {
     Reset();
     EXPECT_EQ(Read(Deck(control)), read) << control;
     EXPECT_THAT(Messages(), Contains(HasSubstr(message))) << control;
+  }
+}
+
+TEST_F(CaseControlTest, EachSetThatIsNamedAndHasNoCardIsReportedOnce) {
+  const struct {
+    std::string control, bulk;
+    Lines missing;
+  } cases[] = {
+      {"SPC=5 MPC=1 LOAD=1 DLOAD=5 TEMP(LOAD)=6 TEMP(INIT)=2 SUBCASE=1 SUBCASE=2",
+       "",
+       {"SPC 5", "MPC 1", "LOAD 1", "DLOAD 5", "TEMPERATURE(LOAD) 6", "TEMPERATURE(INITIAL) 2"}},
+      {"SPC=3 MPC=3 LOAD=3",
+       "SPCADD,3,1,41\nMPCADD,3,42\nLOAD,3,1.,1.,5,2.,43,1.,43\nDLOAD,4,1.,1.,7,1.,44\nTLOAD1,20,"
+       "45\n",
+       {"SPC 41", "MPC 42", "LOAD 43", "DLOAD 44", "LOAD 45"}},
+      {"LOAD=3 TEMP(LOAD)=4 SPC=6", "PLOAD2,3,1.,1\nTEMPD,1,0.,4,0.\nTEMPBC,6,STAT,1.,1\n", {}},
+  };
+  for (const auto& [control, bulk, missing] : cases) {
+    Translate(Deck("101 " + control, bulk));
+    Lines named;
+    for (const std::string& line : Messages()) {
+      if (line.ends_with("has no card of it")) named.push_back(line.substr(9, line.rfind(':') - 9));
+    }
+    EXPECT_THAT(named, testing::UnorderedElementsAreArray(missing));
   }
 }
 
@@ -271,7 +295,7 @@ TEST_F(CaseControlTest, StepsThatNoOneSolutionFitsFailTheWrite) {
     for (const StepType type : types) {
       AddStep<QxVmkDataAbstractStepParam>(subcase, "").SetType(type);
     }
-    EXPECT_FALSE(Write());
+    WriteAndFail();
     EXPECT_THAT(CaseControl(), IsEmpty());
     EXPECT_THAT(Messages(), Contains(HasSubstr("the deck has no case control")).Times(1));
   }

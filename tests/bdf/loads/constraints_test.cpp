@@ -84,7 +84,9 @@ TEST_F(Constraints, AMotionHoldsItsFreedomInNoOtherSubcase) {
   EXPECT_THAT(Subcase(1), ElementsAre("SPC1,1,1"));
   EXPECT_THAT(Subcase(2), ElementsAre("SPC1,1,1", "SPC1,3,2", "SPCD,2,3,.5"));
 
-  Translate(101, "LOAD=10", "SPCD,10,2,3,.5,3,3,.5");
+  Reset();
+  ASSERT_TRUE(Read(Deck(101, "LOAD=10", "SPCD,10,2,3,.5,3,3,.5")));
+  WriteAndFail();
   EXPECT_THAT(Cards("SPC1"), IsEmpty());
   EXPECT_EQ(Count(Message::LoadSetWithoutSpcSet), 1);
 }
@@ -106,6 +108,7 @@ TEST_F(Constraints, TheValueOfAnSpcIsALoadOnlyInStaticSubcases) {
 
 TEST_F(Constraints, ThoseOnRegionsAreWrittenNodeByNode) {
   ASSERT_TRUE(Read(Deck(101, "SPC=1\nMPC=1", "")));
+  messages.clear();
   Add<QxVmkDataRegion>("default", 70).SetIdGroup({5, 6});
   Add<QxVmkDataRegion>("default", 71).SetIdGroup({7});
   Add<QxVmkDataRegion>("default", 72).SetRegionType(RegionType::Elements);

@@ -111,6 +111,13 @@ TEST_F(DynamicLoads, WhatCannotBeKeptIsReportedAndTheFreedomStaysHeld) {
   }
 }
 
+TEST_F(DynamicLoads, ALoadWhoseTableIsMissingIsNotSaidToLackASubcase) {
+  Harmonic("RLOAD1,20,30,,,77\nLOAD,30,1.,1.,31\nFORCE,31,1,,1.,1.");
+  EXPECT_EQ(Count(Message::LoadSetNotSelected), 0);
+  EXPECT_THAT(Messages(),
+              Contains(HasSubstr("FORCE 31: this load set is left out with the dynamic load")));
+}
+
 TEST_F(DynamicLoads, AFieldThatIsLostIsNamed) {
   const std::pair<std::string, std::string> cases[] = {
       {"RLOAD1,20,31,.1,,41", "the delay is left out"},

@@ -135,7 +135,7 @@ TEST_F(Heat, ACoefficientThatNoMaterialHasGetsOneButAnAmbientPointNeedsAnSpcSet)
               ElementsAre("CONV on 1/6 with 7. to 20.", "CONV on 1/6 with 7. to 30."));
 
   Step(1).SetSpcSet(0);
-  ASSERT_TRUE(Write());
+  WriteAndFail();
   EXPECT_THAT(Cards("SPC"), IsEmpty());
   EXPECT_THAT(Cards("CONV"), IsEmpty());
   EXPECT_EQ(Count(Message::AmbientWithoutSpcSet), 1);

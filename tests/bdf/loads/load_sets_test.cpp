@@ -138,6 +138,7 @@ TEST_F(LoadSets, WhatCannotBeKeptIsReportedAndItsSetIsNotSelected) {
 
 TEST_F(LoadSets, BrokenLoadsOfAHandBuiltModelAreReportedAndNotSelected) {
   ASSERT_TRUE(Read(Deck(101, "LOAD=5", "")));
+  messages.clear();
   const auto force = [] { return QxVmkDataLiteLoad::New("ST node force load"); };
   AddLoad(5, LoadType::Force, force(), {}, {1, 0, 0});
   AddLoad(5, LoadType::Force, force(), {1}, {1, 0, 0}).GetFem()->SetNValues(0);

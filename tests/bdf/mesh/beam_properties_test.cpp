@@ -145,7 +145,7 @@ TEST_F(BeamProperties, WhatIsLostOrRefusedIsReported) {
 TEST_F(BeamProperties, OneThatLacksSectionsCostsOnlyItself) {
   ASSERT_TRUE(Read("PBAR,1,5,1.,1.,1.\nPBAR,2,5,1.,1.,1."));
   Get<Beam>(1).SetSectionNum(2'000'000'000);
-  Write();
+  WriteAndFail();
   EXPECT_THAT(Cards(), ElementsAre(testing::StartsWith("PBEAM,2,")));
   ExpectOnlyMessage("error: PBEAM 1");
 }

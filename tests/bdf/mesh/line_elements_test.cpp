@@ -83,7 +83,7 @@ TEST_F(LineElements, ABeamWithoutOptionOrWithForeignOffsetsIsReported) {
   ASSERT_TRUE(Read(kGrids + "PBAR,4,1,1.,1.,1.\nCBAR,7,4,1,2,3\nCBAR,8,4,1,2,3"));
   Elements(ElementType::Beam).GetOptionGroup().Set(0, -1);
   All<QxVmkDataElementBeamOption>()[1]->SetOffsetRefCsysGroup({0, 9});
-  Write();
+  WriteAndFail();
   EXPECT_THAT(Cards("CBEAM"), ElementsAre("CBEAM,7,4,1,2,0,0,1,,4,4"));
   EXPECT_THAT(Messages(), Contains(HasSubstr("CBEAM 7: it has no orientation")));
   EXPECT_THAT(Messages(), Contains(HasSubstr("error 77: CBEAM 8")));

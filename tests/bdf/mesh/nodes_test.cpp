@@ -13,11 +13,21 @@ TEST_F(Nodes, CoordinatesKeepEveryDigit) {
 }
 
 TEST_F(Nodes, ScalarPointsAreReportedAndAHugeRangeIsRefused) {
-  Translate("SPOINT,5,THRU,7\nSPOINT,10,THRU,2147483647");
+  Translate("SPOINT,1,THRU,7\nSPOINT,10,THRU,2147483647\nSPOINT,20,THRU,99999,BY,2");
   EXPECT_THAT(Cards(), IsEmpty());
-  EXPECT_THAT(Messages(),
-              ElementsAre(HasSubstr("error: SPOINT 10: its THRU ranges hold too many ids"),
-                          HasSubstr("warning: SPOINT 5, 6, 7: a scalar point is not kept")));
+  EXPECT_THAT(
+      Messages(),
+      ElementsAre(HasSubstr("error: SPOINT 10: its THRU ranges hold too many ids"),
+                  HasSubstr("SPOINT 1 THRU 7, 20 THRU 99998 BY 2: a scalar point is not kept")));
+
+  Translate("SOL 101\nCEND\nSPC=1\nBEGIN BULK\nSPOINT,1,THRU,999\nSPC1,1,,1,THRU,999");
+  EXPECT_THAT(Messages(), Contains("warning: SPC1 1: what acts on a scalar point is left out"));
+}
+
+TEST_F(Nodes, ASecondGridOrElementWithOneIdIsReported) {
+  Translate("GRID,1\nGRID,2\nGRID,1,,5.\nCROD,7,1,1,2\nCONM2,7,1,,1.\nCROD,8,1,1,2");
+  EXPECT_THAT(Messages(), ElementsAre("warning: GRID 1: another grid has this id",
+                                      "warning: CONM2 7: another element has this id"));
 }
 
 }  // namespace

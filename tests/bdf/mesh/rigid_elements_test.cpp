@@ -56,7 +56,7 @@ TEST_F(RigidElements, AnElementWithoutItsRegionOrOptionIsNamed) {
   ASSERT_TRUE(Read(kGrids + "RBE2,8,5,123,1\nRBE3,9,,4,123,1.,123,1,2"));
   Elements(ElementType::KinematicRigid).GetValueGroup().Set(1, 777);
   Elements(ElementType::DistributedRigid).SetOptionGroup({});
-  Write();
+  WriteAndFail();
   EXPECT_EQ(Cards().size(), 5);
   EXPECT_THAT(Messages(), Contains(HasSubstr("error 30: element 8")));
   EXPECT_THAT(Messages(), Contains("error: element 9: the model lacks its element option"));

@@ -43,7 +43,7 @@ TEST_F(ShellProperties, Mid2ChoosesTheClass) {
 
 TEST_F(ShellProperties, ALaminateThatLacksItsPliesIsLeftOut) {
   Add<QxVmkDataLaminateShellProperty>("Lamina Shell", 4).SetNumberPiles(2'000'000'000);
-  Write();
+  WriteAndFail();
   EXPECT_THAT(Cards(), IsEmpty());
   ExpectOnlyMessage("error: PCOMP 4");
 }

@@ -46,7 +46,7 @@ TEST_F(SolidElements, ASetWithTooFewNodesIsReportedAndTheOthersAreWritten) {
   ASSERT_TRUE(Read("CPYRAM,1,1,1,2,3,4,5\nCTETRA,2,1,1,2,3,4"));
   Elements(ElementType::Pyramid5).SetValueGroup({1, 2});
   Elements(ElementType::Tetra4).SetPropertyGroup({});
-  Write();
+  WriteAndFail();
   EXPECT_THAT(Cards(), ElementsAre("CTETRA,2,1,1,2,3,4"));
   EXPECT_THAT(
       Messages(),

@@ -71,7 +71,7 @@ TEST_F(Welds, AFastenerOfAKindWithoutTypeWordIsNotWritten) {
   ASSERT_TRUE(Read("CFAST,9,7,PROP,10,20,5"));
   auto& option = *All<QxVmkDataElementFastenerOption>().at(0);
   option.GetElementWeldOption()->SetWeldConnectType(WeldConnectType::Align);
-  Write();
+  WriteAndFail();
   EXPECT_THAT(Cards(), IsEmpty());
   EXPECT_THAT(Messages(), Contains(HasSubstr("error: element 9")));
 }

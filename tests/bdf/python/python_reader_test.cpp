@@ -3,6 +3,7 @@
 #include <boost/python/dict.hpp>
 #include <boost/python/exec.hpp>
 #include <boost/python/import.hpp>
+#include <thread>
 
 #include "src/bdf/python/python_values.h"
 #include "src/bdf/share/messages.h"
@@ -47,6 +48,7 @@ sys.modules["QxReadBdf"].QxReadBdf = QxReadBdf
 
  private:
   const bool started = Read("GRID,1");  // the interpreter must run before `names` is made
+  const PythonLock lock;
   py::dict names;
 };
 
@@ -85,6 +87,28 @@ good = ["A", -12, None, False, Scalar(), Array()]
 
 TEST_F(PythonReader, TheStandardLibrarysExtensionModulesLoad) {
   EXPECT_NO_THROW(py::import("_json"));
+}
+
+using PythonOfTheHost = DeckTest;
+
+TEST_F(PythonOfTheHost, IsLockedForAReadAndLeftAsItWasFound) {
+  if (!Py_IsInitialized()) {
+    PyConfig config;
+    PyConfig_InitIsolatedConfig(&config);
+    config.site_import = 0;
+    PyConfig_SetBytesString(&config, &config.home, BINARY_DIR "/Python37");
+    ASSERT_FALSE(PyStatus_Exception(Py_InitializeFromConfig(&config)));
+    PyConfig_Clear(&config);
+    PyEval_SaveThread();
+  }
+  EXPECT_TRUE(Read("GRID,1"));
+  EXPECT_FALSE(Read("GRID,x"));
+  EXPECT_FALSE(PyGILState_Check());
+  std::thread([this] { EXPECT_TRUE(Read("GRID,2")); }).join();
+
+  const PythonLock lock;
+  EXPECT_TRUE(Read("GRID,3"));
+  EXPECT_TRUE(PyGILState_Check());
 }
 
 }  // namespace

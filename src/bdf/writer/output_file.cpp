@@ -1,0 +1,103 @@
+#include "src/bdf/writer/output_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+#include "src/bdf/share/messages.h"
+#include "src/bdf/writer/bdf_writer.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Where the links lead, whether there is a file yet or not. None for what cannot be replaced.
+std::optional<fs::path> ReplaceableFile(fs::path path) {
+  std::error_code error;
+  const fs::file_type type = fs::status(path, error).type();
+  if (type != fs::file_type::regular && type != fs::file_type::not_found) return std::nullopt;
+  while (fs::is_symlink(path, error)) {
+    // Such a link, which /dev/stdout leads to, stands for a file that somebody holds open.
+    if (fs::canonical(path.parent_path(), error).native().starts_with("/proc/"))
+      return std::nullopt;
+    path = path.parent_path() / fs::read_symlink(path, error);
+  }
+  return path;
+}
+
+}  // namespace
+
+OutputFile::~OutputFile() {
+  QxBdfWriter::GetStream().close();
+  if (!draft_.empty()) unlink(draft_.c_str());
+}
+
+bool OutputFile::Open() {
+  if (const std::optional<fs::path> target = ReplaceableFile(path_)) {
+    target_ = *target;
+    return OpenBesideTarget();
+  }
+  QxBdfWriter::GetStream().open(path_, std::ios::out);
+  return QxBdfWriter::GetStream() || Fail("cannot be opened for writing");
+}
+
+bool OutputFile::OpenBesideTarget() {
+  struct stat old;
+  const bool exists = stat(target_.c_str(), &old) == 0;
+  // Renaming would also replace a file that is protected against writing.
+  if (exists && faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0)
+    return Fail("cannot be opened for writing");
+
+  for (int attempt = 0; draft_.empty(); ++attempt) {
+    fs::path draft = target_.parent_path() / (".deck-" + std::to_string(getpid()) + "-" +
+                                              std::to_string(attempt) + ".part");
+    const int file =
+        open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
+    if (file >= 0) {
+      close(file);
+      draft_ = std::move(draft);
+    } else if (errno != EEXIST) {
+      return Fail(exists ? "cannot be replaced, as its folder takes no new file"
+                         : "cannot be opened for writing");
+    }
+  }
+  // Not truncated: some file systems would then write it out at once when it is closed.
+  QxBdfWriter::GetStream().open(draft_, std::ios::in | std::ios::out);
+  if (!QxBdfWriter::GetStream()) return Fail("cannot be opened for writing");
+  if (!exists) return true;
+
+  // Only root may give a file away, but any member of its group may keep that.
+  [[maybe_unused]] const bool kept = chown(draft_.c_str(), old.st_uid, old.st_gid) == 0 ||
+                                     chown(draft_.c_str(), -1, old.st_gid) == 0;
+  std::error_code notOnEveryFileSystem;
+  fs::permissions(draft_, static_cast<fs::perms>(old.st_mode) & fs::perms::mask,
+                  notOnEveryFileSystem);
+  return true;
+}
+
+bool OutputFile::Close() {
+  QxBdfWriter::GetStream().close();
+  return QxBdfWriter::GetStream() || Fail("cannot be written");
+}
+
+bool OutputFile::Commit() {
+  if (!draft_.empty() && std::rename(draft_.c_str(), target_.c_str()) != 0)
+    return Fail("cannot be replaced");
+  draft_.clear();
+  return true;
+}
+
+bool OutputFile::Fail(const char* failure) const {
+  const std::string reason = std::strerror(errno);
+  const MessageSubject subject(path_);
+  ReportError(failure + (": " + reason));
+  return false;
+}
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL
