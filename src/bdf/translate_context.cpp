@@ -83,12 +83,16 @@ bool RunInFrame(QxVmkDataObjectSet* model,
   return work(context);
 }
 
-void ReportOutOfMemory() noexcept {
+// False when there is no room even for that. The log is empty afterwards, which may make some.
+bool ReportOutOfMemory() noexcept {
   try {
+    VmkTranslatorGlobal::GetMessageContext() = {};
     ReportError("out of memory");
     HandMessagesToHost();
+    return true;
   } catch (const std::bad_alloc&) {
-    // The result of the call has to say it all.
+    VmkTranslatorGlobal::GetMessageList().clear();
+    return false;
   }
 }
 
@@ -104,16 +108,17 @@ QxBdfTranslateContext::QxBdfTranslateContext(QxVmkDataObjectSet* model,
 
 bool RunCall(QxVmkDataObjectSet* model, const std::function<bool(QxBdfTranslateContext&)>& work) {
   std::optional<bool> done;
+  bool reported = false;
   try {
     done = RunInFrame(model, work);
   } catch (const std::bad_alloc&) {
-    // Reported below, when the memory of the call is free again.
+    reported = ReportOutOfMemory();
   } catch (...) {
     ClearTranslatorGlobals();
     throw;
   }
   if (ClearTranslatorGlobals() && done) return *done;
-  ReportOutOfMemory();
+  if (!reported) ReportOutOfMemory();
   return false;
 }
 
