@@ -229,7 +229,8 @@ void AddModesToLoadStep(Blocks& blocks, Block modes) {
   Block& loaded = blocks.back();
   const auto agrees = [](int own, int before) { return own == 0 || own == before; };
   if (IsStatic(*loaded.step) && loaded.record[Method] == 0 &&
-      agrees(modes.step->GetSpcSet(), loaded.step->GetSpcSet()) &&
+      (agrees(modes.step->GetSpcSet(), loaded.step->GetSpcSet()) ||
+       modes.record[Spc] == loaded.record[Spc]) &&
       agrees(modes.step->GetMpcSet(), loaded.step->GetMpcSet())) {
     loaded.record[Method] = modes.record[Method];
     loaded.record[Sdamping] = modes.record[Sdamping];

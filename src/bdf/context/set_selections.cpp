@@ -18,18 +18,9 @@ struct SpcAdditions {
   std::map<int, int> freedoms;  // those that are moved, and not held already
   int thermalLoadSet = 0;       // the load set, when it holds temperatures or has ambient points
 
-  bool IsEmpty() const { return freedoms.empty() && thermalLoadSet == 0; }
   bool operator<(const SpcAdditions& other) const {
     return std::tie(thermalLoadSet, freedoms) < std::tie(other.thermalLoadSet, other.freedoms);
   }
-};
-
-// One SPC set of the model, and the ids under which it is written.
-struct SpcSetPlan {
-  Freedoms held;
-  std::map<SpcAdditions, int> ids;
-  std::map<const LoadSetUse*, int> idOfUse;
-  std::set<int> idsWithCards;
 };
 
 template <class Visit>
@@ -40,11 +31,32 @@ void ForEachEntry(const QxVmkDataObjectSet& model, const LoadSetUse& use, Visit 
   }
 }
 
-Freedoms HeldFreedomsOf(const QxVmkDataObjectSet& model, int spcSet) {
+// Where a step's constraints come from, and the id that it would like to select; 0 for none.
+struct SpcSource {
+  auto operator<=>(const SpcSource&) const = default;
+
+  int id = 0;
+  const QxVmkDataConstrainSet* constraints = nullptr;
+  const QxVmkDataLoadSet* displacements = nullptr;
+};
+
+SpcSource SourceOf(const QxVmkDataObjectSet& model, const QxVmkDataAnalysisStep& step,
+                   const LoadSetUse* use) {
+  const int id = step.GetSpcSet();
+  const bool hasConstrainSets = !ObjectsIn(model, category::kConstrainSet).empty();
+  const auto* group =
+      use && !hasConstrainSets ? GetLoadGroupOfType(*use->set, LoadType::Displacement) : nullptr;
+  const QxVmkDataObject* load = group ? group->GetLoadGroup().Get(0, nullptr) : nullptr;
+  if (load) return {id != 0 ? id : std::max(load->id, 1), nullptr, use->set};
+  return {id, id == 0 ? nullptr : FindConstrainSet(model, id)};
+}
+
+Freedoms HeldFreedomsOf(const QxVmkDataObjectSet& model, const SpcSource& source) {
+  ConstraintEntries<HeldGrid> found;
+  if (source.constraints) found = CollectSpcData(model, *source.constraints);
+  if (source.displacements) found = CollectSpcData(model, *source.displacements);
   Freedoms held;
-  if (const QxVmkDataConstrainSet* set = FindConstrainSet(model, spcSet)) {
-    for (const auto [grid, freedoms] : CollectSpcData(model, *set).entries) held[grid] |= freedoms;
-  }
+  for (const auto [grid, freedoms] : found.entries) held[grid] |= freedoms;
   return held;
 }
 
@@ -63,17 +75,60 @@ SpcAdditions AdditionsOf(const QxVmkDataObjectSet& model, const LoadSetUse& use,
   return additions;
 }
 
-// The first step keeps the model's id.
-int PlanSpcId(const QxVmkDataObjectSet& model, int spcSet, const LoadSetUse* use,
-              SpcSetPlan& plan) {
-  if (const auto known = plan.idOfUse.find(use); known != plan.idOfUse.end()) return known->second;
-  if (plan.ids.empty()) plan.held = HeldFreedomsOf(model, spcSet);
-  const auto [variant, isNew] =
-      plan.ids.try_emplace(use ? AdditionsOf(model, *use, plan.held) : SpcAdditions(), spcSet);
-  if (isNew && plan.ids.size() > 1) variant->second = SubPartContext().NextId(IdKind::Constraint);
-  if (!plan.held.empty() || !variant->first.IsEmpty()) plan.idsWithCards.insert(variant->second);
-  return plan.idOfUse[use] = variant->second;
-}
+class SpcPlanner {
+ public:
+  struct Choice {
+    int id = 0;
+    bool hasCards = false;
+    bool isNew = false;  // no earlier step selects it
+  };
+
+  explicit SpcPlanner(const QxVmkDataObjectSet& model) : model_(model) {}
+
+  Choice Choose(const SpcSource& source, const LoadSetUse* use) {
+    const auto [known, isNewSource] = plans_.try_emplace(source);
+    Plan& plan = known->second;
+    if (isNewSource) plan.held = HeldFreedomsOf(model_, source);
+    if (plan.byUse.contains(use)) return plan.byUse.at(use);
+
+    const auto [variant, isNew] =
+        plan.byAdditions.try_emplace(use ? AdditionsOf(model_, *use, plan.held) : SpcAdditions());
+    if (isNew) variant->second = ChooseByCards(source.id, plan.held, variant->first);
+    const Choice choice = variant->second;
+    variant->second.isNew = false;
+    plan.byUse[use] = variant->second;
+    return choice;
+  }
+
+ private:
+  struct Plan {
+    Freedoms held;
+    std::map<SpcAdditions, Choice> byAdditions;
+    std::map<const LoadSetUse*, Choice> byUse;
+  };
+
+  // The first step keeps the model's id.
+  int TakeId(int wished) {
+    while (!taken_.insert(wished).second) wished = SubPartContext().NextId(IdKind::Constraint);
+    return wished;
+  }
+
+  Choice ChooseByCards(int wished, Freedoms all, const SpcAdditions& additions) {
+    for (const auto& [grid, freedoms] : additions.freedoms) all[grid] |= freedoms;
+    const bool isThermal = additions.thermalLoadSet != 0;
+    if (isThermal || all.empty()) return {TakeId(wished), isThermal, true};
+    std::vector<std::pair<int, int>> cards(all.begin(), all.end());
+    std::ranges::sort(cards);
+    const auto [same, isNew] = idOfCards_.try_emplace(std::move(cards));
+    if (isNew) same->second = TakeId(wished);
+    return {same->second, true, isNew};
+  }
+
+  const QxVmkDataObjectSet& model_;
+  std::map<SpcSource, Plan> plans_;
+  std::map<std::vector<std::pair<int, int>>, int> idOfCards_;
+  std::set<int> taken_;
+};
 
 }  // namespace
 
@@ -117,7 +172,6 @@ int LoadSetUse::StaticSidCount() const {
 
 SetSelections::SetSelections(const QxVmkDataObjectSet& model) {
   for (const auto* set : ObjectsOf<QxVmkDataConstrainSet>(model)) {
-    SubPartContext().ReserveId(IdKind::Constraint, set->id);
     if (!CollectMpcData(model, *set).entries.empty()) mpcSets_.insert(set->id);
   }
   for (const auto& [place, step] : AllSteps(model)) {
@@ -155,20 +209,22 @@ void SetSelections::FindUses(const QxVmkDataObjectSet& model) {
 }
 
 void SetSelections::PlanSpcSets(const QxVmkDataObjectSet& model) {
-  std::map<int, SpcSetPlan> plans;
+  SpcPlanner planner(model);
   for (const auto& [place, step] : AllSteps(model)) {
-    const int spcSet = step->GetSpcSet();
     const LoadSetUse* use = UseOf(*step);
-    const int id = spcSet == 0 ? 0 : PlanSpcId(model, spcSet, use, plans[spcSet]);
+    const SpcSource source = SourceOf(model, *step, use);
+    const auto [id, hasCards, isNew] =
+        source.id == 0 ? SpcPlanner::Choice() : planner.Choose(source, use);
     if (use) spcSetsOfLoadSet_[use->set->id].insert(id);
+    if (source.constraints || source.displacements) {
+      std::vector<int>& ids =
+          spcIdsOfSet_[source.constraints ? source.id : source.displacements->id];
+      if (isNew) ids.push_back(id);
+    }
+
     // The point of a step's ambient temperature is written with the grids.
     const bool hasAmbientPoint = !IsZero(step->GetAmbientTemp()) && FindNodeSet(model);
-    if (hasAmbientPoint || plans[spcSet].idsWithCards.contains(id)) spcSetOfStep_[step] = id;
-  }
-  for (const auto& [spcSet, plan] : plans) {
-    for (const auto& [additions, id] : plan.ids) {
-      if (id != spcSet) spcSetCopies_[spcSet].push_back(id);
-    }
+    if (hasAmbientPoint || hasCards) spcSetOfStep_[step] = id;
   }
 }
 
@@ -186,9 +242,9 @@ int SetSelections::MpcSetOf(const QxVmkDataAnalysisStep& step) const {
   return mpcSets_.contains(step.GetMpcSet()) ? step.GetMpcSet() : 0;
 }
 
-std::vector<int> SetSelections::CopiesOfSpcSet(int id) const {
-  const auto found = spcSetCopies_.find(id);
-  return found == spcSetCopies_.end() ? std::vector<int>() : found->second;
+std::optional<std::vector<int>> SetSelections::SpcIdsOf(const QxVmkDataObject& set) const {
+  const auto found = spcIdsOfSet_.find(set.id);
+  return found == spcIdsOfSet_.end() ? std::nullopt : std::optional(found->second);
 }
 
 const QxVmkDataLoadSet* InitialLoadSetOf(const QxVmkDataObjectSet& model,

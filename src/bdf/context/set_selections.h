@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -74,9 +75,11 @@ class SetSelections {
   int SpcSetOf(const QxVmkDataAnalysisStep& step) const;
   int MpcSetOf(const QxVmkDataAnalysisStep& step) const;
 
-  // The cards of an SPC set hold for every subcase that selects it. Steps whose loads add different
-  // cards to one set therefore select copies of it.
-  std::vector<int> CopiesOfSpcSet(int id) const;
+  // The ids under which the constraints of a set are written; none for a set that no step takes
+  // them from. The cards of an SPC set hold for every subcase that selects it, so steps whose loads
+  // add different cards to one set select copies of it. Steps that end up with the same cards
+  // select one set, as some solvers take only one.
+  std::optional<std::vector<int>> SpcIdsOf(const QxVmkDataObject& set) const;
   const std::set<int>& SpcSetsOfLoadSet(int loadSetId) const {
     return spcSetsOfLoadSet_.at(loadSetId);
   }
@@ -89,7 +92,7 @@ class SetSelections {
   std::set<const QxVmkDataLoadSet*> usedSets_;
   std::map<const QxVmkDataAnalysisStep*, std::size_t> useOfStep_;
   std::map<const QxVmkDataAnalysisStep*, int> spcSetOfStep_;
-  std::map<int, std::vector<int>> spcSetCopies_;
+  std::map<int, std::vector<int>> spcIdsOfSet_;
   std::map<int, std::set<int>> spcSetsOfLoadSet_;  // 0 stands for a step without one
   std::set<int> mpcSets_;
 };

@@ -16,6 +16,7 @@ constexpr std::pair<IdKind, std::string_view> kSeededCategories[] = {
     {IdKind::Material, category::kMaterial},
     {IdKind::AnalysisStep, category::kAnalysisStep},
     {IdKind::Property, category::kProperty},
+    {IdKind::Constraint, category::kConstrainSet},
     {IdKind::Load, category::kLoadSet},
     {IdKind::Contact, category::kContact},
 };

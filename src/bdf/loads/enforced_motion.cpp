@@ -98,18 +98,48 @@ void Enforce(QxVmkDataObjectSet& model, const LoadTargets& targets, const PointV
   }
 }
 
-void ReleaseFreedoms(const QxVmkDataFem& constraint, const std::set<int>& loadSets) {
+// The flags of the constraint, less the freedoms that the load set moves.
+std::vector<int> ReleaseFreedoms(const std::vector<int>& grids, std::vector<int> flags,
+                                 int loadSet) {
   constexpr std::size_t kFlags = DofFlags().size();
-  const QxVmkGroupInt32 grids = constraint.GetIdGroup();
-  for (std::size_t row = 0; row < grids.Size(); ++row) {
-    int released = ~0;
-    for (auto set = loadSets.begin(); set != loadSets.end() && released != 0; ++set) {
-      released &= state.moved.Of(*set, grids.Get(row, 0));
-    }
-    const DofFlags flags = FreedomFlags(released);
+  for (std::size_t row = 0; row < std::min(grids.size(), flags.size() / kFlags); ++row) {
+    const DofFlags moved = FreedomFlags(state.moved.Of(loadSet, grids[row]));
     for (std::size_t i = 0; i < kFlags; ++i) {
-      if (flags[i] != 0) constraint.GetValueInt32Group().Set(kFlags * row + i, 0);
+      if (moved[i] != 0) flags[kFlags * row + i] = 0;
     }
+  }
+  return flags;
+}
+
+// All but the flags. Constraints that the host had put into the set are shared.
+int CopySpcSet(QxVmkDataObjectSet& model, int spcSet) {
+  const int id = SubPartContext().NextId(IdKind::Constraint);
+  const QxVmkDataFemDynamic& source = SinglePointConstrainOf(model, spcSet);
+  const QxVmkDataFemDynamic& copy = SinglePointConstrainOf(model, id);
+  copy.GetFem()->SetIdGroup(ToVector(source.GetFem()->GetIdGroup()));
+  Append(copy.GetCoordinateSystemGroup(), ToVector(source.GetCoordinateSystemGroup()));
+  for (auto* other : GroupToVector<QxVmkDataSinglePointConstrain>(
+           FindConstrainSet(model, spcSet)->GetConstrainGroup())) {
+    if (other->GetFemDynamic() != &source)
+      FindConstrainSet(model, id)->GetConstrainGroup().PushBack(other);
+  }
+  return id;
+}
+
+// The first step keeps the set.
+void ReleaseInSteps(QxVmkDataObjectSet& model, int spcSet, const Steps& steps) {
+  const QxVmkDataFem& held = *SinglePointConstrainOf(model, spcSet).GetFem();
+  const std::vector<int> grids = ToVector(held.GetIdGroup());
+  const std::vector<int> flags = ToVector(held.GetValueInt32Group());
+  std::map<std::vector<int>, int> setOfFlags;
+  for (QxVmkDataAnalysisStep* step : steps) {
+    const auto [own, isNew] =
+        setOfFlags.try_emplace(ReleaseFreedoms(grids, flags, step->GetLoadSet()));
+    if (isNew) {
+      own->second = setOfFlags.size() == 1 ? spcSet : CopySpcSet(model, spcSet);
+      SinglePointConstrainOf(model, own->second).GetFem()->SetValueInt32Group(own->first);
+    }
+    step->SetSpcSet(own->second);
   }
 }
 
@@ -214,14 +244,15 @@ void FileSpcValues(QxVmkDataObjectSet& model) {
 }
 
 void ReleaseSpcDofsForSpcd(QxVmkDataObjectSet& model) {
-  std::map<int, std::set<int>> loadSetsBySpcSet;
+  std::map<int, Steps> stepsBySpcSet;
   for (const auto& [place, step] : AllSteps(model)) {
-    if (step->GetSpcSet() != 0) loadSetsBySpcSet[step->GetSpcSet()].insert(step->GetLoadSet());
+    if (step->GetSpcSet() != 0) stepsBySpcSet[step->GetSpcSet()].push_back(step);
   }
-  for (const auto& [spcSet, loadSets] : loadSetsBySpcSet) {
-    if (std::ranges::includes(state.movingLoadSets, loadSets)) {
-      ReleaseFreedoms(*SinglePointConstrainOf(model, spcSet).GetFem(), loadSets);
-    }
+  const auto moves = [](const auto* step) {
+    return state.movingLoadSets.contains(step->GetLoadSet());
+  };
+  for (const auto& [spcSet, steps] : stepsBySpcSet) {
+    if (std::ranges::any_of(steps, moves)) ReleaseInSteps(model, spcSet, steps);
   }
 }
 

@@ -32,7 +32,8 @@ const EnforcedTemperature& EnforcedTemperatureOf(int point);
 void NoteSpcValue(QxVmkDataObjectSet& model, int spcSet, const PointValue& given);
 void FileSpcValues(QxVmkDataObjectSet& model);
 
-// Takes the freedoms out of each SPC set that are moved in every step that selects it.
+// Takes the freedoms that a step moves out of its SPC set. Steps of one set that are left with
+// different freedoms get sets of their own.
 void ReleaseSpcDofsForSpcd(QxVmkDataObjectSet& model);
 
 void ResetEnforcedMotion();

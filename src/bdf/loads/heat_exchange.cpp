@@ -191,7 +191,7 @@ bool ReadCardPCONV(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   const double coefficient = GetConvectionCoefficient(*model, fields->Int(MID));
   for (const QxConvRecord& record : records.mapped()) {
     for (const auto& [loadSet, ambient] : record.ambient) {
-      AddLoadValues(*model, QxLoadTarget{loadSet},
+      AddLoadValues(*model, QxLoadTarget{.loadSetId = loadSet, .isMerged = true},
                     {LoadType::FaceConvection, kBasicSystem, record.faceIds,
                      std::array{coefficient, ambient}});
     }
@@ -239,7 +239,7 @@ bool ReadCardRADBC(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
     SubPartContext().deckRadiates |= !boundaryIds.empty();
     for (const int id : boundaryIds) {
       const auto [absorptivity, emissivity] = RadiationMaterials.at(id);
-      AddLoadValues(*model, QxLoadTarget{loadSet},
+      AddLoadValues(*model, QxLoadTarget{.loadSetId = loadSet, .isMerged = true},
                     {LoadType::FaceRadiation, kBasicSystem, GetRegionIds(*model, id),
                      std::array{emissivity, absorptivity, ambient, fields->Real(FAMB)}});
     }

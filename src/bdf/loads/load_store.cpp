@@ -73,20 +73,25 @@ QxVmkDataLoad& EnsureLoadGroup(QxVmkDataLoadSet& set, const LoadValues& given, b
   return *load;
 }
 
-// The group stays empty until an entry has a function, and has one id per entry from then on.
-void AppendFunction(const QxVmkGroupInt32& functions, std::size_t row, int id) {
-  if (id == 0 && functions.Size() == 0) return;
-  while (functions.Size() < row) functions.PushBack(0);
-  functions.PushBack(id);
+// A load that the host built may hold one id for all its entries so far, or none.
+void AppendIdOfEntry(const QxVmkGroupInt32& group, std::size_t row, int id, int ifNone) {
+  const int earlier = group.Size() == 1 ? group.Get(0, 0) : ifNone;
+  while (group.Size() < row) group.PushBack(earlier);
+  group.PushBack(id);
 }
 
-void SetLoadCsysAndFunctions(const QxVmkDataFemDynamic& dynamic, std::size_t row, int system,
-                             const QxDynamicLoadRecord& record) {
-  const QxVmkGroupInt32 systems = dynamic.GetCoordinateSystemGroup();
-  while (systems.Size() < row) systems.PushBack(IdOfEntry(systems, 0));
-  systems.PushBack(system);
-  AppendFunction(dynamic.GetMagnitudeFunctionGroup(), row, record.tableId1);
-  AppendFunction(dynamic.GetPhaseFunctionGroup(), row, record.tableId2);
+// A function group has one id per entry, or stays empty as long as no entry has a function. That of
+// the magnitudes of a merged load never does.
+void SetLoadCsysAndFunctions(const QxVmkDataFemDynamic& dynamic, std::size_t row,
+                             const LoadValues& given, const QxLoadTarget& target) {
+  const QxDynamicLoadRecord& record = target.record;
+  AppendIdOfEntry(dynamic.GetCoordinateSystemGroup(), row, given.system,
+                  given.type == FacePressure ? kElementSystem : 0);
+  const QxVmkGroupInt32 magnitudes = dynamic.GetMagnitudeFunctionGroup();
+  if (record.tableId1 != 0 || magnitudes.Size() > 0 || target.isMerged)
+    AppendIdOfEntry(magnitudes, row, record.tableId1, 0);
+  const QxVmkGroupInt32 phases = dynamic.GetPhaseFunctionGroup();
+  if (record.tableId2 != 0 || phases.Size() > 0) AppendIdOfEntry(phases, row, record.tableId2, 0);
   if (record.form == QxDynamicLoadRecord::Form::Rload1) Warn(Message::Rload1RealPartOnly);
 }
 
@@ -113,7 +118,7 @@ void AddLoadValues(QxVmkDataObjectSet& model, const QxLoadTarget& target, const 
   const std::size_t idCount = fem.GetNIds();
   for (auto ids = given.ids; ids.size() >= idCount; ids = ids.subspan(idCount)) {
     const std::size_t row = fem.GetIdGroup().Size() / idCount;
-    SetLoadCsysAndFunctions(*load.GetFemDynamic(), row, given.system, record);
+    SetLoadCsysAndFunctions(*load.GetFemDynamic(), row, given, target);
     Append(fem.GetIdGroup(), ids.first(idCount));
     for (const double value : given.values) {
       values.PushBack(factor * value + 0.0);  // no minus zero

@@ -276,6 +276,7 @@ const LoadTargets& EnsureSubcaseLoadSets(Model& model, CaseKeyword keyword, int 
     step->SetLoadSet(made);
   }
   AppendSplitLoadSets(steps, 1.0, {}, known->second);
+  for (QxLoadTarget& target : known->second) target.isMerged = true;
   return known->second;
 }
 

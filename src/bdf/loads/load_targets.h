@@ -33,6 +33,7 @@ struct QxLoadTarget {
   double scale = 1.0;
   QxDynamicLoadRecord record;
   LoadDomain domain = LoadDomain::Static;  // of the set's steps
+  bool isMerged = false;                   // reached by way of a step's SPC or TEMPERATURE set
 };
 
 using LoadTargets = std::vector<QxLoadTarget>;

@@ -17,51 +17,19 @@ namespace {
 
 enum { SID = 1, kFieldCount = 3 };
 
-int FreedomsOf(std::string_view components) {
-  const bool isScalar = components.empty() || components == "0";
-  return isScalar ? kScalarFreedom : FreedomMask(ParseDofComponents(components));
-}
-
-// Null unless the constraint at that place lists grids, with so many flags each.
-const QxVmkDataFemDynamic* ConstraintAt(const QxVmkDataConstrainSet& set, std::size_t place,
-                                        int flagCount) {
-  const auto* spc =
-      dynamic_cast<QxVmkDataSinglePointConstrain*>(set.GetConstrainGroup().Get(place, nullptr));
-  const QxVmkDataFemDynamic* dynamic = spc ? spc->GetFemDynamic() : nullptr;
-  const QxVmkDataFem* fem = dynamic ? dynamic->GetFem() : nullptr;
-  const bool fits =
-      fem && fem->GetApplyType() == ApplyType::Entities && fem->GetNValues() == flagCount;
-  return fits ? dynamic : nullptr;
-}
-
-// It goes last, where it is found without a search.
-const QxVmkDataFemDynamic& ScalarConstrainOf(QxVmkDataObjectSet& model, int spcSet) {
-  auto& set = FindOrCreateObject<QxVmkDataConstrainSet>(model, "default", spcSet);
-  if (const auto* last = ConstraintAt(set, set.GetConstrainGroup().Size() - 1, 1)) return *last;
-  auto* made = QxVmkDataSinglePointConstrain::New("ST single point constrain");
-  set.GetConstrainGroup().PushBack(made);
-  made->GetFemDynamic()->GetFem()->SetNValues(1);
-  return *made->GetFemDynamic();
-}
+int FreedomsOf(std::string_view components) { return FreedomMask(ParseDofComponents(components)); }
 
 // A freedom with a value is held as well, for the subcases in which the value is no load.
 void AddSpcToConstrainSets(QxVmkDataObjectSet& model, int sid, const PointValue& given) {
   if (HasHeatTransferStep(model)) return HoldTemperature(model, sid, given.point, given.value);
   const std::vector<int>& spcSets = ExpandSpcAddSet(model, sid);
-  if (spcSets.empty()) return;
-  const bool isScalar = given.freedoms == kScalarFreedom && IsZero(given.value);
-  if (!(isScalar ? RequireGrid(model, given.point) : RequireFreedoms(model, given))) return;
+  if (spcSets.empty() || !RequireFreedoms(model, given)) return;
   const int system = DisplacementSystemOf(model, given.point);
   for (const int spcSet : spcSets) {
-    const QxVmkDataFemDynamic& constraint =
-        isScalar ? ScalarConstrainOf(model, spcSet) : SinglePointConstrainOf(model, spcSet);
+    const QxVmkDataFemDynamic& constraint = SinglePointConstrainOf(model, spcSet);
     constraint.GetFem()->GetIdGroup().PushBack(given.point);
     constraint.GetCoordinateSystemGroup().PushBack(system);
-    if (isScalar) {
-      constraint.GetFem()->GetValueInt32Group().PushBack(1);
-    } else {
-      Append(constraint.GetFem()->GetValueInt32Group(), FreedomFlags(given.freedoms));
-    }
+    Append(constraint.GetFem()->GetValueInt32Group(), FreedomFlags(given.freedoms));
     if (!LoadVanishes(given.value)) NoteSpcValue(model, spcSet, given);
   }
 }
@@ -80,19 +48,23 @@ std::optional<std::vector<PointValue>> ReadPointValues(const CardFields& fields)
 
 bool RequireFreedoms(const QxVmkDataObjectSet& model, const PointValue& given) {
   if (!RequireGrid(model, given.point)) return false;
-  if ((given.freedoms & ~kScalarFreedom) != 0) return true;
+  if (given.freedoms != 0) return true;
   Warn("a grid without a component from 1 to 6 is left out");
   return false;
 }
 
 const QxVmkDataFemDynamic& SinglePointConstrainOf(QxVmkDataObjectSet& model, int spcSet) {
   auto& set = FindOrCreateObject<QxVmkDataConstrainSet>(model, "default", spcSet);
-  if (const auto* first = ConstraintAt(set, 0, DofFlags().size())) return *first;
+  const auto* first =
+      dynamic_cast<QxVmkDataSinglePointConstrain*>(set.GetConstrainGroup().Get(0, nullptr));
+  const QxVmkDataFemDynamic* dynamic = first ? first->GetFemDynamic() : nullptr;
+  const QxVmkDataFem* fem = dynamic ? dynamic->GetFem() : nullptr;
+  if (fem && fem->GetApplyType() == ApplyType::Entities) return *dynamic;
+
   // It goes first, where it is found without a search.
-  const Owner<QxVmkDataSinglePointConstrain> made =
-      QxVmkDataSinglePointConstrain::New("ST single point constrain");
   std::vector<QxVmkDataObject*> constraints = GetGroupObjects(set.GetConstrainGroup());
-  constraints.insert(constraints.begin(), made.get());
+  auto* made = QxVmkDataSinglePointConstrain::New("ST single point constrain");
+  constraints.insert(constraints.begin(), made);
   set.SetConstrainGroup(constraints);
   return *made->GetFemDynamic();
 }
@@ -118,25 +90,31 @@ bool ReadCardSPC1(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
 
 void WriteCardSPC1(int spcSet, int grid, int freedoms) {
   const int added = LoadExportContext().writtenSpc1.Add(spcSet, grid, freedoms);
-  if ((added & kScalarFreedom) != 0) CardWriter("SPC1").Int(spcSet).Int(0).Int(grid).End();
+
   const std::string components = FormatDofComponents(FreedomFlags(added));
   if (!components.empty()) CardWriter("SPC1").Int(spcSet).Text(components).Int(grid).End();
 }
 
 bool WriteCardsSPC1(QxVmkDataObjectSet* model) {
-  for (const auto* set : ObjectsOf<QxVmkDataConstrainSet>(*model)) {
+  const SetSelections& selections = SubPartContext().GetSetSelections(*model);
+  const auto write = [](const ConstraintEntries<HeldGrid>& held, const std::vector<int>& sids) {
+    if (!held.entries.empty() && !sids.empty()) ConstraintBannerCount.Count();
+    for (const int sid : sids) {
+      for (const auto [grid, freedoms] : held.entries) WriteCardSPC1(sid, grid, freedoms);
+    }
+  };
+  const std::vector<QxVmkDataConstrainSet*> sets = ObjectsOf<QxVmkDataConstrainSet>(*model);
+  for (const auto* set : sets) {
     const ConstraintEntries<HeldGrid> held = CollectSpcData(*model, *set);
     if (!held.complete) {
       WarnAbout("constraint set", set->id,
                 "constraints that are incomplete or on no region of nodes are not written");
     }
-    if (held.entries.empty()) continue;
-    ConstraintBannerCount.Count();
-    std::vector<int> sids = SubPartContext().GetSetSelections(*model).CopiesOfSpcSet(set->id);
-    sids.insert(sids.begin(), set->id);
-    for (const int sid : sids) {
-      for (const auto [grid, freedoms] : held.entries) WriteCardSPC1(sid, grid, freedoms);
-    }
+    write(held, selections.SpcIdsOf(*set).value_or(std::vector{set->id}));
+  }
+  if (!sets.empty()) return true;
+  for (const auto* set : ObjectsOf<QxVmkDataLoadSet>(*model)) {
+    if (const auto sids = selections.SpcIdsOf(*set)) write(CollectSpcData(*model, *set), *sids);
   }
   return true;
 }

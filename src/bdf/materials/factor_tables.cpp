@@ -15,11 +15,10 @@ struct FactorTable {
   std::map<double, int> idByConstant;
 };
 
-// A modulus that MAT1 leaves blank follows from the other.
+// A modulus that MAT1 leaves blank follows from the other, and a blank HGEN is 1.
 double ConstantOf(const QxVmkDataMaterial& material, MaterialSlot slot) {
-  const auto number = [&material](MaterialSlot of) {
-    return GetMaterialNumberValue(material, of).value_or(0.0);
-  };
+  const auto number = [&material](MaterialSlot of) { return ConstantOrZero(material, of); };
+  if (slot.key == MaterialValueKey::HeatGeneration && IsOnlyTable(material, slot)) return 1.0;
   if (!IsZero(number(slot))) return number(slot);
   const double ratio = 2.0 * (1.0 + number(kPoissonRatio));
   if (slot.key == kElasticModulus.key) return number(kShearModulus) * ratio;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/materials/material_store.h"
 #include "src/bdf/share/messages.h"
 #include "src/bdf/share/steps.h"
@@ -95,6 +96,14 @@ std::optional<Constants> CollectMAT1Values(const QxVmkDataMaterial& material) {
   Constants values;
   TakeConstants(material, kSlots, values);
   const auto field = [&values](int index) -> auto& { return values[index - kFirstValue]; };
+  // A solver that is given no temperature would take a stand-in for the property itself. Only a
+  // MAT1 without any modulus needs one, or it is refused.
+  const bool hasModulus = !IsZero(ConstantOrZero(material, kElasticModulus)) ||
+                          !IsZero(ConstantOrZero(material, kShearModulus));
+  for (int index = hasModulus ? E : NU; index < MCSID; ++index) {
+    if (IsOnlyTable(material, kSlots[index - kFirstValue])) field(index).reset();
+  }
+
   // A blank NU would be worked out from the moduli.
   const double nu = field(NU).value_or(0.0);
   field(NU) = nu;
@@ -159,7 +168,8 @@ bool ReadCardMAT4(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   using namespace mat4;
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
-  const int mid = FindOrCreateMaterial(*model, *fields, "structural").id;
+  const QxVmkDataMaterial& material = FindOrCreateMaterial(*model, *fields, "structural");
+  const int mid = material.id;
   const bool sharesDensity = WasCardRead("MAT1", mid) || WasCardRead("MAT8", mid);
   if (!sharesDensity && fields->AnyGiven(CP) && fields->RealOr(RHO, 1.0) == 0.0) {
     Warn("a RHO of 0 is left out, so it becomes 1");
@@ -169,6 +179,15 @@ bool ReadCardMAT4(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
       thermalDensities[mid] = fields->Real(RHO);
     } else if (field != HGEN || !fields->IsBlank(HGEN)) {
       SetMaterialValue(*model, mid, fields->Real(field), kSlots[field - kFirstValue]);
+    }
+  }
+  for (const int field : {K, CP, MU}) {
+    const MaterialSlot slot = kSlots[field - kFirstValue];
+    if (IsOnlyTable(material, slot) &&
+        !SubPartContext().factorTableIds.contains(GetMaterialFunctionId(material, slot))) {
+      Warn(
+          "a blank value that has a table takes the table's values, and comes back as a factor of "
+          "1");
     }
   }
   return true;
@@ -186,8 +205,7 @@ void SettleSharedDensities(QxVmkDataObjectSet& model) {
   const std::vector<PlacedStep> steps = AllSteps(model);
   const bool isHeatAnalysis = std::ranges::any_of(steps, IsHeatStep);
   for (const auto& [mid, given] : thermalDensities) {
-    const double structural =
-        GetMaterialNumberValue(*FindMaterialById(model, mid), kDensity).value_or(0.0);
+    const double structural = ConstantOrZero(*FindMaterialById(model, mid), kDensity);
     const double thermal = given == 0.0 ? 1.0 : given;
     if (given == structural || thermal == structural) continue;
     const MessageSubject subject("MAT4", mid);

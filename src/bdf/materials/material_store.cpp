@@ -15,15 +15,9 @@ std::set<std::pair<std::string, int>> cardsRead;
 std::unordered_set<const QxVmkDataMaterialValue*> constantsWritten;
 std::unordered_set<const QxVmkDataMaterialValue*> tablesWritten;
 
-bool KeepsZero(const QxVmkDataMaterial* material, MaterialSlot slot) {
+bool KeepsZero(MaterialValueKey key) {
   using enum MaterialValueKey;
-  if (slot.key == HardeningSlope || slot.key == ConvectionCoefficient ||
-      slot.key == HeatGeneration) {
-    return true;
-  }
-  // Without a constant, a value that has a table would be written as 1.
-  const QxVmkDataMaterialValue* value = material ? FindMaterialValue(*material, slot) : nullptr;
-  return value && !value->GetDigitType();
+  return key == HardeningSlope || key == ConvectionCoefficient || key == HeatGeneration;
 }
 
 std::string Quoted(MaterialValueKey key) {
@@ -84,7 +78,7 @@ void SetMaterialValue(QxVmkDataObjectSet& model, int mid, double number, Materia
   QxVmkDataMaterial* material = FindMaterialById(model, mid);
   if (IsZero(number)) {
     if (number != 0.0) Warn(Quoted(slot.key) + " is no larger than 1e-11 and counts as zero");
-    if (!KeepsZero(material, slot)) return;
+    if (!KeepsZero(slot.key)) return;
   }
   if (!material) return Warn(Message::MissingMaterial);
   QxVmkDataMaterialValueSet* set = FindMaterialValueSet(*material, slot.set);
@@ -118,6 +112,15 @@ std::optional<int> FindMaterialTable(const QxVmkDataObjectSet& model, TableFamil
   Warn(Message::MissingMaterialOrTable);
   SubPartContext().ReserveId(IdKind::Function, tableId);
   return tableId;
+}
+
+bool IsOnlyTable(const QxVmkDataMaterial& material, MaterialSlot slot) {
+  const QxVmkDataMaterialValue* value = FindMaterialValue(material, slot);
+  return value && !value->GetDigitType();
+}
+
+double ConstantOrZero(const QxVmkDataMaterial& material, MaterialSlot slot) {
+  return IsOnlyTable(material, slot) ? 0.0 : GetMaterialNumberValue(material, slot).value_or(0.0);
 }
 
 bool HoldsAny(const QxVmkDataMaterial& material, MaterialSlots slots) {

@@ -60,6 +60,10 @@ void SetHardeningRule(QxVmkDataObjectSet& model, int mid, MaterialValueSetType t
 std::optional<int> FindMaterialTable(const QxVmkDataObjectSet& model, TableFamily family,
                                      int tableId);
 
+// A value that has a table and no constant, as when its field is blank.
+bool IsOnlyTable(const QxVmkDataMaterial& material, MaterialSlot slot);
+double ConstantOrZero(const QxVmkDataMaterial& material, MaterialSlot slot);
+
 bool HoldsAny(const QxVmkDataMaterial& material, MaterialSlots slots);
 
 // The real fields of a card; none for a blank one.

@@ -24,11 +24,14 @@ QxVmkDataMeshElementSet& AppendElementRow(QxVmkDataObjectSet& model, ElementType
   if (FindElement(model, element.id)) Warn("another element has this id");
   QxVmkDataMeshElementSet& set = GetOrCreateMeshElementSet(model, type);
   set.SetNNodes(static_cast<int>(element.values.size()));
-  set.InsertIdIndexDict(element.id, static_cast<int>(set.GetIdGroup().Size()));
+  const std::size_t row = set.GetIdGroup().Size();
+  set.InsertIdIndexDict(element.id, static_cast<int>(row));
   set.GetIdGroup().PushBack(element.id);
   Append(set.GetValueGroup(), element.values);
   if (element.propertyId) set.GetPropertyGroup().PushBack(*element.propertyId);
-  if (element.optionId) set.GetOptionGroup().PushBack(*element.optionId);
+  const QxVmkGroupInt32 options = set.GetOptionGroup();
+  if (element.optionId && options.Size() == 0) options.Set(std::vector<int>(row));
+  if (element.optionId || options.Size() > 0) options.PushBack(element.optionId.value_or(0));
   return set;
 }
 
@@ -69,7 +72,7 @@ bool ForEachElement(const QxVmkDataObjectSet& model, ElementType type, int value
     for (std::size_t row = 0; row < ids.Size(); ++row) {
       if (!write({ids.Get(row, 0), GetElementPropertyId(*set, row),
                   std::span(values).subspan(row * valuesPerElement, valuesPerElement),
-                  set->GetOptionGroup().Get(row, 0)})) {
+                  OptionIdOf(*set, row)})) {
         return false;
       }
     }

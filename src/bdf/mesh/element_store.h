@@ -14,8 +14,8 @@ namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 
 inline SectionCounter ElementCardCount("ELEMENT");
 
-// One row of an element set. A type without properties or without options leaves them out; where
-// only some elements of a type have an option, the others give 0.
+// One row of an element set. A type without properties leaves them out. Where only some elements
+// of a set have an option, the others get 0 in its place.
 struct NewElement {
   int id;
   std::optional<int> propertyId;
@@ -40,7 +40,7 @@ struct ElementRow {
   int id;
   int propertyId;
   std::span<const int> values;
-  int optionId;  // 0 when the set has none for it
+  std::optional<int> optionId;
 };
 
 // Calls `write` for each element of the type until it gives false. False also, before the first
@@ -52,8 +52,13 @@ bool ForEachElement(const QxVmkDataObjectSet& model, ElementType type, int value
 [[noreturn]] void RefuseElement(const ElementRow& element, const std::string& reason);
 
 template <class Option>
+const Option* FindOption(const QxVmkDataObjectSet& model, const ElementRow& element) {
+  return element.optionId ? FindObjectById<Option>(model, *element.optionId) : nullptr;
+}
+
+template <class Option>
 const Option& RequireOption(const QxVmkDataObjectSet& model, const ElementRow& element) {
-  const auto* option = FindObjectById<Option>(model, element.optionId);
+  const auto* option = FindOption<Option>(model, element);
   if (!option) RefuseElement(element, "the model lacks its element option");
   return *option;
 }

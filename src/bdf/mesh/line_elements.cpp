@@ -15,7 +15,7 @@ namespace {
 using BeamOption = QxVmkDataElementBeamOption;
 
 constexpr int kEnds = 2;
-constexpr int kNoOption = 0;
+
 constexpr int kUnsetSystem = -1;
 
 // Which of a beam's vectors are not given along the displacement system of their grid.
@@ -49,13 +49,11 @@ std::vector<int> ReadPins(std::string_view components) {
   return {aboutX, aboutY, aboutZ};
 }
 
-bool ReadRod(QxVmkDataObjectSet& model, const QxVmkTransBaseObj* card, ElementType type,
-             std::optional<int> optionId) {
+bool ReadRod(QxVmkDataObjectSet& model, const QxVmkTransBaseObj* card, ElementType type) {
   enum { EID = 1, PID, G1, G2, kFieldCount };
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
-  AppendElement(model, type,
-                {fields->Int(EID), fields->Int(PID), fields->Ints<kEnds>(G1), optionId});
+  AppendElement(model, type, {fields->Int(EID), fields->Int(PID), fields->Ints<kEnds>(G1)});
   return true;
 }
 
@@ -129,18 +127,17 @@ bool ReadCardCBEAM(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
 }
 
 bool ReadCardCROD(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
-  // Rods share their set with beams, whose options must stay in step.
-  return ReadRod(*model, card, ElementType::Beam, kNoOption);
+  return ReadRod(*model, card, ElementType::Beam);
 }
 
 bool ReadCardCTUBE(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
-  return ReadRod(*model, card, ElementType::Tube, std::nullopt);
+  return ReadRod(*model, card, ElementType::Tube);
 }
 
 bool WriteCardCBEAM(QxVmkDataObjectSet* model) {
   const GridSystems systems(*model);
   return ForEachElement(*model, ElementType::Beam, kEnds, [&](const ElementRow& element) {
-    const auto* option = FindObjectById<BeamOption>(*model, element.optionId);
+    const auto* option = FindOption<BeamOption>(*model, element);
     if (IsRod(*model, element.propertyId, option != nullptr)) {
       WriteRod("CROD", element);
     } else if (option) {

@@ -1,5 +1,6 @@
 #include "src/bdf/share/constraint_entries.h"
 
+#include "src/bdf/share/load_entries.h"
 #include "src/bdf/share/lookup.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
@@ -55,15 +56,30 @@ ConstraintEntries<HeldGrid> CollectSpcData(const QxVmkDataObjectSet& model,
   for (const auto* spc : GroupToVector<QxVmkDataSinglePointConstrain>(set.GetConstrainGroup())) {
     const QxVmkDataFem* fem = FemOf(spc->GetFemDynamic());
     std::vector<Member> members;
-    const bool isScalar = fem && fem->GetNValues() == 1 &&
-                          fem->GetValueInt32Group().Size() == fem->GetIdGroup().Size();
-    const std::size_t stride = isScalar ? 1 : kFlags;
+
     found.complete &= fem && CollectConstraintRegionMembers(model, *fem, members) &&
-                      fem->GetValueInt32Group().Size() == stride * fem->GetIdGroup().Size();
+                      fem->GetValueInt32Group().Size() == kFlags * fem->GetIdGroup().Size();
     for (const auto [grid, row] : members) {
-      const DofFlags flags = ToArray<kFlags>(fem->GetValueInt32Group(), stride * row);
-      const int freedoms = !isScalar ? FreedomMask(flags) : flags[0] != 0 ? kScalarFreedom : 0;
+      const int freedoms = FreedomMask(ToArray<kFlags>(fem->GetValueInt32Group(), kFlags * row));
       if (freedoms != 0) found.entries.push_back({grid, freedoms});
+    }
+  }
+  return found;
+}
+
+ConstraintEntries<HeldGrid> CollectSpcData(const QxVmkDataObjectSet& model,
+                                           const QxVmkDataLoadSet& set) {
+  constexpr std::size_t kFlags = 3;
+  ConstraintEntries<HeldGrid> found;
+  const QxVmkDataLoadGroup* group = GetLoadGroupOfType(set, LoadType::Displacement);
+  if (!group) return found;
+  for (const auto* load : GroupToVector<QxVmkDataNodalDisplacement>(group->GetLoadGroup())) {
+    const QxVmkDataFem* fem = FemOf(load->GetFemDynamic());
+    std::vector<Member> members;
+    found.complete &= fem && CollectConstraintRegionMembers(model, *fem, members);
+    for (const auto [grid, row] : members) {
+      const auto [x, y, z] = ToArray<kFlags>(load->GetDofFlagGroup(), kFlags * row);
+      if (const int freedoms = FreedomMask({x, y, z})) found.entries.push_back({grid, freedoms});
     }
   }
   return found;

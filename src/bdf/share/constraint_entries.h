@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/structural/constraints.h"
+#include "host/structural/loads.h"
 #include "src/bdf/share/field_text.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
@@ -14,10 +15,6 @@ namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 constexpr int FreedomBit(int component) { return 1 << (component - 1); }
 int FreedomMask(const DofFlags& flags);
 DofFlags FreedomFlags(int mask);
-
-// Component 0, the freedom of a scalar point. Decks give it to grids as well, and solvers differ in
-// what they make of that, so it is kept as it is: in a constraint with one flag for each entry.
-inline constexpr int kScalarFreedom = FreedomBit(7);
 
 struct HeldGrid {
   int grid;
@@ -38,6 +35,11 @@ struct ConstraintEntries {
 
 ConstraintEntries<HeldGrid> CollectSpcData(const QxVmkDataObjectSet& model,
                                            const QxVmkDataConstrainSet& set);
+
+// In a model without any constrain set, the freedoms that the displacements of a load set prescribe
+// are all that is held.
+ConstraintEntries<HeldGrid> CollectSpcData(const QxVmkDataObjectSet& model,
+                                           const QxVmkDataLoadSet& set);
 
 // One entry for each equation. It has all its terms, and at least one.
 ConstraintEntries<std::vector<MpcTerm>> CollectMpcData(const QxVmkDataObjectSet& model,

@@ -1,8 +1,12 @@
 #include "src/bdf/share/grid_systems.h"
 
+#include <set>
+
 #include "src/bdf/share/geometry.h"
 #include "src/bdf/share/load_entries.h"
 #include "src/bdf/share/lookup.h"
+#include "src/bdf/share/mesh_lookup.h"
+#include "src/bdf/share/steps.h"
 #include "src/bdf/share/type_names.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
@@ -42,11 +46,11 @@ void RecordElements(Model& model, Systems& systems) {
       continue;
     }
     const std::size_t stride = type == GroundSpring ? 1 : 2;
-    const QxVmkGroupInt32 options = set->GetOptionGroup();
-    for (std::size_t row = 0; row < options.Size(); ++row) {
+    for (std::size_t row = 0; row < set->GetIdGroup().Size(); ++row) {
+      const std::optional<int> option = OptionIdOf(*set, row);
+      if (!option) break;
       const auto [first, second] = ToArray<2>(set->GetValueGroup(), stride * row);
-      RecordElement(model, systems,
-                    FindObjectById(model, category::kElementOption, options.Get(row, 0)), first,
+      RecordElement(model, systems, FindObjectById(model, category::kElementOption, *option), first,
                     second);
     }
   }
@@ -70,14 +74,20 @@ void RecordEntries(Model& model, Systems& systems, const QxVmkDataFemDynamic* dy
 
 void RecordEnforcedMotion(Model& model, Systems& systems) {
   using enum LoadType;
+  std::set<int> dynamicSets;
+  for (const auto& [place, step] : AllSteps(model)) {
+    if (LoadDomainOf(StepTypeOf(*step)) != LoadDomain::Static)
+      dynamicSets.insert(step->GetLoadSet());
+  }
   for (const auto* set : ObjectsOf<QxVmkDataLoadSet>(model)) {
     for (const LoadType type :
          {Displacement, RotDisplacement, Velocity, RotVelocity, Acceleration, RotAcceleration}) {
       const QxVmkDataLoadGroup* group = GetLoadGroupOfType(*set, type);
       if (!group) continue;
       for (const QxVmkDataObject* load : GetGroupObjects(group->GetLoadGroup())) {
-        // An acceleration without a function is an ACCEL1, whose system is the card's own.
-        RecordEntries(model, systems, GetLoadFemDynamic(load), type == Acceleration);
+        // A static acceleration without a function is an ACCEL1, whose system is the card's own.
+        RecordEntries(model, systems, GetLoadFemDynamic(load),
+                      type == Acceleration && !dynamicSets.contains(set->id));
       }
     }
   }

@@ -49,10 +49,12 @@ QxVmkDataMeshNodeSet* FindNodeSet(const QxVmkDataObjectSet& model) {
 }
 
 std::optional<Vec3> GetNodeCoordinates(const QxVmkDataObjectSet& model, int nodeId) {
-  const QxVmkDataMeshNodeSet* nodes = FindNodeSet(model);
-  const int row = nodes ? nodes->GetIdIndexDict().GetValue(nodeId, -1) : -1;
-  if (row < 0) return std::nullopt;
-  return ToArray<3>(nodes->GetValueGroup(), std::size_t{3} * row);
+  for (const QxVmkDataObject* object : ObjectsIn(model, category::kNodeSet)) {
+    const auto* nodes = dynamic_cast<const QxVmkDataMeshNodeSet*>(object);
+    const int row = nodes ? nodes->GetIdIndexDict().GetValue(nodeId, -1) : -1;
+    if (row >= 0) return ToArray<3>(nodes->GetValueGroup(), std::size_t{3} * row);
+  }
+  return std::nullopt;
 }
 
 QxVmkDataMeshElementSet* FindMeshElementSetByType(const QxVmkDataObjectSet& model,
@@ -76,6 +78,12 @@ std::optional<ElementPlace> FindElement(const QxVmkDataObjectSet& model, int ele
     if (row >= 0) return ElementPlace{set, row};
   }
   return std::nullopt;
+}
+
+std::optional<int> OptionIdOf(const QxVmkDataMeshElementSet& set, std::size_t row) {
+  const QxVmkGroupInt32 options = set.GetOptionGroup();
+  if (options.Size() < set.GetIdGroup().Size()) return std::nullopt;
+  return options.Get(row, 0);
 }
 
 ElementType GetElementTypeById(const QxVmkDataObjectSet& model, int elementId) {

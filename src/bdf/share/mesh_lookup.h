@@ -9,7 +9,7 @@
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 
-// The first node set, which is the one that counts; null before the first node.
+// The first node set, which takes the new nodes; null before the first node.
 QxVmkDataMeshNodeSet* FindNodeSet(const QxVmkDataObjectSet& model);
 
 // In the basic system; none for a node that the model does not hold.
@@ -25,6 +25,9 @@ struct ElementPlace {
 };
 
 std::optional<ElementPlace> FindElement(const QxVmkDataObjectSet& model, int elementId);
+
+// None in a set with fewer options than elements, where there is no telling whose they are.
+std::optional<int> OptionIdOf(const QxVmkDataMeshElementSet& set, std::size_t row);
 
 // Both throw for an element that the model does not hold.
 ElementType GetElementTypeById(const QxVmkDataObjectSet& model, int elementId);

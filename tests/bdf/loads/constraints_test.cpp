@@ -36,11 +36,11 @@ TEST_F(Constraints, AMemberReachesEveryUnionAndTheSubcaseThatSelectsIt) {
   EXPECT_EQ(Count(Message::SpcSetNotSelected), 2);
 }
 
-TEST_F(Constraints, ComponentZeroOfAGridComesBackAsItIs) {
-  Translate(101, "SPC=1\nLOAD=2", "SPC1,1,0,1,2\nSPC1,1,13,1\nSPC1,1,0,1\nSPCD,2,1,1,.5");
-  EXPECT_THAT(Subcase(1),
-              ElementsAre("SPC1,3,1", "SPC1,0,1", "SPC1,0,2", "SPC1,1,1", "SPCD,1,1,.5"));
-  EXPECT_THAT(Messages(), IsEmpty());
+TEST_F(Constraints, ComponentZeroOfAGridIsLeftOutWithAWarning) {
+  Translate(101, "SPC=1", "SPC1,1,0,1,2\nSPC1,1,13,1");
+  EXPECT_THAT(ToVector(HeldIn(1).GetValueInt32Group()), ElementsAre(1, 0, 1, 0, 0, 0));
+  EXPECT_THAT(Subcase(1), ElementsAre("SPC1,13,1"));
+  ExpectOnlyMessage("SPC1 1: a grid without a component");
 }
 
 TEST_F(Constraints, AGridKeepsTheSystemInWhichItIsHeld) {
@@ -56,15 +56,46 @@ TEST_F(Constraints, AGridKeepsTheSystemInWhichItIsHeld) {
               testing::IsSupersetOf({"GRID,30,0,0.,0.,0.,7", "GRID,31,0,0.,0.,0.,7"}));
 }
 
-TEST_F(Constraints, AFreedomIsReleasedOnlyWhenEverySubcaseOfItsSetMovesIt) {
-  Translate(101, "SPC=1\nSUBCASE 1\nLOAD=10\nSUBCASE 2\nLOAD=20", R"(
+TEST_F(Constraints, NoStepHoldsAFreedomThatItMovesAndTheDeckKeepsItsOneSet) {
+  Translate(101, "SPC=1\nSUBCASE 1\nLOAD=10\nSUBCASE 2\nLOAD=20\nSUBCASE 3\nSUBCASE 4\nLOAD=30", R"(
       SPC1,1,1234,1
       SPCD,10,1,124,.5,1,3,0.
-      SPCD,20,1,1,.25)");
-  EXPECT_THAT(ToVector(HeldIn(1).GetValueInt32Group()), ElementsAre(0, 1, 1, 1, 0, 0));
-  EXPECT_THAT(Subcase(1),
-              ElementsAre("SPC1,234,1", "SPC1,1,1", "SPCD,1,1,.5", "SPCD,1,2,.5", "SPCD,1,4,.5"));
-  EXPECT_THAT(Subcase(2), ElementsAre("SPC1,234,1", "SPC1,1,1", "SPCD,1,1,.25"));
+      SPCD,20,1,1,.25
+      SPCD,30,1,1,.75)");
+  const auto flags = [this](int subcase) {
+    return ToVector(HeldIn(Step(subcase).GetSpcSet()).GetValueInt32Group());
+  };
+  EXPECT_THAT(flags(1), ElementsAre(0, 0, 1, 0, 0, 0));
+  EXPECT_THAT(flags(2), ElementsAre(0, 1, 1, 1, 0, 0));
+  EXPECT_THAT(flags(3), ElementsAre(1, 1, 1, 1, 0, 0));
+  EXPECT_EQ(Step(4).GetSpcSet(), Step(2).GetSpcSet());
+  EXPECT_THAT(CaseControl(), Contains("SPC=1").Times(4));
+  EXPECT_THAT(Cards("SPC1"), ElementsAre("SPC1,1,3,1", "SPC1,1,12,1", "SPC1,1,4,1"));
+  EXPECT_THAT(Subcase(2), ElementsAre("SPC1,3,1", "SPC1,12,1", "SPC1,4,1", "SPCD,1,1,.25"));
+
+  Translate(106, "SPC=1\nLOAD=10\nNLPARM=1\nMETHOD=1",
+            "NLPARM,1\nEIGRL,1\nSPC1,1,12,1\nSPCD,10,1,1,.5");
+  EXPECT_THAT(CaseControl(), Contains(testing::StartsWith("SUBCASE")).Times(1));
+}
+
+TEST_F(Constraints, TheValueOfAnSpcHasAMagnitudeFunctionForEachGrid) {
+  ASSERT_TRUE(Read(Deck(101, "SPC=1", "SPC,1,1,1,.5,2,1,.5")));
+  const QxVmkDataFemDynamic& moved =
+      *LoadsOf(Step(1).GetLoadSet(), LoadType::Displacement).at(0)->GetFemDynamic();
+  EXPECT_THAT(ToVector(moved.GetMagnitudeFunctionGroup()), ElementsAre(0, 0));
+}
+
+TEST_F(Constraints, WithoutAConstrainSetTheDisplacementsHoldTheirFreedomsUnderTheirOwnId) {
+  ASSERT_TRUE(
+      Read(Deck(101, "SUBCASE 1\nLOAD=10\nSUBCASE 2\nLOAD=20", "SPCD,10,2,3,.5\nSPCD,20,3,1,.5")));
+  auto& moved =
+      dynamic_cast<QxVmkDataNodalDisplacement&>(*LoadsOf(10, LoadType::Displacement).at(0));
+  moved.id = 7;
+  moved.GetDofFlagGroup().Set(0, 1);
+  ASSERT_TRUE(Write());
+  EXPECT_THAT(CaseControl(), Contains("SPC=7").Times(1));
+  EXPECT_THAT(Subcase(1), ElementsAre("SPC1,13,2", "SPCD,2,3,.5"));
+  EXPECT_THAT(Subcase(2), ElementsAre("SPC1,1,3", "SPCD,3,1,.5"));
 }
 
 TEST_F(Constraints, AnSpcdOverridesTheValueOfAnSpcInItsOwnSubcase) {
@@ -85,7 +116,7 @@ TEST_F(Constraints, AMotionHoldsItsFreedomInNoOtherSubcase) {
   EXPECT_THAT(Subcase(2), ElementsAre("SPC1,1,1", "SPC1,3,2", "SPCD,2,3,.5"));
 
   Reset();
-  ASSERT_TRUE(Read(Deck(101, "LOAD=10", "SPCD,10,2,3,.5,3,3,.5")));
+  ASSERT_TRUE(Read(Deck(101, "MPC=1\nLOAD=10", "SPCD,10,2,3,.5,3,3,.5")));
   WriteAndFail();
   EXPECT_THAT(Cards("SPC1"), IsEmpty());
   EXPECT_EQ(Count(Message::LoadSetWithoutSpcSet), 1);

@@ -148,5 +148,19 @@ TEST_F(DynamicLoads, RotationalMotionsOfAHandBuiltModelAreWritten) {
                           "SPCD,1,5,2. by TLOAD1,,VELO,41", "SPCD,2,5,3. by TLOAD1,,ACCE,1."));
 }
 
+TEST_F(DynamicLoads, AConstantEnforcedAccelerationKeepsTheDirectionsOfItsGrid) {
+  Harmonic(
+      "CORD2R,7,,0.,0.,0.,1.,0.,0.\n,0.,1.,0.\nGRID,30,,0.,0.,0.,7\nRLOAD2,20,31,,,1.,,ACCE\nSPCD,"
+      "31,30,1,9.");
+  EXPECT_THAT(Cards("GRID"), Contains("GRID,30,0,0.,0.,0.,7"));
+}
+
+TEST_F(DynamicLoads, InAHarmonicStepPhasesFollowTheMagnitudesWhateverTheLoadsFlag) {
+  Harmonic("RLOAD2,20,31,,30.,41\nFORCE,31,1,,1.,1.");
+  LoadsOf(20, LoadType::Force).at(0)->GetFemDynamic()->SetDomainDependent(true);
+  ASSERT_TRUE(Write());
+  EXPECT_THAT(Subcase(1), ElementsAre("FORCE,1,0,1.,1.,0.,0. by RLOAD2,,30.,41,,LOAD"));
+}
+
 }  // namespace
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -56,6 +56,10 @@ TEST_F(Heat, OneCardServesTheSubcasesWhoseSpcSetsHoldItsAmbientPoint) {
   EXPECT_THAT(Exchanges(4), IsEmpty());
   EXPECT_EQ(Cards("CONV").size(), 1);
   EXPECT_EQ(Cards("RADBC").size(), 1);
+  for (const LoadType type : {LoadType::FaceConvection, LoadType::FaceRadiation}) {
+    EXPECT_THAT(ToVector(LoadsOf(4, type).at(0)->GetFemDynamic()->GetMagnitudeFunctionGroup()),
+                ElementsAre(0));
+  }
   EXPECT_THAT(Messages(), Not(Contains(HasSubstr("SPOINT"))));
 }
 

@@ -121,6 +121,9 @@ TEST_F(Materials, WhatIsLostOrChangedIsNamed) {
       {"MAT8,1,2.\n,,,,,,,,\n,,.5",
        "MAT8 1: The material value type is not supported yet.",
        {"MAT8,1,2."}},
+      {"MAT4,1,5.\nMATT4,1,,7\nTABLEM1,7\n,0.,9.,ENDT",
+       "MAT4 1: a blank value that has a table",
+       {"TABLEM1,7,LINEAR,LINEAR,0,,,,,0.,9.,ENDT", "MAT4,1,5.,1.", "MATT4,1,,7"}},
       {"MATT1,1,7", "warning 34: MATT1 1", {"MAT1,1,1.,,0.", "MATT1,1,7"}},
       {"MAT1,1,2.,,.3\nMATT1,1,7\nTABLEH1,7\n,0.,1.,ENDT",
        "MATT1 1: a table that it names is no TABLEM1",
@@ -171,7 +174,9 @@ TEST_F(Materials, TablesKeepTheirValuesAndConstantsTheirBlanks) {
                           "MATT4,2,7,,,7,,7", "MATS1,1,9,NLELAST", "MATS1,2,9,PLASTIC,,2,2,250."));
   EXPECT_EQ(FindMaterialValueSet(Get<QxVmkDataMaterial>(2), TrescaPlastic)->GetSubType(),
             "kinematic hardening");
-  EXPECT_THAT(Messages(), IsEmpty());
+  EXPECT_FALSE(FindMaterialValue(Get<QxVmkDataMaterial>(1), {IsotropicExpansion, ExpansionX})
+                   ->GetDigitType());
+  ExpectOnlyMessage("");
 }
 
 TEST_F(Materials, ATableOfFactorsGivesEachConstantItsOwnProperty) {

@@ -89,5 +89,14 @@ TEST_F(LineElements, ABeamWithoutOptionOrWithForeignOffsetsIsReported) {
   EXPECT_THAT(Messages(), Contains(HasSubstr("error 77: CBEAM 8")));
 }
 
+TEST_F(LineElements, AnOptionGroupThatIsTooShortIsNotReadByRow) {
+  ASSERT_TRUE(Read(kGrids + "PBAR,4,1,1.,1.,1.\nCBAR,7,4,1,2,3\nCBAR,8,4,1,2,0.,1.,0.\n,5"));
+  QxVmkDataMeshElementSet& beams = Elements(ElementType::Beam);
+  beams.SetOptionGroup({beams.GetOptionGroup().Get(1, 0)});
+  ASSERT_TRUE(Write());
+  EXPECT_THAT(Cards("CBEAM"), ElementsAre("CBEAM,7,4,1,2,0,0,1,,4,4", "CBEAM,8,4,1,2,0,0,1,,4,4"));
+  EXPECT_THAT(Messages(), Contains(HasSubstr("CBEAM 7, 8: it has no orientation")));
+}
+
 }  // namespace
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL
