@@ -36,7 +36,7 @@ Exit status:
 )";
 
 template <class Set>
-std::size_t CountIds(const QxVmkDataObjectSet& model, std::string_view setCategory) {
+std::size_t CountIds(const QxVmkDataObjectSet& model, const std::string& setCategory) {
   std::size_t count = 0;
   for (const QxVmkDataObject* object : model.GetObjects(setCategory)) {
     if (const auto* set = dynamic_cast<const Set*>(object)) count += set->GetIdGroup().Size();
@@ -50,7 +50,7 @@ std::string Counted(std::size_t count, const std::string& noun) {
 
 std::string Contents(const QxVmkDataObjectSet& model) {
   std::size_t steps = 0;
-  for (const QxVmkDataObject* object : model.GetObjects(std::string(category::kSubcase))) {
+  for (const QxVmkDataObject* object : model.GetObjects(category::kSubcase)) {
     if (const auto* subcase = dynamic_cast<const STRUCTURAL::QxVmkDataSubCase*>(object))
       steps += subcase->GetAnalysisStepGroup().Size();
   }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -19,26 +20,25 @@ const T& Unwrap(const T& stored) {
 }
 
 template <class T>
-T* Unwrap(const Owner<T>& stored) {
+T* Unwrap(const StandInOwner<T>& stored) {
   return stored.get();
 }
 
 }  // namespace detail
 
-// A default-constructed group belongs to no object: it is empty and cannot be read or changed.
+// A default-constructed group is good for nothing but to be filled by `GetGroup`.
 template <class T, class Stored = T>
-class QxVmkGroup {
+class StandInGroup {
  public:
   using Values = std::vector<T>;
   using Storage = std::vector<Stored>;
 
-  QxVmkGroup() = default;
-  explicit QxVmkGroup(Storage* storage) : storage_(storage) {}
+  StandInGroup() = default;
+  explicit StandInGroup(Storage* storage) : storage_(storage) {}
 
-  std::size_t Size() const { return storage_ ? storage_->size() : 0; }
+  std::size_t Size() const { return storage_->size(); }
 
   bool Get(Values& values) const {
-    if (!storage_) return false;
     values.resize(Size());
     std::transform(storage_->begin(), storage_->end(), values.begin(),
                    [](const Stored& stored) { return detail::Unwrap(stored); });
@@ -49,13 +49,9 @@ class QxVmkGroup {
     return index < Size() ? detail::Unwrap((*storage_)[index]) : fallback;
   }
 
-  void PushBack(T value) const {
-    if (storage_) storage_->push_back(value);
-  }
+  void PushBack(T value) const { storage_->push_back(value); }
 
-  void Set(const Values& values) const {
-    if (storage_) *storage_ = Storage(values.begin(), values.end());
-  }
+  void Set(const Values& values) const { *storage_ = Storage(values.begin(), values.end()); }
 
   bool Set(std::size_t index, T value) const {
     if (index >= Size()) return false;
@@ -67,17 +63,17 @@ class QxVmkGroup {
   Storage* storage_ = nullptr;
 };
 
-using QxVmkGroupInt32 = QxVmkGroup<int>;
-using QxVmkGroupDouble = QxVmkGroup<double>;
-using QxVmkGroupPointer = QxVmkGroup<QxVmkDataObject*, Owner<QxVmkDataObject>>;
+using QxVmkGroupInt32 = StandInGroup<int>;
+using QxVmkGroupDouble = StandInGroup<double>;
+using QxVmkGroupPointer = StandInGroup<QxVmkDataObject*, StandInOwner<QxVmkDataObject>>;
 
 template <class Key, class T, class Stored = T>
-class QxVmkDict {
+class StandInDict {
  public:
   using Value = T;
   using Storage = std::unordered_map<Key, Stored>;
 
-  explicit QxVmkDict(Storage* storage) : storage_(storage) {}
+  explicit StandInDict(Storage* storage) : storage_(storage) {}
 
   std::size_t Size() const { return storage_->size(); }
   bool HasKey(const Key& key) const { return storage_->contains(key); }
@@ -91,29 +87,30 @@ class QxVmkDict {
     return keys;
   }
 
-  T GetValue(const Key& key, T fallback) const {
+  T GetValue(const Key& key, T fallback) const requires std::is_scalar_v<T> {
     const auto found = storage_->find(key);
     return found == storage_->end() ? fallback : detail::Unwrap(found->second);
   }
 
-  // A key that is present keeps its value.
-  bool Insert(const Key& key, T value) const {
-    return storage_->try_emplace(key, Stored(value)).second;
+  // An object is handed to the dictionary's owner instead. A key that is present keeps its value.
+  bool Insert(const Key& key, T value) const requires std::is_integral_v<T> {
+    return storage_->try_emplace(key, value).second;
   }
-
-  void SetValue(const Key& key, T value) const { (*storage_)[key] = value; }
+  void SetValue(const Key& key, T value) const requires std::is_integral_v<T> {
+    (*storage_)[key] = value;
+  }
 
  protected:
   Storage* storage_;
 };
 
-using QxVmkDictInt32Int32 = QxVmkDict<int, int>;
-using QxVmkDictStringInt32 = QxVmkDict<std::string, int>;
-using QxVmkDictInt32Pointer = QxVmkDict<int, QxVmkDataObject*, Owner<QxVmkDataObject>>;
+using QxVmkDictInt32Int32 = StandInDict<int, int>;
+using QxVmkDictStringInt32 = StandInDict<std::string, int>;
+using QxVmkDictInt32Pointer = StandInDict<int, QxVmkDataObject*, StandInOwner<QxVmkDataObject>>;
 
-class QxVmkDictInt32GroupDouble : public QxVmkDict<int, std::vector<double>> {
+class QxVmkDictInt32GroupDouble : public StandInDict<int, std::vector<double>> {
  public:
-  using QxVmkDict::QxVmkDict;
+  using StandInDict::StandInDict;
 
   bool GetGroup(int key, QxVmkGroupDouble& group) const {
     const auto found = storage_->find(key);

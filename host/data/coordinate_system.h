@@ -7,22 +7,22 @@
 
 namespace KELVOR::ORBEX::VMK {
 
-class QxVmkDataCoordinateSystem : public QxVmkDataObject {
-  QX_OBJECT(QxVmkDataCoordinateSystem, QxVmkDataObject)
+class StandInSystem : public QxVmkDataObject {
+  QX_OBJECT(StandInSystem, QxVmkDataObject)
   QX_CATEGORY(category::kCoordinateSystem)
-  QX_GROUP(QxVmkGroupDouble, Origin, 0.0, 0.0, 0.0)
-  QX_GROUP(QxVmkGroupDouble, XAxis, 1.0, 0.0, 0.0)
-  QX_GROUP(QxVmkGroupDouble, YAxis, 0.0, 1.0, 0.0)
-  QX_GROUP(QxVmkGroupDouble, ZAxis, 0.0, 0.0, 1.0)
+  QX_GROUP(QxVmkGroupDouble, Origin)
+  QX_GROUP(QxVmkGroupDouble, XAxis)
+  QX_GROUP(QxVmkGroupDouble, YAxis)
+  QX_GROUP(QxVmkGroupDouble, ZAxis)
 };
 
 // Rectangular and cylindrical.
-class QxVmkDataCoordinateSystemMatrix : public QxVmkDataCoordinateSystem {
-  QX_OBJECT(QxVmkDataCoordinateSystemMatrix, QxVmkDataCoordinateSystem)
+class QxVmkDataCoordinateSystemMatrix : public StandInSystem {
+  QX_OBJECT(QxVmkDataCoordinateSystemMatrix, StandInSystem)
 };
 
-class QxVmkDataCoordinateSystemEuler : public QxVmkDataCoordinateSystem {
-  QX_OBJECT(QxVmkDataCoordinateSystemEuler, QxVmkDataCoordinateSystem)
+class QxVmkDataCoordinateSystemEuler : public StandInSystem {
+  QX_OBJECT(QxVmkDataCoordinateSystemEuler, StandInSystem)
 };
 
 }  // namespace KELVOR::ORBEX::VMK

@@ -25,8 +25,8 @@ Factory* Find(const Registry<Factory>& registry, const std::string& name) {
 
 QxVmkImportFileReader::~QxVmkImportFileReader() = default;
 QxVmkExportFileWriter::~QxVmkExportFileWriter() = default;
-template class QxVmkFactory<QxVmkImportFileReader>;
-template class QxVmkFactory<QxVmkExportFileWriter>;
+template class StandInFactory<QxVmkImportFileReader>;
+template class StandInFactory<QxVmkExportFileWriter>;
 
 bool QxVmkImportRegFileReaderFactory(std::string name, int priority,
                                      QxVmkImportFileReaderFactory* factory) {

@@ -25,12 +25,10 @@ class QxVmkExportFileWriter {
 };
 
 // A factory owns what it creates.
-template <class T>
-class QxVmkFactory {
+template <class Product>
+class StandInFactory {
  public:
-  using Product = T;
-
-  virtual ~QxVmkFactory() = default;
+  virtual ~StandInFactory() = default;
   virtual std::string GetName() const = 0;
   virtual int GetPriority() const = 0;
   virtual Product* Create() = 0;
@@ -38,10 +36,10 @@ class QxVmkFactory {
   virtual void DestroyAll() = 0;
 };
 
-extern template class QxVmkFactory<QxVmkImportFileReader>;
-extern template class QxVmkFactory<QxVmkExportFileWriter>;
-using QxVmkImportFileReaderFactory = QxVmkFactory<QxVmkImportFileReader>;
-using QxVmkExportFileWriterFactory = QxVmkFactory<QxVmkExportFileWriter>;
+extern template class StandInFactory<QxVmkImportFileReader>;
+extern template class StandInFactory<QxVmkExportFileWriter>;
+using QxVmkImportFileReaderFactory = StandInFactory<QxVmkImportFileReader>;
+using QxVmkExportFileWriterFactory = StandInFactory<QxVmkExportFileWriter>;
 
 // The registries borrow a factory, and refuse a name and priority that they already hold.
 extern "C" {

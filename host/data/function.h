@@ -24,13 +24,13 @@ enum class FunctionXType {
 class QxVmkDataFunction : public QxVmkDataObject {
   QX_OBJECT(QxVmkDataFunction, QxVmkDataObject)
   QX_CATEGORY(category::kFunction)
-  QX_VALUE(std::string, Name)
+  QX_WRITE_ONLY(std::string, Name)
   QX_VALUE(int, Number)  // of points
   QX_VALUE(bool, LogXaxis)
   QX_VALUE(bool, LogYaxis)
   QX_VALUE(int, ExtrapolationFlag)
-  QX_VALUE(int, ZIndenId)
-  QX_VALUE(int, ZDenId)
+  QX_WRITE_ONLY(int, ZIndenId)
+  QX_WRITE_ONLY(int, ZDenId)
   QX_GROUP(QxVmkGroupInt32, XType)
   QX_DICT_GROUP(XData)  // by point, counted from 0: one value per variable
   QX_GROUP(QxVmkGroupDouble, YData)

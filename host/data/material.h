@@ -85,16 +85,16 @@ enum class HardeningRule { None = 0, Isotropic = 9, Kinematic = 10, Combined = 1
 
 class QxVmkDataMaterialValue : public QxVmkDataObject {
   QX_OBJECT(QxVmkDataMaterialValue, QxVmkDataObject)
-  QX_VALUE(std::string, Name)
-  QX_VALUE(std::string, Type)
-  QX_VALUE(bool, DigitType, true)  // false: only the function gives the value
+  QX_WRITE_ONLY(std::string, Name)
+  QX_WRITE_ONLY(std::string, Type)
+  QX_VALUE(bool, DigitType)  // false: only the function gives the value
   QX_VALUE(double, DigitValue)
-  QX_VALUE(int, FunctionValue)
+  QX_VALUE(int, FunctionValue, kStandInUnsetId)
 };
 
 class QxVmkDataMaterialValueSet : public QxVmkDataObject {
   QX_OBJECT(QxVmkDataMaterialValueSet, QxVmkDataObject)
-  QX_VALUE(std::string, SubType)
+  QX_WRITE_ONLY(std::string, SubType)
   QX_VALUE(HardeningRule, SubTypeId)
   QX_DICT(QxVmkDictInt32Pointer, MaterialValue)
 };

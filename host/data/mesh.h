@@ -52,8 +52,8 @@ enum class RegionType { Nodes = 0, Elements = 1, Faces = 2 };
 class QxVmkDataMeshNodeSet : public QxVmkDataObject {
   QX_OBJECT(QxVmkDataMeshNodeSet, QxVmkDataObject)
   QX_CATEGORY(category::kNodeSet)
-  QX_GROUP(QxVmkGroupInt32, Id)
-  QX_GROUP(QxVmkGroupDouble, Value)  // x, y and z of each node in the basic system
+  QX_HANDLE(QxVmkGroupInt32, Id)
+  QX_HANDLE(QxVmkGroupDouble, Value)  // x, y and z of each node in the basic system
   QX_DICT(QxVmkDictInt32Int32, IdIndex)
 };
 
@@ -63,9 +63,9 @@ class QxVmkDataMeshElementSet : public QxVmkDataObject {
   QX_CATEGORY(category::kElementSet)
   QX_VALUE(ElementType, Type, ElementType::None)
   QX_VALUE(int, NNodes)
-  QX_VALUE(ElementNodeType, NodeType)
-  QX_GROUP(QxVmkGroupInt32, Id)
-  QX_GROUP(QxVmkGroupInt32, Property)
+  QX_WRITE_ONLY(ElementNodeType, NodeType)
+  QX_HANDLE(QxVmkGroupInt32, Id)
+  QX_HANDLE(QxVmkGroupInt32, Property)
   QX_GROUP(QxVmkGroupInt32, Value)
   QX_GROUP(QxVmkGroupInt32, Option)
   QX_DICT(QxVmkDictInt32Int32, IdIndex)
@@ -75,7 +75,7 @@ class QxVmkDataRegion : public QxVmkDataObject {
   QX_OBJECT(QxVmkDataRegion, QxVmkDataObject)
   QX_CATEGORY(category::kRegion)
   QX_VALUE(RegionType, RegionType)
-  QX_VALUE(int, NId, 1)  // ids per member: a face is an element id and a face id
+  QX_WRITE_ONLY(int, NId)  // ids per member: a face is an element id and a face id
   QX_GROUP(QxVmkGroupInt32, Id)
 };
 

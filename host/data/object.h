@@ -1,8 +1,10 @@
 // The base of every model object, and the macros in which the model's classes are declared.
+//
+// Only what the real host has is public. The rest is private, for the tests to build and inspect
+// models with, or has a name that begins with StandIn, which scripts/lint keeps out of the plug-in.
 #pragma once
 
 #include <boost/smart_ptr/intrusive_ptr.hpp>
-#include <boost/smart_ptr/intrusive_ref_counter.hpp>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,42 +12,50 @@
 namespace KELVOR::ORBEX::VMK {
 
 // An object lives as long as something owns it: the object set, a group, a dictionary or another
-// object. `New` returns one that nobody owns yet.
-class QxVmkDataObject
-    : public boost::intrusive_ref_counter<QxVmkDataObject, boost::thread_unsafe_counter> {
+// object. `New` returns one that nobody owns yet, and that leaks unless it is handed over.
+class QxVmkDataObject {
  public:
   QxVmkDataObject(const QxVmkDataObject&) = delete;
   QxVmkDataObject& operator=(const QxVmkDataObject&) = delete;
-  virtual ~QxVmkDataObject();
 
-  const std::string& GetTypeName() const { return typeName_; }
+  std::string GetTypeName() const { return typeName_; }
 
   int id = 0;
 
  protected:
   explicit QxVmkDataObject(std::string typeName) : typeName_(std::move(typeName)) {}
+  virtual ~QxVmkDataObject();
 
  private:
   friend class QxVmkDataObjectSet;
+  friend void intrusive_ptr_add_ref(QxVmkDataObject* object) { ++object->owners_; }
+  friend void intrusive_ptr_release(QxVmkDataObject* object) {
+    if (--object->owners_ == 0) delete object;
+  }
+
   virtual std::string_view Category() const { return {}; }
 
+  int owners_ = 0;
   std::string typeName_;
 };
 
+// What an id holds that the plug-in has to set, so that a test shows when it does not.
+inline constexpr int kStandInUnsetId = -7;
+
 template <class T>
-using Owner = boost::intrusive_ptr<T>;
+using StandInOwner = boost::intrusive_ptr<T>;
 
 }  // namespace KELVOR::ORBEX::VMK
 
 // `New` and the destructor are defined in the host's libraries, by QX_DEFINE_OBJECT, so that an
 // object outlives the plug-in that made it.
-#define QX_OBJECT(Class, Base)                    \
- protected:                                       \
-  using Base::Base;                               \
-                                                  \
- public:                                          \
-  static Class* New(const std::string& typeName); \
-  ~Class() override;
+#define QX_OBJECT(Class, Base) \
+ protected:                    \
+  using Base::Base;            \
+  ~Class() override;           \
+                               \
+ public:                       \
+  static Class* New(const std::string& typeName);
 
 #define QX_DEFINE_OBJECT(Class)                                                  \
   Class* Class::New(const std::string& typeName) { return new Class(typeName); } \
@@ -56,42 +66,54 @@ using Owner = boost::intrusive_ptr<T>;
  private:                 \
   std::string_view Category() const override { return name; }
 
-// Get<Name> and Set<Name> of a value, with an optional default.
-#define QX_VALUE(Type, Name, ...)                        \
- public:                                                 \
+// clang-format off
+#define QX_ACCESSORS(getter, setter, Type, Name, ...)    \
+ getter:                                                 \
   Type Get##Name() const { return m##Name; }             \
+ setter:                                                 \
   void Set##Name(Type const& value) { m##Name = value; } \
-                                                         \
  private:                                                \
   Type m##Name{__VA_ARGS__};
 
-// Get<Name> and Set<Name> of an owned object; null unless one is given here.
-#define QX_LINK(Class, Name, ...)                     \
- public:                                              \
-  Class* Get##Name() const { return m##Name.get(); }  \
-  void Set##Name(Class* object) { m##Name = object; } \
-                                                      \
- private:                                             \
-  Owner<Class> m##Name{__VA_ARGS__};
+#define QX_OBJECT_ACCESSORS(setter, Class, Name, object) \
+ public:                                                 \
+  Class* Get##Name() const { return m##Name.get(); }     \
+ setter:                                                 \
+  void Set##Name(Class* value) { m##Name = value; }      \
+ private:                                                \
+  StandInOwner<Class> m##Name{object};
 
-// An owned object that is there from `New` on.
-#define QX_PART(Class, Name) QX_LINK(Class, Name, Class::New("default"))
-
-// Get<Name>Group, a handle on a list, and Set<Name>Group, with optional first entries.
-#define QX_GROUP(Handle, Name, ...)                                                       \
+#define QX_GROUP_ACCESSORS(setter, Handle, Name, ...)                                     \
  public:                                                                                  \
   Handle Get##Name##Group() const { return Handle(&m##Name##Group); }                     \
+ setter:                                                                                  \
   void Set##Name##Group(const Handle::Values& values) { Get##Name##Group().Set(values); } \
-                                                                                          \
  private:                                                                                 \
   mutable Handle::Storage m##Name##Group{__VA_ARGS__};
+// clang-format on
+
+// Get<Name> and Set<Name> of a value, or only one of them, with an optional default.
+#define QX_VALUE(...) QX_ACCESSORS(public, public, __VA_ARGS__)
+#define QX_READ_ONLY(...) QX_ACCESSORS(public, private, __VA_ARGS__)
+#define QX_WRITE_ONLY(...) QX_ACCESSORS(private, public, __VA_ARGS__)
+
+// Get<Name> and Set<Name> of an owned object, which is null at first.
+#define QX_LINK(Class, Name) QX_OBJECT_ACCESSORS(public, Class, Name, nullptr)
+
+// Get<Name> of an owned object that is there from `New` on.
+#define QX_PART_FROM(Class, Name, object) QX_OBJECT_ACCESSORS(private, Class, Name, object)
+#define QX_PART(Class, Name) QX_PART_FROM(Class, Name, Class::New("default"))
+
+// Get<Name>Group, a handle on a list, with or without Set<Name>Group, and optional first entries.
+#define QX_GROUP(...) QX_GROUP_ACCESSORS(public, __VA_ARGS__)
+#define QX_HANDLE(...) QX_GROUP_ACCESSORS(private, __VA_ARGS__)
 
 // Get<Name>Dict, a handle on a dictionary, and Insert<Name>Dict.
 #define QX_DICT(Handle, Name)                                       \
  public:                                                            \
   Handle Get##Name##Dict() const { return Handle(&m##Name##Dict); } \
   bool Insert##Name##Dict(int key, Handle::Value value) {           \
-    return Get##Name##Dict().Insert(key, value);                    \
+    return m##Name##Dict.try_emplace(key, value).second;            \
   }                                                                 \
                                                                     \
  private:                                                           \

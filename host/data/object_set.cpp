@@ -2,7 +2,7 @@
 
 namespace KELVOR::ORBEX::VMK {
 
-std::vector<QxVmkDataObject*> QxVmkDataObjectSet::GetObjects(std::string_view category) const {
+std::vector<QxVmkDataObject*> QxVmkDataObjectSet::GetObjects(const std::string& category) const {
   std::vector<QxVmkDataObject*> objects;
   if (const auto found = objects_.find(category); found != objects_.end()) {
     objects.reserve(found->second.size());

@@ -12,32 +12,32 @@
 namespace KELVOR::ORBEX::VMK {
 
 namespace category {
-inline constexpr std::string_view kAnalysisStep = "ST analysis step";
-inline constexpr std::string_view kConstrainSet = "ST constrain set";
-inline constexpr std::string_view kContact = "contact";
-inline constexpr std::string_view kCoordinateSystem = "coordinate system";
-inline constexpr std::string_view kElementOption = "ST element option";
-inline constexpr std::string_view kElementSet = "mesh element set";
-inline constexpr std::string_view kFunction = "function";
-inline constexpr std::string_view kLoadSet = "ST load set";
-inline constexpr std::string_view kMaterial = "material";
-inline constexpr std::string_view kModelAttribute = "ST model attribute";
-inline constexpr std::string_view kNodeSet = "mesh node set";
-inline constexpr std::string_view kProperty = "property";
-inline constexpr std::string_view kRegion = "region";
-inline constexpr std::string_view kSubcase = "ST subcase";
+inline constexpr char kAnalysisStep[] = "ST analysis step";
+inline constexpr char kConstrainSet[] = "ST constrain set";
+inline constexpr char kContact[] = "contact";
+inline constexpr char kCoordinateSystem[] = "coordinate system";
+inline constexpr char kElementOption[] = "ST element option";
+inline constexpr char kElementSet[] = "mesh element set";
+inline constexpr char kFunction[] = "function";
+inline constexpr char kLoadSet[] = "ST load set";
+inline constexpr char kMaterial[] = "material";
+inline constexpr char kModelAttribute[] = "ST model attribute";
+inline constexpr char kNodeSet[] = "mesh node set";
+inline constexpr char kProperty[] = "property";
+inline constexpr char kRegion[] = "region";
+inline constexpr char kSubcase[] = "ST subcase";
 }  // namespace category
 
 class QxVmkDataObjectSet {
  public:
   // In the order they were added.
-  std::vector<QxVmkDataObject*> GetObjects(std::string_view category) const;
+  std::vector<QxVmkDataObject*> GetObjects(const std::string& category) const;
 
   // The set owns the object from here on. The first argument is always 0.
   bool Add(int, QxVmkDataObject* object);
 
  private:
-  std::map<std::string, std::vector<Owner<QxVmkDataObject>>, std::less<>> objects_;
+  std::map<std::string, std::vector<StandInOwner<QxVmkDataObject>>, std::less<>> objects_;
 };
 
 }  // namespace KELVOR::ORBEX::VMK

@@ -8,7 +8,15 @@ namespace KELVOR::ORBEX::VMK {
 
 QxVmkDataObject::~QxVmkDataObject() = default;
 
-QX_DEFINE_OBJECT(QxVmkDataCoordinateSystem)
+QxVmkDataFemDynamic* StandInNewFemDynamic(int idCount, int valueCount) {
+  auto* dynamic = QxVmkDataFemDynamic::New("default");
+  dynamic->SetFem(QxVmkDataFem::New("default"));
+  dynamic->GetFem()->SetNIds(idCount);
+  dynamic->GetFem()->SetNValues(valueCount);
+  return dynamic;
+}
+
+QX_DEFINE_OBJECT(StandInSystem)
 QX_DEFINE_OBJECT(QxVmkDataCoordinateSystemMatrix)
 QX_DEFINE_OBJECT(QxVmkDataCoordinateSystemEuler)
 QX_DEFINE_OBJECT(QxVmkDataFem)

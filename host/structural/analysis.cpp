@@ -6,7 +6,12 @@ namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 
 QxVmkDataObjectSet NewModel() {
   QxVmkDataObjectSet model;
-  model.Add(0, QxVmkDataCoordinateSystemMatrix::New("eMatrix"));
+  auto* basic = QxVmkDataCoordinateSystemMatrix::New("eMatrix");
+  model.Add(0, basic);
+  basic->SetOriginGroup({0.0, 0.0, 0.0});
+  basic->SetXAxisGroup({1.0, 0.0, 0.0});
+  basic->SetYAxisGroup({0.0, 1.0, 0.0});
+  basic->SetZAxisGroup({0.0, 0.0, 1.0});
   model.Add(0, QxVmkDataModelAttribute::New("default"));
   return model;
 }

@@ -10,7 +10,7 @@ enum class EigenSolverType { Default = 1, BlockLanczos = 3, InversePower = 4, La
 class QxVmkDataSubCase : public QxVmkDataObject {
   QX_OBJECT(QxVmkDataSubCase, QxVmkDataObject)
   QX_CATEGORY(category::kSubcase)
-  QX_GROUP(QxVmkGroupPointer, AnalysisStep)
+  QX_HANDLE(QxVmkGroupPointer, AnalysisStep)
 };
 
 // Set ids are 0 for none.
@@ -21,7 +21,7 @@ class QxVmkDataAnalysisStep : public QxVmkDataObject {
   QX_VALUE(int, MpcSet)
   QX_VALUE(int, LoadSet)
   QX_VALUE(double, AmbientTemp)
-  QX_VALUE(bool, LinearPerturbationEnable)
+  QX_WRITE_ONLY(bool, LinearPerturbationEnable)
   QX_LINK(QxVmkDataObject, StepParam)
   QX_LINK(QxVmkDataObject, InitialCondition)
   QX_LINK(QxVmkDataObject, LinearSolverParam)

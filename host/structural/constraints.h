@@ -15,15 +15,13 @@ class QxVmkDataConstrainSet : public QxVmkDataObject {
 // Per entry a node, its coordinate system and six flags.
 class QxVmkDataSinglePointConstrain : public QxVmkDataObject {
   QX_OBJECT(QxVmkDataSinglePointConstrain, QxVmkDataObject)
-  QX_LINK(QxVmkDataFemDynamic, FemDynamic, NewFemDynamic())
-
-  static QxVmkDataFemDynamic* NewFemDynamic();
+  QX_PART_FROM(QxVmkDataFemDynamic, FemDynamic, StandInNewFemDynamic(0, 0))
 };
 
 // Per term a node, its coordinate system, a coefficient and a component.
 class QxVmkDataMultiPointConstrain : public QxVmkDataObject {
   QX_OBJECT(QxVmkDataMultiPointConstrain, QxVmkDataObject)
-  QX_PART(QxVmkDataFemDynamic, FemDynamic)
+  QX_LINK(QxVmkDataFemDynamic, FemDynamic)
   QX_GROUP(QxVmkGroupInt32, DegreeOfFreedom)
 };
 

@@ -2,13 +2,12 @@
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 
-QxVmkDataElementOption::QxVmkDataElementOption(std::string typeName)
-    : QxVmkDataObject(std::move(typeName)) {
+StandInOption::StandInOption(std::string typeName) : QxVmkDataObject(std::move(typeName)) {
   static int lastId = 0;
   id = ++lastId;
 }
 
-QxVmkDataElementOption::~QxVmkDataElementOption() = default;
+StandInOption::~StandInOption() = default;
 
 QX_DEFINE_OBJECT(QxVmkDataElementBeamOption)
 QX_DEFINE_OBJECT(QxVmkDataElementBushOption)

@@ -18,75 +18,75 @@ enum class WeldConnectType {
 };
 
 // An option has an id of its own from `New` on.
-class QxVmkDataElementOption : public QxVmkDataObject {
+class StandInOption : public QxVmkDataObject {
   QX_CATEGORY(category::kElementOption)
 
  protected:
-  explicit QxVmkDataElementOption(std::string typeName);
-  ~QxVmkDataElementOption() override;
+  explicit StandInOption(std::string typeName);
+  ~StandInOption() override;
 };
 
-class QxVmkDataElementBeamOption : public QxVmkDataElementOption {
-  QX_OBJECT(QxVmkDataElementBeamOption, QxVmkDataElementOption)
+class QxVmkDataElementBeamOption : public StandInOption {
+  QX_OBJECT(QxVmkDataElementBeamOption, StandInOption)
   QX_GROUP(QxVmkGroupDouble, Direction)
   QX_GROUP(QxVmkGroupInt32, PinA)  // a flag for each rotation
-  QX_GROUP(QxVmkGroupInt32, PinB)
+  QX_HANDLE(QxVmkGroupInt32, PinB)
   QX_GROUP(QxVmkGroupInt32, OffsetRefCsys)
   QX_GROUP(QxVmkGroupDouble, EndPointOffsetA)
   QX_GROUP(QxVmkGroupDouble, EndPointOffsetB)
 };
 
-class QxVmkDataElementBushOption : public QxVmkDataElementOption {
-  QX_OBJECT(QxVmkDataElementBushOption, QxVmkDataElementOption)
+class QxVmkDataElementBushOption : public StandInOption {
+  QX_OBJECT(QxVmkDataElementBushOption, StandInOption)
   QX_VALUE(int, RefCoordinateSystemOfPointA)
   QX_VALUE(int, RefCoordinateSystemOfPointB)
 };
 
-class QxVmkDataElementGapOption : public QxVmkDataElementOption {
-  QX_OBJECT(QxVmkDataElementGapOption, QxVmkDataElementOption)
+class QxVmkDataElementGapOption : public StandInOption {
+  QX_OBJECT(QxVmkDataElementGapOption, StandInOption)
   QX_GROUP(QxVmkGroupDouble, Direction)
 };
 
-class QxVmkDataElementSprDmpOption : public QxVmkDataElementOption {
-  QX_OBJECT(QxVmkDataElementSprDmpOption, QxVmkDataElementOption)
+class QxVmkDataElementSprDmpOption : public StandInOption {
+  QX_OBJECT(QxVmkDataElementSprDmpOption, StandInOption)
   QX_VALUE(int, DofA)  // 0 to 2 within the type
   QX_VALUE(int, DofB)
   QX_VALUE(SpringDofType, DofType)
-  QX_VALUE(SpringDirType, DirType)
+  QX_WRITE_ONLY(SpringDirType, DirType)
   QX_VALUE(int, RefCoordinateSystem)
 };
 
-class QxVmkDataElementGroundSpringOption : public QxVmkDataElementOption {
-  QX_OBJECT(QxVmkDataElementGroundSpringOption, QxVmkDataElementOption)
+class QxVmkDataElementGroundSpringOption : public StandInOption {
+  QX_OBJECT(QxVmkDataElementGroundSpringOption, StandInOption)
   QX_VALUE(int, Component)
   QX_VALUE(int, RefCoordinateSystem)
 };
 
-class QxVmkDataElementKREOption : public QxVmkDataElementOption {
-  QX_OBJECT(QxVmkDataElementKREOption, QxVmkDataElementOption)
+class QxVmkDataElementKREOption : public StandInOption {
+  QX_OBJECT(QxVmkDataElementKREOption, StandInOption)
   QX_VALUE(int, IndependentRefCSys)
   QX_VALUE(int, DependentRefCSys)
   QX_GROUP(QxVmkGroupInt32, IndependentDof)  // six flags
 };
 
-class QxVmkDataElementDREOption : public QxVmkDataElementOption {
-  QX_OBJECT(QxVmkDataElementDREOption, QxVmkDataElementOption)
+class QxVmkDataElementDREOption : public StandInOption {
+  QX_OBJECT(QxVmkDataElementDREOption, StandInOption)
   QX_VALUE(int, IndependentRefCSys)
   QX_VALUE(int, DependentRefCSys)
-  QX_VALUE(double, WeightedFactor, 1.0)
+  QX_VALUE(double, WeightedFactor)
   QX_GROUP(QxVmkGroupInt32, IndependentDof)
   QX_GROUP(QxVmkGroupInt32, DependentDof)
 };
 
-class QxVmkDataElementWeldOption : public QxVmkDataElementOption {
-  QX_OBJECT(QxVmkDataElementWeldOption, QxVmkDataElementOption)
+class QxVmkDataElementWeldOption : public StandInOption {
+  QX_OBJECT(QxVmkDataElementWeldOption, StandInOption)
   QX_VALUE(WeldConnectType, WeldConnectType)
   QX_VALUE(int, RegionAId)
   QX_VALUE(int, RegionBId)
 };
 
-class QxVmkDataElementFastenerOption : public QxVmkDataElementOption {
-  QX_OBJECT(QxVmkDataElementFastenerOption, QxVmkDataElementOption)
+class QxVmkDataElementFastenerOption : public StandInOption {
+  QX_OBJECT(QxVmkDataElementFastenerOption, StandInOption)
   QX_LINK(QxVmkDataElementWeldOption, ElementWeldOption)
 };
 

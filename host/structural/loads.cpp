@@ -4,7 +4,7 @@
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 
-QxVmkDataFemDynamic* QxVmkDataLoad::NewFemDynamic(std::string_view typeName) {
+QxVmkDataFemDynamic* StandInLoad::NewFemDynamic(std::string_view typeName) {
   struct Entry {
     int ids = 1;
     int values = 3;
@@ -27,15 +27,12 @@ QxVmkDataFemDynamic* QxVmkDataLoad::NewFemDynamic(std::string_view typeName) {
   };
   const auto found = kEntries.find(typeName);
   const Entry entry = found == kEntries.end() ? Entry() : found->second;
-  auto* dynamic = QxVmkDataFemDynamic::New("default");
-  dynamic->GetFem()->SetNIds(entry.ids);
-  dynamic->GetFem()->SetNValues(entry.values);
-  return dynamic;
+  return StandInNewFemDynamic(entry.ids, entry.values);
 }
 
 QX_DEFINE_OBJECT(QxVmkDataLoadSet)
 QX_DEFINE_OBJECT(QxVmkDataLoadGroup)
-QX_DEFINE_OBJECT(QxVmkDataLoad)
+QX_DEFINE_OBJECT(StandInLoad)
 QX_DEFINE_OBJECT(QxVmkDataLiteLoad)
 QX_DEFINE_OBJECT(QxVmkDataPlaneLoad)
 QX_DEFINE_OBJECT(QxVmkDataNodalDisplacement)

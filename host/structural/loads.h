@@ -42,90 +42,90 @@ class QxVmkDataLoadGroup : public QxVmkDataObject {
 };
 
 // The type name of a new load sets its ids and values per entry.
-class QxVmkDataLoad : public QxVmkDataObject {
-  QX_OBJECT(QxVmkDataLoad, QxVmkDataObject)
-  QX_VALUE(LoadType, TypeId)
-  QX_LINK(QxVmkDataFemDynamic, FemDynamic, NewFemDynamic(GetTypeName()))
+class StandInLoad : public QxVmkDataObject {
+  QX_OBJECT(StandInLoad, QxVmkDataObject)
+  QX_WRITE_ONLY(LoadType, TypeId)
+  QX_PART_FROM(QxVmkDataFemDynamic, FemDynamic, NewFemDynamic(GetTypeName()))
 
   static QxVmkDataFemDynamic* NewFemDynamic(std::string_view typeName);
 };
 
-class QxVmkDataLiteLoad : public QxVmkDataLoad {
-  QX_OBJECT(QxVmkDataLiteLoad, QxVmkDataLoad)
+class QxVmkDataLiteLoad : public StandInLoad {
+  QX_OBJECT(QxVmkDataLiteLoad, StandInLoad)
 };
 
-class QxVmkDataPlaneLoad : public QxVmkDataLoad {
-  QX_OBJECT(QxVmkDataPlaneLoad, QxVmkDataLoad)
+class QxVmkDataPlaneLoad : public StandInLoad {
+  QX_OBJECT(QxVmkDataPlaneLoad, StandInLoad)
 };
 
-class QxVmkDataNodalDisplacement : public QxVmkDataLoad {
-  QX_OBJECT(QxVmkDataNodalDisplacement, QxVmkDataLoad)
-  QX_GROUP(QxVmkGroupInt32, DofFlag)
+class QxVmkDataNodalDisplacement : public StandInLoad {
+  QX_OBJECT(QxVmkDataNodalDisplacement, StandInLoad)
+  QX_HANDLE(QxVmkGroupInt32, DofFlag)
 };
 
-class QxVmkDataNodalRotDisplacement : public QxVmkDataLoad {
-  QX_OBJECT(QxVmkDataNodalRotDisplacement, QxVmkDataLoad)
-  QX_GROUP(QxVmkGroupInt32, DofFlag)
+class QxVmkDataNodalRotDisplacement : public StandInLoad {
+  QX_OBJECT(QxVmkDataNodalRotDisplacement, StandInLoad)
+  QX_HANDLE(QxVmkGroupInt32, DofFlag)
 };
 
-class QxVmkDataNodalTorqueLoad : public QxVmkDataLoad {
-  QX_OBJECT(QxVmkDataNodalTorqueLoad, QxVmkDataLoad)
+class QxVmkDataNodalTorqueLoad : public StandInLoad {
+  QX_OBJECT(QxVmkDataNodalTorqueLoad, StandInLoad)
 };
 
-class QxVmkDataGravityLoad : public QxVmkDataLoad {
-  QX_OBJECT(QxVmkDataGravityLoad, QxVmkDataLoad)
+class QxVmkDataGravityLoad : public StandInLoad {
+  QX_OBJECT(QxVmkDataGravityLoad, StandInLoad)
 };
 
-class QxVmkDataNodalVelocityLoad : public QxVmkDataLoad {
-  QX_OBJECT(QxVmkDataNodalVelocityLoad, QxVmkDataLoad)
+class QxVmkDataNodalVelocityLoad : public StandInLoad {
+  QX_OBJECT(QxVmkDataNodalVelocityLoad, StandInLoad)
 };
 
-class QxVmkDataNodalAccelerationLoad : public QxVmkDataLoad {
-  QX_OBJECT(QxVmkDataNodalAccelerationLoad, QxVmkDataLoad)
+class QxVmkDataNodalAccelerationLoad : public StandInLoad {
+  QX_OBJECT(QxVmkDataNodalAccelerationLoad, StandInLoad)
 };
 
-class QxVmkDataLineDistributeForce : public QxVmkDataLoad {
-  QX_OBJECT(QxVmkDataLineDistributeForce, QxVmkDataLoad)
+class QxVmkDataLineDistributeForce : public StandInLoad {
+  QX_OBJECT(QxVmkDataLineDistributeForce, StandInLoad)
 };
 
-class QxVmkDataTemperatureLoad : public QxVmkDataLoad {
-  QX_OBJECT(QxVmkDataTemperatureLoad, QxVmkDataLoad)
+class QxVmkDataTemperatureLoad : public StandInLoad {
+  QX_OBJECT(QxVmkDataTemperatureLoad, StandInLoad)
 };
 
-class QxVmkDataNodalConvectionLoad : public QxVmkDataLoad {
-  QX_OBJECT(QxVmkDataNodalConvectionLoad, QxVmkDataLoad)
+class QxVmkDataNodalConvectionLoad : public StandInLoad {
+  QX_OBJECT(QxVmkDataNodalConvectionLoad, StandInLoad)
 };
 
-class QxVmkDataFaceConvectionLoad : public QxVmkDataLoad {
-  QX_OBJECT(QxVmkDataFaceConvectionLoad, QxVmkDataLoad)
+class QxVmkDataFaceConvectionLoad : public StandInLoad {
+  QX_OBJECT(QxVmkDataFaceConvectionLoad, StandInLoad)
 };
 
-class QxVmkDataNodalRadiationLoad : public QxVmkDataLoad {
-  QX_OBJECT(QxVmkDataNodalRadiationLoad, QxVmkDataLoad)
+class QxVmkDataNodalRadiationLoad : public StandInLoad {
+  QX_OBJECT(QxVmkDataNodalRadiationLoad, StandInLoad)
 };
 
-class QxVmkDataFaceRadiationLoad : public QxVmkDataLoad {
-  QX_OBJECT(QxVmkDataFaceRadiationLoad, QxVmkDataLoad)
+class QxVmkDataFaceRadiationLoad : public StandInLoad {
+  QX_OBJECT(QxVmkDataFaceRadiationLoad, StandInLoad)
 };
 
-class QxVmkDataNodalHeatFluxLoad : public QxVmkDataLoad {
-  QX_OBJECT(QxVmkDataNodalHeatFluxLoad, QxVmkDataLoad)
+class QxVmkDataNodalHeatFluxLoad : public StandInLoad {
+  QX_OBJECT(QxVmkDataNodalHeatFluxLoad, StandInLoad)
 };
 
-class QxVmkDataFaceHeatFluxLoad : public QxVmkDataLoad {
-  QX_OBJECT(QxVmkDataFaceHeatFluxLoad, QxVmkDataLoad)
+class QxVmkDataFaceHeatFluxLoad : public StandInLoad {
+  QX_OBJECT(QxVmkDataFaceHeatFluxLoad, StandInLoad)
 };
 
-class QxVmkDataNodalHeatGenerationLoad : public QxVmkDataLoad {
-  QX_OBJECT(QxVmkDataNodalHeatGenerationLoad, QxVmkDataLoad)
+class QxVmkDataNodalHeatGenerationLoad : public StandInLoad {
+  QX_OBJECT(QxVmkDataNodalHeatGenerationLoad, StandInLoad)
 };
 
-class QxVmkDataFaceHeatGenerationLoad : public QxVmkDataLoad {
-  QX_OBJECT(QxVmkDataFaceHeatGenerationLoad, QxVmkDataLoad)
+class QxVmkDataFaceHeatGenerationLoad : public StandInLoad {
+  QX_OBJECT(QxVmkDataFaceHeatGenerationLoad, StandInLoad)
 };
 
-class QxVmkDataVolumeHeatGenerationLoad : public QxVmkDataLoad {
-  QX_OBJECT(QxVmkDataVolumeHeatGenerationLoad, QxVmkDataLoad)
+class QxVmkDataVolumeHeatGenerationLoad : public StandInLoad {
+  QX_OBJECT(QxVmkDataVolumeHeatGenerationLoad, StandInLoad)
 };
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

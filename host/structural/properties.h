@@ -53,7 +53,7 @@ class QxVmkDataProperty : public QxVmkDataObject {
   QX_VALUE(std::string, Name)
   QX_VALUE(std::string, Type)
   QX_VALUE(PropertyType, TypeId, TypeIdOf(GetTypeName()))
-  QX_VALUE(int, Material)
+  QX_VALUE(int, Material, kStandInUnsetId)
   QX_VALUE(int, MatrixCoordSystem)
   QX_VALUE(double, MatrixAngle)
   QX_VALUE(double, NonStructuralMass)
@@ -85,8 +85,8 @@ class QxVmkDataShellProperty : public QxVmkDataProperty {
   QX_OBJECT(QxVmkDataShellProperty, QxVmkDataProperty)
   QX_GROUP(QxVmkGroupDouble, Thickness)        // at the four corners
   QX_GROUP(QxVmkGroupDouble, StressLocations)  // bottom and top fibre
-  QX_VALUE(double, BendMomentOfInteriRatio, 1.0)
-  QX_VALUE(double, TsByt, 0.833333)
+  QX_VALUE(double, BendMomentOfInteriRatio)
+  QX_VALUE(double, TsByt)
   QX_VALUE(double, MidSurfaceOffset)
 };
 
@@ -94,8 +94,8 @@ class QxVmkDataShellProperty : public QxVmkDataProperty {
 class QxVmkDataLaminateShellProperty : public QxVmkDataProperty {
   QX_OBJECT(QxVmkDataLaminateShellProperty, QxVmkDataProperty)
   QX_VALUE(double, BottomPilesPos)
-  QX_VALUE(LaminateOption, LaminateOptions, LaminateOption::None)
-  QX_VALUE(FailureTheory, FailureTheory, FailureTheory::None)
+  QX_VALUE(LaminateOption, LaminateOptions)
+  QX_VALUE(FailureTheory, FailureTheory)
   QX_VALUE(double, MaxShearStress)
   QX_VALUE(double, TempReference)
   QX_VALUE(double, StructDamping)
@@ -121,7 +121,7 @@ class QxVmkDataBeamSection : public QxVmkDataObject {
 class QxVmkDataBeamProperty : public QxVmkDataProperty {
   QX_OBJECT(QxVmkDataBeamProperty, QxVmkDataProperty)
   QX_VALUE(int, SectionNum)
-  QX_GROUP(QxVmkGroupPointer, GeneralSection)
+  QX_HANDLE(QxVmkGroupPointer, GeneralSection)
   QX_GROUP(QxVmkGroupDouble, SectionPos)
   QX_GROUP(QxVmkGroupDouble, YShearArea, 0.0, 0.0)
   QX_GROUP(QxVmkGroupDouble, ZShearArea, 0.0, 0.0)
@@ -131,7 +131,7 @@ class QxVmkDataBeamProperty : public QxVmkDataProperty {
 
 class QxVmkDataTrussProperty : public QxVmkDataProperty {
   QX_OBJECT(QxVmkDataTrussProperty, QxVmkDataProperty)
-  QX_VALUE(double, Area)
+  QX_READ_ONLY(double, Area)
 };
 
 class QxVmkDataRodProperty : public QxVmkDataProperty {
@@ -143,7 +143,7 @@ class QxVmkDataRodProperty : public QxVmkDataProperty {
 
 class QxVmkDataTubeProperty : public QxVmkDataProperty {
   QX_OBJECT(QxVmkDataTubeProperty, QxVmkDataProperty)
-  QX_GROUP(QxVmkGroupDouble, OutsideThick, 0.0, 0.0)  // the outside diameter at each end
+  QX_HANDLE(QxVmkGroupDouble, OutsideThick)  // the outside diameter at each end
   QX_VALUE(double, TubeThickness)
 };
 
@@ -156,11 +156,11 @@ class QxVmkDataSpringDamperProperty : public QxVmkDataProperty {
 
 class QxVmkDataBushProperty : public QxVmkDataProperty {
   QX_OBJECT(QxVmkDataBushProperty, QxVmkDataProperty)
-  QX_GROUP(QxVmkGroupDouble, Stiffness, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0)
-  QX_GROUP(QxVmkGroupDouble, ViscousDamping, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0)
-  QX_GROUP(QxVmkGroupDouble, StructuralDamping, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0)
-  QX_GROUP(QxVmkGroupDouble, StressCoefficient, 1.0, 1.0)
-  QX_GROUP(QxVmkGroupDouble, StrainCoefficient, 1.0, 1.0)
+  QX_GROUP(QxVmkGroupDouble, Stiffness)
+  QX_GROUP(QxVmkGroupDouble, ViscousDamping)
+  QX_GROUP(QxVmkGroupDouble, StructuralDamping)
+  QX_HANDLE(QxVmkGroupDouble, StressCoefficient)
+  QX_HANDLE(QxVmkGroupDouble, StrainCoefficient)
   QX_VALUE(double, LumpMass)
 };
 
@@ -174,8 +174,8 @@ class QxVmkDataGapProperty : public QxVmkDataProperty {
   QX_VALUE(double, Mu1)
   QX_VALUE(double, Mu2)
   QX_VALUE(double, MaxPenetration)
-  QX_VALUE(double, MaxAjusetRatioStiff, 100.0)
-  QX_VALUE(double, MinPenetrationFrac, 0.001)
+  QX_VALUE(double, MaxAjusetRatioStiff)
+  QX_VALUE(double, MinPenetrationFrac)
 };
 
 class QxVmkDataWeldProperty : public QxVmkDataProperty {
@@ -186,7 +186,7 @@ class QxVmkDataWeldProperty : public QxVmkDataProperty {
 class QxVmkDataFastenerProperty : public QxVmkDataProperty {
   QX_OBJECT(QxVmkDataFastenerProperty, QxVmkDataProperty)
   QX_VALUE(double, FastenerDiameter)
-  QX_GROUP(QxVmkGroupDouble, Stiffness, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0)
+  QX_HANDLE(QxVmkGroupDouble, Stiffness)
   QX_VALUE(double, LumpMass)
   QX_VALUE(double, StructuralDamping)
 };
@@ -208,12 +208,12 @@ class QxVmkDataGeneralMassProperty : public QxVmkDataProperty {
   QX_VALUE(double, MomentOfInertiaXY)
   QX_VALUE(double, MomentOfInertiaYZ)
   QX_VALUE(double, MomentOfInertiaXZ)
-  QX_GROUP(QxVmkGroupDouble, OffsetNode, 0.0, 0.0, 0.0)
+  QX_GROUP(QxVmkGroupDouble, OffsetNode)
 };
 
 class QxVmkDataScalarDampingProperty : public QxVmkDataProperty {
   QX_OBJECT(QxVmkDataScalarDampingProperty, QxVmkDataProperty)
-  QX_VALUE(double, Damping)
+  QX_READ_ONLY(double, Damping)
 };
 
 class QxVmkDataViscousProperty : public QxVmkDataProperty {

@@ -29,8 +29,8 @@ enum class StepType {
 // The type name of a new step parameter sets its step type.
 class QxVmkDataAbstractStepParam : public QxVmkDataObject {
   QX_OBJECT(QxVmkDataAbstractStepParam, QxVmkDataObject)
-  QX_VALUE(StepType, Type, TypeOf(GetTypeName()))
-  QX_VALUE(std::string, Name)
+  QX_READ_ONLY(StepType, Type, TypeOf(GetTypeName()))
+  QX_WRITE_ONLY(std::string, Name)
   QX_VALUE(bool, NonlinearEnable)
 
   static StepType TypeOf(std::string_view typeName);
@@ -38,7 +38,7 @@ class QxVmkDataAbstractStepParam : public QxVmkDataObject {
 
 class QxVmkDataStaticStepParam : public QxVmkDataAbstractStepParam {
   QX_OBJECT(QxVmkDataStaticStepParam, QxVmkDataAbstractStepParam)
-  QX_VALUE(NonlinearGeometry, NonlinearGeometry)
+  QX_READ_ONLY(NonlinearGeometry, NonlinearGeometry)
   QX_PART(QxVmkDataStructuralDynamicParam, StructuralDynamicParam)
   QX_PART(QxVmkDataTimeStepIncrement, TimeStepIncrement)
   QX_PART(QxVmkDataNonlinearStructuralOptions, NonlinearStructuralOptions)
@@ -50,15 +50,8 @@ class QxVmkDataFrequencyStepParam : public QxVmkDataAbstractStepParam {
   QX_VALUE(ModeRange, InterestRangeModes, ModeRange::Count)
   QX_VALUE(double, MinFrequency)
   QX_VALUE(double, MaxFrequency)
-  QX_PART(QxVmkDataFreqOptions, FreqOptions)
+  QX_PART(StandInFreqOptions, FreqOptions)
   QX_PART(QxVmkDataStructuralDynamicParam, StructuralDynamicParam)
-};
-
-// A step that works on modes which it first extracts.
-class QxVmkDataModalStepParam : public QxVmkDataAbstractStepParam {
-  QX_OBJECT(QxVmkDataModalStepParam, QxVmkDataAbstractStepParam)
-  QX_LINK(QxVmkDataFrequencyStepParam, FrequencyStepParam,
-          QxVmkDataFrequencyStepParam::New("ST step param frequency"))
 };
 
 class QxVmkDataLinearBucklingStepParam : public QxVmkDataAbstractStepParam {
@@ -66,8 +59,10 @@ class QxVmkDataLinearBucklingStepParam : public QxVmkDataAbstractStepParam {
   QX_VALUE(int, NumModes, 1)
 };
 
-class QxVmkDataModalHarmonicStepParam : public QxVmkDataModalStepParam {
-  QX_OBJECT(QxVmkDataModalHarmonicStepParam, QxVmkDataModalStepParam)
+class QxVmkDataModalHarmonicStepParam : public QxVmkDataAbstractStepParam {
+  QX_OBJECT(QxVmkDataModalHarmonicStepParam, QxVmkDataAbstractStepParam)
+  QX_PART_FROM(QxVmkDataFrequencyStepParam, FrequencyStepParam,
+               QxVmkDataFrequencyStepParam::New("ST step param frequency"))
   QX_PART(QxVmkDataFreqSweepRange, FreqSweepRange)
 };
 
@@ -77,21 +72,25 @@ class QxVmkDataDirectHarmonicStepParam : public QxVmkDataAbstractStepParam {
   QX_PART(QxVmkDataStructuralDynamicParam, StructuralDynamicParam)
 };
 
-class QxVmkDataSpectrumStepParam : public QxVmkDataModalStepParam {
-  QX_OBJECT(QxVmkDataSpectrumStepParam, QxVmkDataModalStepParam)
+class QxVmkDataSpectrumStepParam : public QxVmkDataAbstractStepParam {
+  QX_OBJECT(QxVmkDataSpectrumStepParam, QxVmkDataAbstractStepParam)
+  QX_PART_FROM(QxVmkDataFrequencyStepParam, FrequencyStepParam,
+               QxVmkDataFrequencyStepParam::New("ST step param frequency"))
 };
 
 class QxVmkDataDirectTransientStepParam : public QxVmkDataAbstractStepParam {
   QX_OBJECT(QxVmkDataDirectTransientStepParam, QxVmkDataAbstractStepParam)
   QX_VALUE(bool, NonlinearFlag)
-  QX_VALUE(NonlinearGeometry, NonlinearGeometry)
+  QX_READ_ONLY(NonlinearGeometry, NonlinearGeometry)
   QX_PART(QxVmkDataStructuralDynamicParam, StructuralDynamicParam)
   QX_PART(QxVmkDataTimeStepIncrement, TimeStepIncrement)
   QX_PART(QxVmkDataNonlinearStructuralOptions, NonlinearStructOptions)
 };
 
-class QxVmkDataLinearModalTransientStepParam : public QxVmkDataModalStepParam {
-  QX_OBJECT(QxVmkDataLinearModalTransientStepParam, QxVmkDataModalStepParam)
+class QxVmkDataLinearModalTransientStepParam : public QxVmkDataAbstractStepParam {
+  QX_OBJECT(QxVmkDataLinearModalTransientStepParam, QxVmkDataAbstractStepParam)
+  QX_PART_FROM(QxVmkDataFrequencyStepParam, FrequencyStepParam,
+               QxVmkDataFrequencyStepParam::New("ST step param frequency"))
   QX_PART(QxVmkDataTimeStepIncrement, TimeStepIncrement)
 };
 

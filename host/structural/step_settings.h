@@ -39,8 +39,8 @@ class QxVmkDataTimeStepIncrement : public QxVmkDataObject {
   QX_VALUE(double, StartTime)
   QX_VALUE(double, EndTime, 1.0)
   QX_VALUE(double, InitIncrement, 0.1)
-  QX_VALUE(double, MinIncrement, 0.1)
-  QX_VALUE(double, MaxIncrement, 0.1)
+  QX_WRITE_ONLY(double, MinIncrement, 0.1)
+  QX_WRITE_ONLY(double, MaxIncrement, 0.1)
 };
 
 class QxVmkDataNonlinearOptions : public QxVmkDataObject {
@@ -49,15 +49,15 @@ class QxVmkDataNonlinearOptions : public QxVmkDataObject {
   QX_VALUE(int, ReformEveryNIteration, 5)
   QX_VALUE(int, MaxEquilIteration, 25)
   QX_VALUE(double, LinearSearchTolerance, 0.5)
-  QX_VALUE(bool, LinearSearchToleranceEnable)
+  QX_WRITE_ONLY(bool, LinearSearchToleranceEnable)
 };
 
 class QxVmkDataNonlinearStructuralOptions : public QxVmkDataObject {
   QX_OBJECT(QxVmkDataNonlinearStructuralOptions, QxVmkDataObject)
   QX_VALUE(double, TranslationTolerance, 0.01)
-  QX_VALUE(double, RotateTolerance, 0.01)
+  QX_WRITE_ONLY(double, RotateTolerance, 0.01)
   QX_VALUE(double, ForceTolerance, 0.01)
-  QX_VALUE(double, MomentTolerance, 0.01)
+  QX_WRITE_ONLY(double, MomentTolerance, 0.01)
   QX_VALUE(double, EnergyTolerance, 0.01)
   QX_VALUE(bool, TranslationToleranceEnable)
   QX_VALUE(bool, ForceToleranceEnable, true)
@@ -74,8 +74,8 @@ class QxVmkDataNonlinearThermOptions : public QxVmkDataObject {
   QX_PART(QxVmkDataNonlinearOptions, NonlinearOptions)
 };
 
-class QxVmkDataFreqOptions : public QxVmkDataObject {
-  QX_OBJECT(QxVmkDataFreqOptions, QxVmkDataObject)
+class StandInFreqOptions : public QxVmkDataObject {
+  QX_OBJECT(StandInFreqOptions, QxVmkDataObject)
   QX_VALUE(bool, CalculateNormalModes, true)  // normalised to unit mass
 };
 

@@ -23,19 +23,22 @@ void SplitGroup(QxVmkDataLoadGroup& group) {
   // What is not a number has no place in the order.
   if (std::ranges::any_of(temperatures, [](double value) { return std::isnan(value); })) return;
 
-  std::map<std::pair<int, double>, Owner<QxVmkDataTemperatureLoad>> parts;
-  for (std::size_t i = 0; i < ids.size(); ++i) {
-    auto& part = parts[{functions[i], temperatures[i]}];
-    if (!part) {
-      part = QxVmkDataTemperatureLoad::New("TH temperature load");
-      part->SetTypeId(LoadType::Temperature);
-    }
-    part->GetFemDynamic()->GetFem()->GetIdGroup().PushBack(ids[i]);
-    part->GetFemDynamic()->GetFem()->GetValueDoubleGroup().PushBack(temperatures[i]);
-    part->GetFemDynamic()->GetMagnitudeFunctionGroup().PushBack(functions[i]);
+  std::map<std::pair<int, double>, std::vector<int>> gridsOfPart;
+  for (std::size_t i = 0; i < ids.size(); ++i)
+    gridsOfPart[{functions[i], temperatures[i]}].push_back(ids[i]);
+
+  std::vector<QxVmkDataObject*> parts;
+  for (const auto& [key, grids] : gridsOfPart) {
+    auto* part = QxVmkDataTemperatureLoad::New("TH temperature load");
+    parts.push_back(part);
+    part->SetTypeId(LoadType::Temperature);
+    QxVmkDataFemDynamic& own = *part->GetFemDynamic();
+    own.SetDomainDependent(1);
+    own.SetMagnitudeFunctionGroup(std::vector(grids.size(), key.first));
+    own.GetFem()->SetIdGroup(grids);
+    own.GetFem()->SetValueDoubleGroup(std::vector(grids.size(), key.second));
   }
-  group.SetLoadGroup({});
-  for (const auto& [key, part] : parts) loads.PushBack(part.get());
+  group.SetLoadGroup(parts);
 }
 
 }  // namespace

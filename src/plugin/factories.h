@@ -30,9 +30,11 @@ class QxVmkExportFileWriterStructuralBdfImpl : public QxVmkExportFileWriter {
   bool Write(QxVmkDataObjectSet* model, const std::string& path) override;
 };
 
-template <class Product>
-class QxVmkFactoryBase : public QxVmkFactory<Product> {
+template <class Interface, class T>
+class QxVmkFactoryBase : public Interface {
  public:
+  using Product = T;
+
   Product* Create() override {
     std::unique_ptr<Product> instance = CreateImpl();
     Product* handle = instance.get();
@@ -48,8 +50,10 @@ class QxVmkFactoryBase : public QxVmkFactory<Product> {
   std::unordered_map<Product*, std::unique_ptr<Product>> instances;
 };
 
-using QxVmkImportFileReaderFactoryBase = QxVmkFactoryBase<QxVmkImportFileReader>;
-using QxVmkExportFileWriterFactoryBase = QxVmkFactoryBase<QxVmkExportFileWriter>;
+using QxVmkImportFileReaderFactoryBase =
+    QxVmkFactoryBase<QxVmkImportFileReaderFactory, QxVmkImportFileReader>;
+using QxVmkExportFileWriterFactoryBase =
+    QxVmkFactoryBase<QxVmkExportFileWriterFactory, QxVmkExportFileWriter>;
 
 template <class Base, class Impl>
 class QxVmkBdfFactory : public Base {

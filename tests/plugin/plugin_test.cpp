@@ -49,8 +49,8 @@ TEST(Registration, ARefusedFactoryDoesNotUnregisterTheOneBeforeIt) {
   struct Rival : QxVmkImportFileReaderFactory {
     std::string GetName() const override { return kReader; }
     int GetPriority() const override { return 10000; }
-    Product* Create() override { return nullptr; }
-    std::size_t Destroy(Product*) override { return 0; }
+    QxVmkImportFileReader* Create() override { return nullptr; }
+    std::size_t Destroy(QxVmkImportFileReader*) override { return 0; }
     void DestroyAll() override {}
   } rival;
   ASSERT_TRUE(QxVmkImportRegFileReaderFactory(kReader, 10000, &rival));

@@ -66,7 +66,7 @@ class DeckTest : public testing::Test {
 
   template <class T>
   std::vector<T*> All() const {
-    return OfClass<T>(model.GetObjects(kCategoryOf<T>));
+    return OfClass<T>(model.GetObjects(std::string(kCategoryOf<T>)));
   }
 
   // Throws, which fails the test, when the model has no such object.

@@ -75,7 +75,7 @@ void WriteModesCard(int sid, const QxVmkDataFrequencyStepParam& modes, EigenSolv
   const double lower = bound(modes.GetMinFrequency());
   const double upper = bound(modes.GetMaxFrequency());
   const int count = range == ModeRange::AllInRange ? 0 : modes.GetNumModes();
-  const QxVmkDataFreqOptions* options = modes.GetFreqOptions();
+  const auto* options = modes.GetFreqOptions();
   const std::string_view norm = !options || options->GetCalculateNormalModes() ? "MASS" : "MAX";
 
   if (solver == EigenSolverType::BlockLanczos) {

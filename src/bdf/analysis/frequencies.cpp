@@ -78,9 +78,8 @@ void WriteCardFREQ(const QxVmkDataObjectSet& model, const Range& range, int sid)
   card.Int(sid);
   const auto points = FindFunctionById(model, range.GetFunctionId())->GetXDataDictGroup();
   for (const int key : points.GetKeys()) {
-    QxVmkGroupDouble x;
-    points.GetGroup(key, x);
-    card.Real(x.Get(0, 0.0));
+    const std::vector<double> x = ValuesAt(points, key);
+    card.Real(x.empty() ? 0.0 : x.front());
   }
   card.End();
 }

@@ -199,12 +199,14 @@ void Apply(Step& step, const CardFields& fields) {
   } else {
     return Warn(Message::WrongStepType);
   }
-  QxVmkDataTimeStepIncrement& increment = *IncrementOf(step);
-  SetFixedIncrement(increment, fields.Real(DT));
-  increment.SetEndTime(increment.GetStartTime() + fields.Int(NDT) * fields.Real(DT));
+  if (QxVmkDataTimeStepIncrement* increment = IncrementOf(step)) {
+    SetFixedIncrement(*increment, fields.Real(DT));
+    increment->SetEndTime(increment->GetStartTime() + fields.Int(NDT) * fields.Real(DT));
+  }
   SetTolerances(step, fields);
   EnableCriteria(step, Criteria::Of(fields.Text(CONV)));
 
+  if (!IterationOptionsOf(step)) return;
   QxVmkDataNonlinearOptions& iteration = *IterationOptionsOf(step);
   const bool reformsAtIntervals = fields.Text(METHOD) == "ITER";
   iteration.SetMaxEquilIteration(fields.Int(MAXITER));

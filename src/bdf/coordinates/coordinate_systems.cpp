@@ -106,9 +106,9 @@ void ClearWaitingSystems() {
 
 std::vector<int> GetCoordinateSystemIdsByKind(const QxVmkDataObjectSet& model, CsysKind kind) {
   std::vector<int> ids;
-  for (const auto* system : ObjectsOf<QxVmkDataCoordinateSystem>(model)) {
+  for (const QxVmkDataObject* system : ObjectsIn(model, category::kCoordinateSystem)) {
     if (CsysKindOf(*system) != kind) continue;
-    if (system == FindObjectById<QxVmkDataCoordinateSystem>(model, system->id)) {
+    if (system == FindObjectById(model, category::kCoordinateSystem, system->id)) {
       ids.push_back(system->id);
     } else {
       WarnAbout("coordinate system", system->id, "a second one with this id is not written");
@@ -120,14 +120,14 @@ std::vector<int> GetCoordinateSystemIdsByKind(const QxVmkDataObjectSet& model, C
 bool WriteCardCORD2(QxVmkDataObjectSet* model, CsysKind kind) {
   for (const int id : GetCoordinateSystemIdsByKind(*model, kind)) {
     if (id == kBasicSystem) continue;
-    const auto* system = FindObjectById<QxVmkDataCoordinateSystem>(*model, id);
-    const Vec3 origin = AsWritten(ToArray<3>(system->GetOriginGroup()));
+    const CoordinateSystem system = FindSystem(*model, id).value();
+    const Vec3 origin = AsWritten(system.origin);
     CardWriter(kCardNames[Key(kind)], CoordinateSystemBannerCount)
         .Int(id)
         .Blank()
         .Reals(origin)
-        .Reals(PointOnAxis(origin, ToArray<3>(system->GetZAxisGroup())))
-        .Reals(PointOnAxis(origin, ToArray<3>(system->GetXAxisGroup())))
+        .Reals(PointOnAxis(origin, system.axes[Key(Axis::Z)]))
+        .Reals(PointOnAxis(origin, system.axes[Key(Axis::X)]))
         .End();
   }
   return true;

@@ -5,19 +5,22 @@
 #include "src/bdf/share/load_entries.h"
 #include "src/bdf/share/lookup.h"
 #include "src/bdf/share/messages.h"
+#include "src/bdf/share/type_names.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {
 
 template <class T>
-QxVmkDataLoad* NewLoad(const std::string& typeName) {
-  return T::New(typeName);
+QxVmkDataObject* NewLoad(const std::string& typeName, LoadType type) {
+  T* load = T::New(typeName);
+  load->SetTypeId(type);
+  return load;
 }
 
 struct LoadClass {
   LoadType type;
   const char* typeName;
-  QxVmkDataLoad* (*create)(const std::string&);
+  QxVmkDataObject* (*create)(const std::string&, LoadType);
 };
 
 using enum LoadType;
@@ -45,32 +48,41 @@ int GetLoadValueCount(const LoadValues& given, bool timeDomain) {
   return static_cast<int>(given.values.size()) * (timeDomain ? 1 : 2);
 }
 
+struct OpenLoad {
+  const QxVmkDataObject* load;
+  const QxVmkDataFemDynamic* dynamic;
+};
+
 // Gives the load of the group that can take the values, which is the only one unless the model had
 // loads before or the set mixes the two domains.
-QxVmkDataLoad& EnsureLoadGroup(QxVmkDataLoadSet& set, const LoadValues& given, bool timeDomain) {
+OpenLoad EnsureLoadGroup(QxVmkDataLoadSet& set, const LoadValues& given, bool timeDomain) {
   QxVmkDataLoadGroup* group = GetLoadGroupOfType(set, given.type);
   if (!group) {
+    if (set.GetLoadGroupDict().HasKey(Key(given.type))) {
+      ThrowError("its load set holds something else in the place of these loads; card left out");
+    }
     group = QxVmkDataLoadGroup::New("default");
-    set.GetLoadGroupDict().SetValue(Key(given.type), group);
+    set.InsertLoadGroupDict(Key(given.type), group);
   }
   const QxVmkGroupPointer loads = group->GetLoadGroup();
   const int valueCount = GetLoadValueCount(given, timeDomain);
   for (std::size_t i = loads.Size(); i-- > 0;) {
-    auto* load = dynamic_cast<QxVmkDataLoad*>(loads.Get(i, nullptr));
-    const QxVmkDataFemDynamic* dynamic = load ? load->GetFemDynamic() : nullptr;
+    const QxVmkDataObject* load = loads.Get(i, nullptr);
+    const QxVmkDataFemDynamic* dynamic = GetLoadFemDynamic(load);
     const QxVmkDataFem* fem = dynamic ? dynamic->GetFem() : nullptr;
-    if (fem && dynamic->GetDomainDependent() == timeDomain && fem->GetNValues() == valueCount &&
-        fem->GetNIds() > 0 && fem->GetApplyType() == ApplyType::Entities) {
-      return *load;
+    if (fem && (dynamic->GetDomainDependent() != 0) == timeDomain &&
+        fem->GetNValues() == valueCount && fem->GetNIds() > 0 &&
+        fem->GetApplyType() == ApplyType::Entities) {
+      return {load, dynamic};
     }
   }
   const LoadClass& loadClass = *std::ranges::find(kLoadClasses, given.type, &LoadClass::type);
-  QxVmkDataLoad* load = loadClass.create(loadClass.typeName);
+  QxVmkDataObject* load = loadClass.create(loadClass.typeName, given.type);
   loads.PushBack(load);
-  load->SetTypeId(given.type);
-  load->GetFemDynamic()->SetDomainDependent(timeDomain);
-  load->GetFemDynamic()->GetFem()->SetNValues(valueCount);
-  return *load;
+  QxVmkDataFemDynamic* dynamic = GetLoadFemDynamic(load);
+  dynamic->SetDomainDependent(timeDomain ? 1 : 0);
+  dynamic->GetFem()->SetNValues(valueCount);
+  return {load, dynamic};
 }
 
 // A load that the host built may hold one id for all its entries so far, or none.
@@ -111,18 +123,18 @@ void AddLoadValues(QxVmkDataObjectSet& model, const QxLoadTarget& target, const 
   const double largest = std::ranges::max(given.values, {}, [](double x) { return std::abs(x); });
   if (!KeepsZero(given.type) && LoadVanishes(factor * largest)) return;
 
-  const QxVmkDataLoad& load = EnsureLoadGroup(*set, given, record.IsTimeDomain());
-  const QxVmkDataFem& fem = *load.GetFemDynamic()->GetFem();
+  const auto [load, dynamic] = EnsureLoadGroup(*set, given, record.IsTimeDomain());
+  const QxVmkDataFem& fem = *dynamic->GetFem();
   const QxVmkGroupDouble values = fem.GetValueDoubleGroup();
-  const QxVmkGroupInt32 flags = DofFlagsOf(&load);
+  const std::optional<QxVmkGroupInt32> flags = DofFlagsOf(load);
   const std::size_t idCount = fem.GetNIds();
   for (auto ids = given.ids; ids.size() >= idCount; ids = ids.subspan(idCount)) {
     const std::size_t row = fem.GetIdGroup().Size() / idCount;
-    SetLoadCsysAndFunctions(*load.GetFemDynamic(), row, given, target);
+    SetLoadCsysAndFunctions(*dynamic, row, given, target);
     Append(fem.GetIdGroup(), ids.first(idCount));
     for (const double value : given.values) {
       values.PushBack(factor * value + 0.0);  // no minus zero
-      flags.PushBack(IsZero(factor * value) ? 0 : 1);
+      if (flags) flags->PushBack(IsZero(factor * value) ? 0 : 1);
     }
     if (!record.IsTimeDomain()) Append(values, std::vector(given.values.size(), record.phase));
   }

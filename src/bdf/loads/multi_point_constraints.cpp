@@ -15,21 +15,31 @@ namespace {
 constexpr std::size_t kTermsPerLine = 2;
 constexpr int kBlanksBetweenLines = 2;
 
-// One constraint, which all its sets share.
+// One constraint, which all its sets share. There must be at least one.
 void CreateMultiPointConstrain(QxVmkDataObjectSet& model, const std::vector<int>& mpcSets,
                                const std::vector<MpcTerm>& terms) {
-  const Owner<QxVmkDataMultiPointConstrain> mpc =
-      QxVmkDataMultiPointConstrain::New("ST multiple point constrain");
-  const QxVmkDataFemDynamic& dynamic = *mpc->GetFemDynamic();
+  std::vector<int> grids;
+  std::vector<int> systems;
+  std::vector<int> components;
+  std::vector<double> coefficients;
   for (const MpcTerm& term : terms) {
-    dynamic.GetFem()->GetIdGroup().PushBack(term.grid);
-    dynamic.GetFem()->GetValueDoubleGroup().PushBack(term.coefficient);
-    dynamic.GetCoordinateSystemGroup().PushBack(DisplacementSystemOf(model, term.grid));
-    mpc->GetDegreeOfFreedomGroup().PushBack(term.component);
+    grids.push_back(term.grid);
+    systems.push_back(DisplacementSystemOf(model, term.grid));
+    components.push_back(term.component);
+    coefficients.push_back(term.coefficient);
   }
+  auto* mpc = QxVmkDataMultiPointConstrain::New("ST multiple point constrain");
+  auto* dynamic = QxVmkDataFemDynamic::New("default");
+  auto* fem = QxVmkDataFem::New("default");
+  mpc->SetFemDynamic(dynamic);
+  dynamic->SetFem(fem);
+  fem->SetIdGroup(grids);
+  fem->SetValueDoubleGroup(coefficients);
+  dynamic->SetCoordinateSystemGroup(systems);
+  mpc->SetDegreeOfFreedomGroup(components);
   for (const int id : mpcSets) {
     auto& set = FindOrCreateObject<QxVmkDataConstrainSet>(model, "default", id);
-    set.GetConstrainGroup().PushBack(mpc.get());
+    set.GetConstrainGroup().PushBack(mpc);
   }
 }
 

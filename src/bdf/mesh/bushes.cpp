@@ -43,15 +43,15 @@ int CreateBushSystem(QxVmkDataObjectSet& model, const Vec3& origin, const Vec3& 
   // The axes are found at the basic origin, where no digit of the vectors is rounded away.
   CreateCoordinateSystem(model, id, CsysKind::Rectangular, kBasicSystem, Axis::X, Axis::Z, {}, x,
                          towardsY);
-  FindObjectById<QxVmkDataCoordinateSystem>(model, id)->SetOriginGroup(ToVector(origin));
+  FindObjectById<QxVmkDataCoordinateSystemMatrix>(model, id)->SetOriginGroup(ToVector(origin));
   return id;
 }
 
 // These two give none when the model lacks something that the axes depend on.
 std::optional<int> SystemFromCid(QxVmkDataObjectSet& model, int id, const std::optional<Vec3>& a) {
   if (id == kBasicSystem) return id;
-  const auto* system = FindObjectById<QxVmkDataCoordinateSystem>(model, id);
-  if (system && CsysKindOf(*system) == CsysKind::Rectangular) return id;
+  const std::optional<CoordinateSystem> system = FindSystem(model, id);
+  if (system && system->kind == CsysKind::Rectangular) return id;
   if (!system || !a) return std::nullopt;
   const Axes directions = DirectionsAt(model, id, *a);
   return CreateBushSystem(model, *a, directions[0], directions[1]);
@@ -109,11 +109,12 @@ bool ReadCardPBUSH(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   const auto fields = OpenCard(card, M + 1);
   if (!fields) return false;
   auto& property = CreateProperty<QxVmkDataBushProperty>(*model, "Bush", fields->Int(ID));
+  property.SetMaterial(0);
   property.SetStiffnessGroup(ToVector(fields->Reals<6>(K1)));
   property.SetViscousDampingGroup(ToVector(fields->Reals<6>(B1)));
   property.SetStructuralDampingGroup(ToVector(fields->Reals<6>(GE1)));
-  property.SetStressCoefficientGroup(ToVector(fields->Reals<2>(SA)));
-  property.SetStrainCoefficientGroup(ToVector(fields->Reals<2>(EA)));
+  property.GetStressCoefficientGroup().Set(ToVector(fields->Reals<2>(SA)));
+  property.GetStrainCoefficientGroup().Set(ToVector(fields->Reals<2>(EA)));
   property.SetLumpMass(fields->Real(M));
   if (fields->AnyGiven(kOtherLines, fields->Size())) {
     Warn("lines other than K, B, GE, RCV and M are left out");

@@ -51,8 +51,9 @@ int CreateNodeRegion(QxVmkDataObjectSet& model, std::span<const int> nodeIds) {
 }
 
 int GetElementPropertyId(const QxVmkDataMeshElementSet& set, std::size_t row) {
-  const int id = set.GetPropertyGroup().Get(row, kDefaultPropertyId);
-  return id < 0 ? kDefaultPropertyId : id;
+  const QxVmkGroupInt32 ids = set.GetPropertyGroup();
+  const int id = ids.Get(row, 0);
+  return row >= ids.Size() || id < 0 ? kDefaultPropertyId : id;
 }
 
 void RefuseElement(const ElementRow& element, const std::string& reason) {

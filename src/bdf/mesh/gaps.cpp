@@ -39,7 +39,7 @@ bool ReadCardCGAP(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   if (!fields->IsBlank(CID)) Warn(Message::GapSystemUnused);
 
   auto& option = CreateObject<QxVmkDataElementGapOption>(*model, "ST element gap option");
-  Append(option.GetDirectionGroup(), direction);
+  option.SetDirectionGroup(ToVector(direction));
   AppendElement(*model, ElementType::Gap,
                 {fields->Int(EID), fields->Int(PID), fields->Ints<2>(GA), option.id});
   return true;
@@ -50,6 +50,7 @@ bool ReadCardPGAP(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   const auto fields = OpenCard(card, U0 + std::size(kGapValues));
   if (!fields) return false;
   Gap& gap = CreateProperty<Gap>(*model, "Gap", fields->Int(PID));
+  gap.SetMaterial(0);
   std::size_t field = U0;
   for (const GapValue& value : kGapValues) (gap.*value.set)(fields->Real(field++));
   return true;

@@ -118,7 +118,7 @@ bool ReadCardCBEAM(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   auto& option = CreateObject<BeamOption>(*model, "ST element beam option");
   option.SetDirectionGroup(ToVector(direction));
   option.SetPinAGroup(pinsA);
-  option.SetPinBGroup(pinsB);
+  option.GetPinBGroup().Set(pinsB);
   option.SetOffsetRefCsysGroup({kBasicSystem, kBasicSystem});
   option.SetEndPointOffsetAGroup(offsetA);
   option.SetEndPointOffsetBGroup(offsetB);

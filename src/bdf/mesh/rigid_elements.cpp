@@ -43,7 +43,7 @@ void CreateKinematicElement(QxVmkDataObjectSet& model, int id, const Spider& gri
   if (expansion != 0.0) Warn("the thermal expansion ALPHA is left out");
   auto& option =
       CreateObject<QxVmkDataElementKREOption>(model, "ST element kinematic rigid option");
-  Append(option.GetIndependentDofGroup(), components);
+  option.SetIndependentDofGroup(ToVector(components));
   option.SetIndependentRefCSys(SubPartContext().GetMappedId(grids.hub));
   option.SetDependentRefCSys(SystemOfFirst(grids.legs));
   AppendRigidElement(model, ElementType::KinematicRigid, id, grids, option.id);
@@ -149,9 +149,9 @@ bool ReadCardRBE3(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
 
   auto& option =
       CreateObject<QxVmkDataElementDREOption>(*model, "ST element distributed rigid option");
-  Append(option.GetDependentDofGroup(), dependent);
+  option.SetDependentDofGroup(ToVector(dependent));
   option.SetDependentRefCSys(SubPartContext().GetMappedId(grids.hub));
-  Append(option.GetIndependentDofGroup(), groups.front().components);
+  option.SetIndependentDofGroup(ToVector(groups.front().components));
   option.SetWeightedFactor(groups.front().weight);
   option.SetIndependentRefCSys(SystemOfFirst(grids.legs));
   AppendRigidElement(*model, ElementType::DistributedRigid, fields->Int(EID), grids, option.id);

@@ -24,7 +24,7 @@ bool ReadCardPTUBE(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   if (!fields) return false;
   auto& tube = CreateProperty<QxVmkDataTubeProperty>(*model, "Tube", fields->Int(PID));
   tube.SetMaterial(fields->Int(MID));
-  tube.SetOutsideThickGroup({fields->Real(OD), fields->RealOr(OD2, fields->Real(OD))});
+  tube.GetOutsideThickGroup().Set({fields->Real(OD), fields->RealOr(OD2, fields->Real(OD))});
   tube.SetTubeThickness(fields->Real(T));
   tube.SetNonStructuralMass(fields->Real(NSM));
   return true;

@@ -8,6 +8,7 @@
 #include "src/bdf/share/lookup.h"
 #include "src/bdf/share/messages.h"
 #include "src/bdf/share/numbers.h"
+#include "src/bdf/share/type_names.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {
@@ -18,7 +19,12 @@ using PlaneStress = QxVmkDataPlaneStressProperty;
 using AxisymSolid = QxVmkDataAxisymmetricSolidProperty;
 using Laminate = QxVmkDataLaminateShellProperty;
 
-std::unordered_map<int, const QxVmkDataProperty*> shellPropertyIndex;
+struct IndexEntry {
+  const QxVmkDataProperty* property = nullptr;
+  PropertyType type = PropertyType::Solid;
+};
+
+std::unordered_map<int, IndexEntry> shellPropertyIndex;
 bool isIndexed = false;
 
 bool SuitsShells(PropertyType type) {
@@ -27,12 +33,18 @@ bool SuitsShells(PropertyType type) {
 
 void IndexProperties(const QxVmkDataObjectSet& model) {
   for (const auto* property : ObjectsOf<QxVmkDataProperty>(model)) {
-    const QxVmkDataProperty*& entry = shellPropertyIndex[property->id];
-    if (!entry || (!SuitsShells(entry->GetTypeId()) && SuitsShells(property->GetTypeId()))) {
-      entry = property;
-    }
+    IndexEntry& entry = shellPropertyIndex[property->id];
+    const PropertyType type = GetPropertyTypeId(property);
+    if (!entry.property || (!SuitsShells(entry.type) && SuitsShells(type)))
+      entry = {property, type};
   }
   isIndexed = true;
+}
+
+IndexEntry FindInIndex(const QxVmkDataObjectSet& model, int propertyId) {
+  if (!isIndexed) IndexProperties(model);
+  const auto found = shellPropertyIndex.find(propertyId);
+  return found == shellPropertyIndex.end() ? IndexEntry() : found->second;
 }
 
 void CopyOwnValues(const Shell& source, Shell& copy) {
@@ -141,9 +153,9 @@ bool VisitPlainProperty(const QxVmkDataProperty* property, Visit visit) {
 
 SectionDifferences CompareWithProperty(const QxVmkDataObjectSet& model, int propertyId,
                                        const ShellSection& section) {
-  const QxVmkDataProperty* source = FindElementShellProperty(model, propertyId);
+  const auto [source, type] = FindInIndex(model, propertyId);
   // A test for the wrong class is slow, and most elements of a large mesh give nothing to hold.
-  if (source && source->GetTypeId() != PropertyType::Shell && source->GetMatrixAngle() == 0.0 &&
+  if (source && type != PropertyType::Shell && source->GetMatrixAngle() == 0.0 &&
       section.angle == 0.0 && section.offset == 0.0 && section.thicknesses == CornerValues{}) {
     return {};
   }
@@ -186,23 +198,20 @@ void DeriveShellPropertyForElement(QxVmkDataObjectSet& model, int propertyId,
 }
 
 bool HasMaterialAxes(const QxVmkDataObjectSet& model, int propertyId) {
-  const QxVmkDataProperty* property = FindElementShellProperty(model, propertyId);
+  const auto [property, type] = FindInIndex(model, propertyId);
   if (!property) return false;
-  if (property->GetTypeId() == PropertyType::LaminateShell) return true;
+  if (type == PropertyType::LaminateShell) return true;
   const QxVmkDataMaterial* material = FindMaterialById(model, property->GetMaterial());
   return material &&
          material->GetMaterialValueSetDict().HasKey(Key(MaterialValueSetType::OrthotropicElastic));
 }
 
 const QxVmkDataProperty* FindElementShellProperty(const QxVmkDataObjectSet& model, int propertyId) {
-  if (!isIndexed) IndexProperties(model);
-  const auto found = shellPropertyIndex.find(propertyId);
-  return found == shellPropertyIndex.end() ? nullptr : found->second;
+  return FindInIndex(model, propertyId).property;
 }
 
 PropertyType GetElementPropertyTypeId(const QxVmkDataObjectSet& model, int propertyId) {
-  const QxVmkDataProperty* property = FindElementShellProperty(model, propertyId);
-  return property ? property->GetTypeId() : PropertyType::Solid;
+  return FindInIndex(model, propertyId).type;
 }
 
 double GetElementMatrixAngle(const QxVmkDataObjectSet& model, int propertyId) {

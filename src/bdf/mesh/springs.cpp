@@ -92,6 +92,7 @@ void CreateSpringElement(QxVmkDataObjectSet& model, int id, int propertyId,
 void CreateSpringDamperProperty(QxVmkDataObjectSet& model, int id, double stiffness, double damping,
                                 double stressCoefficient) {
   auto& property = CreateProperty<QxVmkDataSpringDamperProperty>(model, kSpringTypeName, id);
+  property.SetMaterial(0);
   property.SetStiffness(stiffness);
   property.SetDamping(damping);
   property.SetStressCoefficient(stressCoefficient);
@@ -147,6 +148,7 @@ bool ReadCardPVISC(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   const std::string typeName = "Viscous";
   return ReadPropertyGroups(*model, card, typeName, kGroupSize, [&](const CardFields& group) {
     auto& property = CreateProperty<QxVmkDataViscousProperty>(*model, typeName, group.Int(PID));
+    property.SetMaterial(0);
     property.SetExtensionDamping(group.Real(CE));
     property.SetRotationDamping(group.Real(CR));
   });

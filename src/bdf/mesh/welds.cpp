@@ -174,8 +174,9 @@ bool ReadCardPFAST(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   const auto fields = OpenCard(card, ALPHA);
   if (!fields) return false;
   auto& property = CreateProperty<QxVmkDataFastenerProperty>(*model, "Fast", fields->Int(PID));
+  property.SetMaterial(0);
   property.SetFastenerDiameter(fields->Real(D));
-  property.SetStiffnessGroup(ToVector(fields->Reals<6>(KT1)));
+  property.GetStiffnessGroup().Set(ToVector(fields->Reals<6>(KT1)));
   property.SetLumpMass(fields->Real(MASS));
   property.SetStructuralDamping(fields->Real(GE));
   if (fields->RealOr(MCID, kNoSystem) != kNoSystem) Warn("the stiffness system MCID is left out");

@@ -55,10 +55,9 @@ BeamSection ValuesOf(const QxVmkDataBeamSection& section) {
                         section.GetTorsionalConstant(),
                         section.GetNonStructuralMass()};
   for (int key = 0; key < kPointCount; ++key) {
-    QxVmkGroupDouble point;
-    section.GetStressLocationsDictGroup().GetGroup(key, point);
-    values.points[2 * key] = point.Get(0, 0.0);
-    values.points[2 * key + 1] = point.Get(1, 0.0);
+    std::vector<double> point = ValuesAt(section.GetStressLocationsDictGroup(), key);
+    point.resize(2);
+    std::ranges::copy(point, values.points.begin() + 2 * key);
   }
   return values;
 }
@@ -117,7 +116,8 @@ void ComputeBeamSectionProperties(QxVmkDataBeamProperty& beam, BeamShape shape,
 
 void AddBeamSectionStation(QxVmkDataBeamProperty& beam, double position,
                            const BeamSection& values) {
-  const Owner<QxVmkDataBeamSection> section = QxVmkDataBeamSection::New("default");
+  auto* section = QxVmkDataBeamSection::New("default");
+  beam.GetGeneralSectionGroup().PushBack(section);
   section->SetArea(values.area);
   section->SetMomentOfInertiaZZ(values.izz);
   section->SetMomentOfInertiaYY(values.iyy);
@@ -130,7 +130,7 @@ void AddBeamSectionStation(QxVmkDataBeamProperty& beam, double position,
     section->GetStressLocationsDictGroup().GetGroup(key, point);
     point.Set({values.points[2 * key], values.points[2 * key + 1]});
   }
-  beam.GetGeneralSectionGroup().PushBack(section.get());
+
   beam.GetSectionPosGroup().PushBack(position);
   beam.SetSectionNum(beam.GetSectionNum() + 1);
 }

@@ -35,7 +35,7 @@ Table TableOf(const QxVmkDataFunction& function) {
   const QxVmkGroupDouble yData = function.GetYDataGroup();
   const int held = static_cast<int>(std::max(xData.Size(), yData.Size()));
   for (int key = 0; key < std::min(function.GetNumber(), held); ++key) {
-    std::vector<double> x = xData.GetValue(key, {});
+    std::vector<double> x = ValuesAt(xData, key);
     x.resize(std::max<std::size_t>(table.xTypes.size(), 1));
     table.points.push_back({std::move(x), yData.Get(key, 0.0)});
   }

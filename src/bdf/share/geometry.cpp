@@ -21,32 +21,50 @@ constexpr std::array<std::string_view, 3> kCsysTypeNames = {"eMatrix", "Cylinder
 struct Transform {
   int fromId = 0;
   int toId = 0;
+  CsysKind fromKind{};
+  CsysKind toKind{};
   Axes rotation{};
   Vec3 translation{};
 };
 
 Transform CsysTransformCache;
 
-Vec3 OriginOf(const QxVmkDataCoordinateSystem& system) {
-  return ToArray<3>(system.GetOriginGroup());
+template <class System>
+std::optional<CoordinateSystem> GeometryOf(const QxVmkDataObject* object) {
+  const auto* system = dynamic_cast<const System*>(object);
+  if (!system) return std::nullopt;
+  return CoordinateSystem{CsysKindOf(*system).value_or(CsysKind::Rectangular),
+                          ToArray<3>(system->GetOriginGroup()),
+                          {ToArray<3>(system->GetXAxisGroup()), ToArray<3>(system->GetYAxisGroup()),
+                           ToArray<3>(system->GetZAxisGroup())}};
 }
 
-Axes AxesOf(const QxVmkDataCoordinateSystem& system) {
-  return {ToArray<3>(system.GetXAxisGroup()), ToArray<3>(system.GetYAxisGroup()),
-          ToArray<3>(system.GetZAxisGroup())};
+template <class System>
+void AddSystem(QxVmkDataObjectSet& model, int id, const CoordinateSystem& geometry) {
+  auto& system = CreateObject<System>(model, std::string(kCsysTypeNames[Key(geometry.kind)]), id);
+  system.SetOriginGroup(ToVector(geometry.origin));
+  system.SetXAxisGroup(ToVector(geometry.axes[0]));
+  system.SetYAxisGroup(ToVector(geometry.axes[1]));
+  system.SetZAxisGroup(ToVector(geometry.axes[2]));
 }
 
-const QxVmkDataCoordinateSystem& RequireSystem(const QxVmkDataObjectSet& model, int id) {
-  const auto* system = FindObjectById<QxVmkDataCoordinateSystem>(model, id);
+CoordinateSystem RequireSystem(const QxVmkDataObjectSet& model, int id) {
+  const std::optional<CoordinateSystem> system = FindSystem(model, id);
   if (!system) ThrowError(Message::MissingCoordinateSystem);
   return *system;
 }
 
-void BuildCoordinateTransform(Transform& cache, const QxVmkDataCoordinateSystem& from,
-                              const QxVmkDataCoordinateSystem& to) {
-  if (cache.fromId == from.id && cache.toId == to.id) return;
-  cache = {from.id, to.id, ComputeDirectionCosines(AxesOf(from), AxesOf(to)),
-           VectorFromBasic(AxesOf(to), SubtractVectors(OriginOf(from), OriginOf(to)))};
+void BuildCoordinateTransform(Transform& cache, const QxVmkDataObjectSet& model, int fromId,
+                              int toId) {
+  if (cache.fromId == fromId && cache.toId == toId) return;
+  const CoordinateSystem from = RequireSystem(model, fromId);
+  const CoordinateSystem to = RequireSystem(model, toId);
+  cache = {fromId,
+           toId,
+           from.kind,
+           to.kind,
+           ComputeDirectionCosines(from.axes, to.axes),
+           VectorFromBasic(to.axes, SubtractVectors(from.origin, to.origin))};
 }
 
 struct Angle {
@@ -125,8 +143,14 @@ std::optional<CsysKind> CsysKindOf(const QxVmkDataObject& system) {
   return std::nullopt;
 }
 
+std::optional<CoordinateSystem> FindSystem(const QxVmkDataObjectSet& model, int id) {
+  const QxVmkDataObject* object = FindObjectById(model, category::kCoordinateSystem, id);
+  const auto matrix = GeometryOf<QxVmkDataCoordinateSystemMatrix>(object);
+  return matrix ? matrix : GeometryOf<QxVmkDataCoordinateSystemEuler>(object);
+}
+
 bool HasSystem(const QxVmkDataObjectSet& model, int id) {
-  return id == kBasicSystem || FindObjectById<QxVmkDataCoordinateSystem>(model, id);
+  return id == kBasicSystem || FindObjectById(model, category::kCoordinateSystem, id);
 }
 
 void CreateCoordinateSystem(QxVmkDataObjectSet& model, int id, CsysKind kind, int referenceId,
@@ -136,23 +160,16 @@ void CreateCoordinateSystem(QxVmkDataObjectSet& model, int id, CsysKind kind, in
     return TransformPoint(model, referenceId, point, kBasicSystem);
   };
   const Vec3 origin = toBasic(a);
-  const auto [x, y, z] = AssignAxesFromPoints(alongAB, normal, origin, toBasic(b), toBasic(c));
-
-  const std::string typeName(kCsysTypeNames[Key(kind)]);
-  QxVmkDataCoordinateSystem* system = nullptr;
+  const CoordinateSystem system = {
+      kind, origin, AssignAxesFromPoints(alongAB, normal, origin, toBasic(b), toBasic(c))};
   if (kind == CsysKind::Spherical) {
-    system = &CreateObject<QxVmkDataCoordinateSystemEuler>(model, typeName, id);
+    AddSystem<QxVmkDataCoordinateSystemEuler>(model, id, system);
   } else {
-    system = &CreateObject<QxVmkDataCoordinateSystemMatrix>(model, typeName, id);
+    AddSystem<QxVmkDataCoordinateSystemMatrix>(model, id, system);
   }
-  system->SetOriginGroup({origin.begin(), origin.end()});
-  system->SetXAxisGroup({x.begin(), x.end()});
-  system->SetYAxisGroup({y.begin(), y.end()});
-  system->SetZAxisGroup({z.begin(), z.end()});
 }
 
-Vec3 LocalToCartesian(const QxVmkDataCoordinateSystem& system, const Vec3& local) {
-  const CsysKind kind = CsysKindOf(system).value_or(CsysKind::Rectangular);
+Vec3 LocalToCartesian(CsysKind kind, const Vec3& local) {
   if (kind == CsysKind::Rectangular) return local;
   const double radius = local[0];
   const Angle theta = AngleOf(local[1]);
@@ -161,8 +178,7 @@ Vec3 LocalToCartesian(const QxVmkDataCoordinateSystem& system, const Vec3& local
   return ScaleVector(radius, {theta.sin * phi.cos, theta.sin * phi.sin, theta.cos});
 }
 
-Vec3 CartesianToLocal(const QxVmkDataCoordinateSystem& system, const Vec3& cartesian) {
-  const CsysKind kind = CsysKindOf(system).value_or(CsysKind::Rectangular);
+Vec3 CartesianToLocal(CsysKind kind, const Vec3& cartesian) {
   if (kind == CsysKind::Rectangular) return cartesian;
   const auto [x, y, z] = cartesian;
   if (kind == CsysKind::Cylindrical) return {std::hypot(x, y), Azimuth(x, y), z};
@@ -174,27 +190,27 @@ Vec3 TransformPoint(const QxVmkDataObjectSet& model, int fromId, std::span<const
   if (point.size() != 3) ThrowError(Message::WrongDimension);
   const Vec3 local = {point[0], point[1], point[2]};
   if (fromId == toId) return local;
-  const QxVmkDataCoordinateSystem& from = RequireSystem(model, fromId);
-  const QxVmkDataCoordinateSystem& to = RequireSystem(model, toId);
-  BuildCoordinateTransform(CsysTransformCache, from, to);
-  const Vec3 turned = VectorFromBasic(CsysTransformCache.rotation, LocalToCartesian(from, local));
-  return CartesianToLocal(to, AddVectors(turned, CsysTransformCache.translation));
+  Transform& transform = CsysTransformCache;
+  BuildCoordinateTransform(transform, model, fromId, toId);
+  const Vec3 turned =
+      VectorFromBasic(transform.rotation, LocalToCartesian(transform.fromKind, local));
+  return CartesianToLocal(transform.toKind, AddVectors(turned, transform.translation));
 }
 
 Axes DirectionsAt(const QxVmkDataObjectSet& model, int systemId, const Vec3& point) {
   if (systemId == kBasicSystem) return kBasicAxes;
-  const QxVmkDataCoordinateSystem& system = RequireSystem(model, systemId);
-  const Axes axes = AxesOf(system);
-  const CsysKind kind = CsysKindOf(system).value_or(CsysKind::Rectangular);
-  if (kind == CsysKind::Rectangular) return axes;
+  const CoordinateSystem system = RequireSystem(model, systemId);
+  const Axes& axes = system.axes;
+
+  if (system.kind == CsysKind::Rectangular) return axes;
 
   const Vec3 local =
-      CartesianToLocal(system, VectorFromBasic(axes, SubtractVectors(point, OriginOf(system))));
+      CartesianToLocal(system.kind, VectorFromBasic(axes, SubtractVectors(point, system.origin)));
   const auto along = [&axes](double x, double y, double z) {
     return VectorToBasic(axes, {x, y, z});
   };
   const Angle theta = AngleOf(local[1]);
-  if (kind == CsysKind::Cylindrical) {
+  if (system.kind == CsysKind::Cylindrical) {
     return {along(theta.cos, theta.sin, 0.0), along(-theta.sin, theta.cos, 0.0), axes[2]};
   }
   const Angle phi = AngleOf(local[2]);

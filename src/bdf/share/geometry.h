@@ -36,6 +36,15 @@ Axes AssignAxesFromPoints(Axis alongAB, Axis normal, const Vec3& a, const Vec3& 
 // None for a type name that the translator does not know.
 std::optional<CsysKind> CsysKindOf(const QxVmkDataObject& system);
 
+struct CoordinateSystem {
+  CsysKind kind;
+  Vec3 origin;
+  Axes axes;
+};
+
+// None when the model holds no system of that id. One of an unknown type counts as rectangular.
+std::optional<CoordinateSystem> FindSystem(const QxVmkDataObjectSet& model, int id);
+
 // The basic system is always there, with or without an object for it.
 bool HasSystem(const QxVmkDataObjectSet& model, int id);
 
@@ -46,8 +55,8 @@ void CreateCoordinateSystem(QxVmkDataObjectSet& model, int id, CsysKind kind, in
 
 // Between a system's own coordinates and x, y, z along its axes. Angles are in degrees:
 // (r, theta, z), or (R, theta from z, phi from x).
-Vec3 LocalToCartesian(const QxVmkDataCoordinateSystem& system, const Vec3& local);
-Vec3 CartesianToLocal(const QxVmkDataCoordinateSystem& system, const Vec3& cartesian);
+Vec3 LocalToCartesian(CsysKind kind, const Vec3& local);
+Vec3 CartesianToLocal(CsysKind kind, const Vec3& cartesian);
 
 // These throw when they need a system that the model does not hold.
 Vec3 TransformPoint(const QxVmkDataObjectSet& model, int fromId, std::span<const double> point,

@@ -104,9 +104,9 @@ bool CollectLoad(const QxVmkDataObjectSet& model, const QxVmkDataObject* load,
     return false;
   }
   const QxVmkGroupInt32 ids = fem->GetIdGroup();
-  const QxVmkGroupInt32 flags = DofFlagsOf(load);
+  const std::optional<QxVmkGroupInt32> flags = DofFlagsOf(load);
   const std::size_t idStride = fem->GetNIds();
-  const bool hasPhases = domain == LoadDomain::Frequency || !dynamic->GetDomainDependent();
+  const bool hasPhases = domain == LoadDomain::Frequency || dynamic->GetDomainDependent() == 0;
   bool complete = true;
   std::size_t count = fem->GetValueDoubleGroup().Size() / fem->GetNValues();
   if (layout.IdCount() > 0 && ids.Size() / idStride != count) {
@@ -119,10 +119,11 @@ bool CollectLoad(const QxVmkDataObjectSet& model, const QxVmkDataObject* load,
                     .system = SystemOfEntry(*dynamic, layout.type, row),
                     .magnitudeFunction = IdOfEntry(dynamic->GetMagnitudeFunctionGroup(), row),
                     .phaseFunction = IdOfEntry(dynamic->GetPhaseFunctionGroup(), row),
-                    .timeDomain = dynamic->GetDomainDependent()};
+                    .timeDomain = dynamic->GetDomainDependent() != 0};
     complete &= CollectEntryValues(*fem, row, layout.valueCount, hasPhases, entry);
     if (IsMotion(layout.type)) {
-      entry.heldFreedoms = HeldFreedoms(layout.type, entry, ToArray<3>(flags, 3 * row));
+      entry.heldFreedoms = HeldFreedoms(layout.type, entry,
+                                        flags ? ToArray<3>(*flags, 3 * row) : std::array<int, 3>{});
     }
     if (!HasPlace(model, layout.place, entry)) {
       complete = false;
@@ -153,12 +154,12 @@ QxVmkDataLoadGroup* GetLoadGroupOfType(const QxVmkDataLoadSet& set, LoadType typ
   return dynamic_cast<QxVmkDataLoadGroup*>(set.GetLoadGroupDict().GetValue(Key(type), nullptr));
 }
 
-QxVmkGroupInt32 DofFlagsOf(const QxVmkDataObject* load) {
+std::optional<QxVmkGroupInt32> DofFlagsOf(const QxVmkDataObject* load) {
   if (const auto* moved = dynamic_cast<const QxVmkDataNodalDisplacement*>(load)) {
     return moved->GetDofFlagGroup();
   }
   const auto* turned = dynamic_cast<const QxVmkDataNodalRotDisplacement*>(load);
-  return turned ? turned->GetDofFlagGroup() : QxVmkGroupInt32();
+  return turned ? std::optional(turned->GetDofFlagGroup()) : std::nullopt;
 }
 
 bool ActsOnGrids(LoadType type) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "host/structural/loads.h"
 #include "src/bdf/share/steps.h"
@@ -38,7 +39,7 @@ bool CollectLoadFemData(const QxVmkDataObjectSet& model, const QxVmkDataLoadSet&
 QxVmkDataLoadGroup* GetLoadGroupOfType(const QxVmkDataLoadSet& set, LoadType type);
 
 // Three for each entry of a displacement: 1 where it is prescribed. No other load has them.
-QxVmkGroupInt32 DofFlagsOf(const QxVmkDataObject* load);
+std::optional<QxVmkGroupInt32> DofFlagsOf(const QxVmkDataObject* load);
 
 bool ActsOnGrids(LoadType type);
 

@@ -27,7 +27,8 @@ std::map<PropertyType, PropertiesOfType> PropertyIdsByType;
 CategoryIndex& IndexOf(const QxVmkDataObjectSet& model, std::string_view category) {
   auto found = objectIndex.find(category);
   if (found == objectIndex.end()) {
-    found = objectIndex.emplace(category, CategoryIndex{model.GetObjects(category)}).first;
+    found =
+        objectIndex.emplace(category, CategoryIndex{model.GetObjects(std::string(category))}).first;
   }
   return found->second;
 }

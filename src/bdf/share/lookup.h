@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <map>
 #include <string>
 #include <string_view>
@@ -20,8 +21,6 @@
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 
 constexpr auto CategoryOf(const QxVmkDataConstrainSet*) { return category::kConstrainSet; }
-constexpr auto CategoryOf(const QxVmkDataCoordinateSystem*) { return category::kCoordinateSystem; }
-constexpr auto CategoryOf(const QxVmkDataElementOption*) { return category::kElementOption; }
 constexpr auto CategoryOf(const QxVmkDataFunction*) { return category::kFunction; }
 constexpr auto CategoryOf(const QxVmkDataLoadSet*) { return category::kLoadSet; }
 constexpr auto CategoryOf(const QxVmkDataMaterial*) { return category::kMaterial; }
@@ -31,6 +30,21 @@ constexpr auto CategoryOf(const QxVmkDataModelAttribute*) { return category::kMo
 constexpr auto CategoryOf(const QxVmkDataProperty*) { return category::kProperty; }
 constexpr auto CategoryOf(const QxVmkDataRegion*) { return category::kRegion; }
 constexpr auto CategoryOf(const QxVmkDataSubCase*) { return category::kSubcase; }
+
+template <class T, class... Classes>
+concept OneOf = (std::same_as<T, Classes> || ...);
+
+constexpr auto CategoryOf(
+    const OneOf<QxVmkDataCoordinateSystemMatrix, QxVmkDataCoordinateSystemEuler> auto*) {
+  return category::kCoordinateSystem;
+}
+constexpr auto CategoryOf(
+    const OneOf<QxVmkDataElementBeamOption, QxVmkDataElementBushOption, QxVmkDataElementGapOption,
+                QxVmkDataElementSprDmpOption, QxVmkDataElementGroundSpringOption,
+                QxVmkDataElementKREOption, QxVmkDataElementDREOption, QxVmkDataElementWeldOption,
+                QxVmkDataElementFastenerOption> auto*) {
+  return category::kElementOption;
+}
 
 template <class T>
 inline constexpr std::string_view kCategoryOf = CategoryOf(static_cast<const T*>(nullptr));
@@ -136,9 +150,15 @@ void AddIdsToRegion(QxVmkDataObjectSet& model, int regionId, const std::vector<i
 const std::vector<int>& GetPropertyIdsByTypeId(const QxVmkDataObjectSet& model, PropertyType type);
 QxVmkDataObject* FindPropertyOfType(const QxVmkDataObjectSet& model, PropertyType type, int id);
 
-template <class T, class Stored>
-std::vector<T> ToVector(const QxVmkGroup<T, Stored>& group) {
-  std::vector<T> values;
+template <class T>
+concept HostGroup = OneOf<T, QxVmkGroupInt32, QxVmkGroupDouble, QxVmkGroupPointer>;
+
+template <HostGroup Group>
+using EntryOf = decltype(std::declval<Group>().Get(0, {}));
+
+template <HostGroup Group>
+std::vector<EntryOf<Group>> ToVector(const Group& group) {
+  std::vector<EntryOf<Group>> values;
   group.Get(values);
   return values;
 }
@@ -149,11 +169,17 @@ std::vector<T> ToVector(const std::array<T, N>& values) {
 }
 
 // N entries from `first` on; those that the group lacks are 0.
-template <std::size_t N, class T>
-std::array<T, N> ToArray(const QxVmkGroup<T>& group, std::size_t first = 0) {
-  std::array<T, N> values;
-  for (std::size_t i = 0; i < N; ++i) values[i] = group.Get(first + i, T());
+template <std::size_t N, HostGroup Group>
+std::array<EntryOf<Group>, N> ToArray(const Group& group, std::size_t first = 0) {
+  std::array<EntryOf<Group>, N> values;
+  for (std::size_t i = 0; i < N; ++i) values[i] = group.Get(first + i, 0);
   return values;
+}
+
+// Empty for a key that the dictionary lacks.
+inline std::vector<double> ValuesAt(const QxVmkDictInt32GroupDouble& dictionary, int key) {
+  QxVmkGroupDouble group;
+  return dictionary.GetGroup(key, group) ? ToVector(group) : std::vector<double>();
 }
 
 // A group of a load or constraint may hold one id for all entries.
@@ -161,9 +187,9 @@ inline int IdOfEntry(const QxVmkGroupInt32& group, std::size_t entry) {
   return group.Get(group.Size() == 1 ? 0 : entry, 0);
 }
 
-template <class T, class Values>
-void Append(const QxVmkGroup<T>& group, const Values& values) {
-  for (const T& value : values) group.PushBack(value);
+template <HostGroup Group, class Values>
+void Append(const Group& group, const Values& values) {
+  for (const auto& value : values) group.PushBack(value);
 }
 
 inline std::vector<QxVmkDataObject*> GetGroupObjects(const QxVmkGroupPointer& group) {

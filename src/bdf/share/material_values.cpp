@@ -98,20 +98,23 @@ std::string GetMaterialValueName(MaterialValueKey key) {
 QxVmkDataMaterialValueSet* AddMaterialValueSet(QxVmkDataMaterial& material,
                                                MaterialValueSetType type) {
   const auto name = kSetNames.find(type);
-  if (name == kSetNames.end()) return nullptr;
+  if (name == kSetNames.end() || material.GetMaterialValueSetDict().HasKey(Key(type))) {
+    return nullptr;
+  }
   auto* set = QxVmkDataMaterialValueSet::New(std::string(name->second));
-  // Inserting would not replace an entry that is null.
-  material.GetMaterialValueSetDict().SetValue(Key(type), set);
+  material.InsertMaterialValueSetDict(Key(type), set);
   return set;
 }
 
 QxVmkDataMaterialValue& AddMaterialValue(QxVmkDataMaterialValueSet& set, MaterialValueKey key,
                                          const std::string& type) {
+  if (set.GetMaterialValueDict().HasKey(Key(key))) ThrowError(Message::NoValueSetForConstant);
   const std::string name = GetMaterialValueName(key);
   auto* value = QxVmkDataMaterialValue::New(name);
-  set.GetMaterialValueDict().SetValue(Key(key), value);
+  set.InsertMaterialValueDict(Key(key), value);
   value->SetName(name);
   value->SetType(type);
+  value->SetFunctionValue(0);
   return *value;
 }
 

@@ -18,11 +18,11 @@ struct MaterialSlot {
 // Empty for a key that the host has no name for.
 std::string GetMaterialValueName(MaterialValueKey key);
 
-// Null for a type that the host has no name for.
+// Null for a type that the host has no name for, and for one whose place is taken.
 QxVmkDataMaterialValueSet* AddMaterialValueSet(QxVmkDataMaterial& material,
                                                MaterialValueSetType type);
 
-// `type` is "number" or "expression".
+// `type` is "number" or "expression". Throws for a key whose place is taken.
 QxVmkDataMaterialValue& AddMaterialValue(QxVmkDataMaterialValueSet& set, MaterialValueKey key,
                                          const std::string& type);
 

@@ -40,15 +40,17 @@ void CreateSolverParams(StepType type, QxVmkDataAnalysisStep& step) {
 
 void CreateAnalysisStepInSubCase(QxVmkDataObjectSet& model, StepRef place, StepType type,
                                  Perturbation perturbation) {
-  const Owner<QxVmkDataAnalysisStep> step = QxVmkDataAnalysisStep::New("ST invalid");
+  // First, as it refuses the types that cannot be imported.
+  QxVmkDataAbstractStepParam* param = CreateStepParam(type);
+  auto* step = QxVmkDataAnalysisStep::New("ST invalid");
   step->id = place.stepNumber;
-  step->SetStepParam(CreateStepParam(type));
+  step->SetStepParam(param);
   step->SetInitialCondition(QxVmkDataInitialCondition::New("default"));
   CreateSolverParams(type, *step);
   step->SetLinearPerturbationEnable(perturbation == Perturbation::On);
   FindOrCreateObject<QxVmkDataSubCase>(model, "ST invalid", place.subcaseId)
       .GetAnalysisStepGroup()
-      .PushBack(step.get());
+      .PushBack(step);
 }
 
 }  // namespace

@@ -8,8 +8,14 @@
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 
 QxVmkDataFrequencyStepParam* FrequencyParamOf(const QxVmkDataAnalysisStep& step) {
-  const auto* modal = StepParamAs<QxVmkDataModalStepParam>(step);
-  return modal ? modal->GetFrequencyStepParam() : StepParamAs<QxVmkDataFrequencyStepParam>(step);
+  if (auto* p = StepParamAs<QxVmkDataModalHarmonicStepParam>(step)) {
+    return p->GetFrequencyStepParam();
+  }
+  if (auto* p = StepParamAs<QxVmkDataSpectrumStepParam>(step)) return p->GetFrequencyStepParam();
+  if (auto* p = StepParamAs<QxVmkDataLinearModalTransientStepParam>(step)) {
+    return p->GetFrequencyStepParam();
+  }
+  return StepParamAs<QxVmkDataFrequencyStepParam>(step);
 }
 
 QxVmkDataFreqSweepRange* SweepRangeOf(const QxVmkDataAnalysisStep& step) {

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include <optional>
 #include "host/structural/loads.h"
 #include "src/bdf/share/lookup.h"
 #include "src/bdf/share/numbers.h"
@@ -11,13 +12,13 @@ namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {
 
 template <class Result>
-using TypeNameTable = std::unordered_map<std::string_view, Result* (*)(const QxVmkDataObject*)>;
+using TypeNameTable = std::unordered_map<std::string_view, Result (*)(const QxVmkDataObject*)>;
 
 template <class Result>
-Result* Resolve(const TypeNameTable<Result>& table, const QxVmkDataObject* object) {
-  if (!object) return nullptr;
+Result Resolve(const TypeNameTable<Result>& table, const QxVmkDataObject* object) {
+  if (!object) return {};
   const auto row = table.find(object->GetTypeName());
-  return row == table.end() ? nullptr : row->second(object);
+  return row == table.end() ? Result() : row->second(object);
 }
 
 template <class Load>
@@ -27,8 +28,9 @@ QxVmkDataFemDynamic* FemDynamicOf(const QxVmkDataObject* object) {
 }
 
 template <class Property>
-const QxVmkDataProperty* As(const QxVmkDataObject* object) {
-  return dynamic_cast<const Property*>(object);
+std::optional<PropertyType> TypeIdOf(const QxVmkDataObject* object) {
+  const auto* property = dynamic_cast<const Property*>(object);
+  return property ? std::optional(property->GetTypeId()) : std::nullopt;
 }
 
 template <class Param>
@@ -44,7 +46,7 @@ QxVmkDataStructuralDynamicParam* ModalDynamicParam(const QxVmkDataObject* object
                : nullptr;
 }
 
-const TypeNameTable<QxVmkDataFemDynamic> kLoads = {
+const TypeNameTable<QxVmkDataFemDynamic*> kLoads = {
     {"ST lite load", FemDynamicOf<QxVmkDataLiteLoad>},
     {"ST node force load", FemDynamicOf<QxVmkDataLiteLoad>},
     {"ST plane load", FemDynamicOf<QxVmkDataPlaneLoad>},
@@ -68,33 +70,33 @@ const TypeNameTable<QxVmkDataFemDynamic> kLoads = {
     {"TH volume heat generation", FemDynamicOf<QxVmkDataVolumeHeatGenerationLoad>},
 };
 
-const TypeNameTable<const QxVmkDataProperty> kProperties = {
-    {"Solid", As<QxVmkDataProperty>},
-    {"Plane Stress", As<QxVmkDataPlaneStressProperty>},
-    {"Plane Strain", As<QxVmkDataPlaneStrainProperty>},
-    {"Axisym Solid", As<QxVmkDataAxisymmetricSolidProperty>},
-    {"Axisym Shell", As<QxVmkDataAxisymmetricShellProperty>},
-    {"Shell", As<QxVmkDataShellProperty>},
-    {"Lamina Shell", As<QxVmkDataLaminateShellProperty>},
-    {"Beam", As<QxVmkDataBeamProperty>},
-    {"Truss", As<QxVmkDataTrussProperty>},
-    {"Rod", As<QxVmkDataRodProperty>},
-    {"Tube", As<QxVmkDataTubeProperty>},
-    {"Axis Spring Damp", As<QxVmkDataSpringDamperProperty>},
-    {"Spring Damper", As<QxVmkDataSpringDamperProperty>},
-    {"Bush", As<QxVmkDataBushProperty>},
-    {"Gap", As<QxVmkDataGapProperty>},
-    {"Weld", As<QxVmkDataWeldProperty>},
-    {"Fast", As<QxVmkDataFastenerProperty>},
-    {"Scalar Mass", As<QxVmkDataScalarMassProperty>},
-    {"General Mass", As<QxVmkDataGeneralMassProperty>},
-    {"Scalar Damp", As<QxVmkDataScalarDampingProperty>},
-    {"Viscous", As<QxVmkDataViscousProperty>},
-    {"contact", As<QxVmkDataContactProperty>},
-    {"glued contact", As<QxVmkDataFmpContactProperty>},
+const TypeNameTable<std::optional<PropertyType>> kProperties = {
+    {"Solid", TypeIdOf<QxVmkDataProperty>},
+    {"Plane Stress", TypeIdOf<QxVmkDataPlaneStressProperty>},
+    {"Plane Strain", TypeIdOf<QxVmkDataPlaneStrainProperty>},
+    {"Axisym Solid", TypeIdOf<QxVmkDataAxisymmetricSolidProperty>},
+    {"Axisym Shell", TypeIdOf<QxVmkDataAxisymmetricShellProperty>},
+    {"Shell", TypeIdOf<QxVmkDataShellProperty>},
+    {"Lamina Shell", TypeIdOf<QxVmkDataLaminateShellProperty>},
+    {"Beam", TypeIdOf<QxVmkDataBeamProperty>},
+    {"Truss", TypeIdOf<QxVmkDataTrussProperty>},
+    {"Rod", TypeIdOf<QxVmkDataRodProperty>},
+    {"Tube", TypeIdOf<QxVmkDataTubeProperty>},
+    {"Axis Spring Damp", TypeIdOf<QxVmkDataSpringDamperProperty>},
+    {"Spring Damper", TypeIdOf<QxVmkDataSpringDamperProperty>},
+    {"Bush", TypeIdOf<QxVmkDataBushProperty>},
+    {"Gap", TypeIdOf<QxVmkDataGapProperty>},
+    {"Weld", TypeIdOf<QxVmkDataWeldProperty>},
+    {"Fast", TypeIdOf<QxVmkDataFastenerProperty>},
+    {"Scalar Mass", TypeIdOf<QxVmkDataScalarMassProperty>},
+    {"General Mass", TypeIdOf<QxVmkDataGeneralMassProperty>},
+    {"Scalar Damp", TypeIdOf<QxVmkDataScalarDampingProperty>},
+    {"Viscous", TypeIdOf<QxVmkDataViscousProperty>},
+    {"contact", TypeIdOf<QxVmkDataContactProperty>},
+    {"glued contact", TypeIdOf<QxVmkDataFmpContactProperty>},
 };
 
-const TypeNameTable<QxVmkDataStructuralDynamicParam> kStepParams = {
+const TypeNameTable<QxVmkDataStructuralDynamicParam*> kStepParams = {
     {"ST step param static", OwnDynamicParam<QxVmkDataStaticStepParam>},
     {"ST step param frequency", OwnDynamicParam<QxVmkDataFrequencyStepParam>},
     {"ST step param modal harmonic", ModalDynamicParam<QxVmkDataModalHarmonicStepParam>},
@@ -115,8 +117,7 @@ QxVmkDataStructuralDynamicParam* GetStepStructuralDynamicParam(const QxVmkDataOb
 }
 
 PropertyType GetPropertyTypeId(const QxVmkDataObject* property) {
-  const QxVmkDataProperty* known = Resolve(kProperties, property);
-  return known ? known->GetTypeId() : PropertyType::Solid;
+  return Resolve(kProperties, property).value_or(PropertyType::Solid);
 }
 
 int GetSupportedPropertyId(const QxVmkDataObject* property) {

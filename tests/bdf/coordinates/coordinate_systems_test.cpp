@@ -55,7 +55,7 @@ TEST_F(CoordinateSystems, ALongChainOfForwardReferencesIsResolved) {
     deck += UnturnedSystem("CORD2R", id, (id + 1) % (kLength + 1));
   }
   ASSERT_TRUE(Read(deck));
-  EXPECT_THAT(ToVector(Get<QxVmkDataCoordinateSystem>(1).GetOriginGroup()),
+  EXPECT_THAT(ToVector(Get<QxVmkDataCoordinateSystemMatrix>(1).GetOriginGroup()),
               AreNear({kLength, 0, 0}));
 }
 
@@ -70,7 +70,7 @@ TEST_F(CoordinateSystems, AxesSurviveEightColumnsBesideAFarOrigin) {
     system.SetXAxisGroup(x);
     ASSERT_TRUE(Write());
     Translate(std::string(written));
-    const auto& reread = Get<QxVmkDataCoordinateSystem>(1);
+    const auto& reread = Get<QxVmkDataCoordinateSystemMatrix>(1);
     EXPECT_THAT(ToVector(reread.GetZAxisGroup()), AreNear(z, 2e-5)) << far;
     EXPECT_THAT(ToVector(reread.GetXAxisGroup()), AreNear(x, 2e-5)) << far;
   }

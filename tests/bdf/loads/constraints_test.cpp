@@ -149,6 +149,8 @@ TEST_F(Constraints, ThoseOnRegionsAreWrittenNodeByNode) {
   for (const int second : {70, 99}) {
     auto* mpc = QxVmkDataMultiPointConstrain::New("ST multiple point constrain");
     Get<QxVmkDataConstrainSet>(1).GetConstrainGroup().PushBack(mpc);
+    mpc->SetFemDynamic(QxVmkDataFemDynamic::New("default"));
+    mpc->GetFemDynamic()->SetFem(QxVmkDataFem::New("default"));
     mpc->SetDegreeOfFreedomGroup({2, 4});
     mpc->GetFemDynamic()->GetFem()->SetApplyType(ApplyType::Regions);
     mpc->GetFemDynamic()->GetFem()->SetIdGroup({71, second});

@@ -157,7 +157,7 @@ TEST_F(DynamicLoads, AConstantEnforcedAccelerationKeepsTheDirectionsOfItsGrid) {
 
 TEST_F(DynamicLoads, InAHarmonicStepPhasesFollowTheMagnitudesWhateverTheLoadsFlag) {
   Harmonic("RLOAD2,20,31,,30.,41\nFORCE,31,1,,1.,1.");
-  LoadsOf(20, LoadType::Force).at(0)->GetFemDynamic()->SetDomainDependent(true);
+  LoadsOf(20, LoadType::Force).at(0)->GetFemDynamic()->SetDomainDependent(1);
   ASSERT_TRUE(Write());
   EXPECT_THAT(Subcase(1), ElementsAre("FORCE,1,0,1.,1.,0.,0. by RLOAD2,,30.,41,,LOAD"));
 }

@@ -204,7 +204,7 @@ TEST_F(Heat, AUniformTemperatureLoadReachesEveryGridThatNoTempNames) {
   ExpectOnlyMessage("");
 
   // The model has one load for each temperature.
-  const std::vector<QxVmkDataLoad*> loads = LoadsOf(Step(1).GetLoadSet(), LoadType::Temperature);
+  const std::vector<StandInLoad*> loads = LoadsOf(Step(1).GetLoadSet(), LoadType::Temperature);
   ASSERT_EQ(loads.size(), 2);
   EXPECT_THAT(ToVector(loads[1]->GetFemDynamic()->GetFem()->GetIdGroup()), ElementsAre(1, 3));
 }

@@ -101,21 +101,23 @@ QxVmkDataAnalysisStep& LoadTest::Step(int subcaseId) const {
               .at(0);
 }
 
-QxVmkDataFemDynamic& LoadTest::AddLoad(int loadSetId, LoadType type, QxVmkDataLoad* load,
+QxVmkDataFemDynamic& LoadTest::AddLoad(int loadSetId, LoadType type, StandInLoad* load,
                                        const std::vector<int>& ids,
                                        const std::vector<double>& values) {
-  const QxVmkDictInt32Pointer groups = Get<QxVmkDataLoadSet>(loadSetId).GetLoadGroupDict();
+  auto& set = Get<QxVmkDataLoadSet>(loadSetId);
+  const QxVmkDictInt32Pointer groups = set.GetLoadGroupDict();
   const int key = static_cast<int>(type);
-  if (!groups.HasKey(key)) groups.SetValue(key, QxVmkDataLoadGroup::New("default"));
+  if (!groups.HasKey(key)) set.InsertLoadGroupDict(key, QxVmkDataLoadGroup::New("default"));
   dynamic_cast<QxVmkDataLoadGroup&>(*groups.GetValue(key, nullptr)).GetLoadGroup().PushBack(load);
+  load->GetFemDynamic()->SetDomainDependent(1);
   load->GetFemDynamic()->GetFem()->SetIdGroup(ids);
   load->GetFemDynamic()->GetFem()->SetValueDoubleGroup(values);
   return *load->GetFemDynamic();
 }
 
-std::vector<QxVmkDataLoad*> LoadTest::LoadsOf(int loadSetId, LoadType type) const {
+std::vector<StandInLoad*> LoadTest::LoadsOf(int loadSetId, LoadType type) const {
   const auto* group = GetLoadGroupOfType(Get<QxVmkDataLoadSet>(loadSetId), type);
-  return GroupToVector<QxVmkDataLoad>(group ? group->GetLoadGroup() : QxVmkGroupPointer());
+  return group ? GroupToVector<StandInLoad>(group->GetLoadGroup()) : std::vector<StandInLoad*>();
 }
 
 int LoadTest::Selected(int place, const std::string& keyword) const {

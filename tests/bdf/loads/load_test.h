@@ -23,9 +23,9 @@ class LoadTest : public DeckTest {
 
   // For models built by hand.
   QxVmkDataAnalysisStep& Step(int subcaseId) const;
-  QxVmkDataFemDynamic& AddLoad(int loadSetId, LoadType type, QxVmkDataLoad* load,
+  QxVmkDataFemDynamic& AddLoad(int loadSetId, LoadType type, StandInLoad* load,
                                const std::vector<int>& ids, const std::vector<double>& values);
-  std::vector<QxVmkDataLoad*> LoadsOf(int loadSetId, LoadType type) const;
+  std::vector<StandInLoad*> LoadsOf(int loadSetId, LoadType type) const;
 
  private:
   int Selected(int place, const std::string& keyword) const;

@@ -36,7 +36,7 @@ TEST_F(Bushes, GetASystemWithTheirAxes) {
     SCOPED_TRACE(card);
     Translate(kModel + card);
     EXPECT_THAT(Cards("CBUSH"), ElementsAre(testing::EndsWith(",,,,6")));
-    const auto& system = Get<QxVmkDataCoordinateSystem>(6);
+    const auto& system = Get<QxVmkDataCoordinateSystemMatrix>(6);
     EXPECT_THAT(ToVector(system.GetOriginGroup()), AreNear({0, 2, 0}));
     EXPECT_THAT(ToVector(system.GetXAxisGroup()), AreNear({0, 1, 0}));
     EXPECT_THAT(ToVector(system.GetYAxisGroup()), AreNear(y));
@@ -73,8 +73,8 @@ TEST_F(Bushes, ARefusedCardLeavesNothingBehind) {
     Translate(kModel + card);
     ExpectOnlyMessage(message);
     EXPECT_THAT(All<QxVmkDataMeshElementSet>(), IsEmpty());
-    EXPECT_THAT(All<QxVmkDataElementOption>(), IsEmpty());
-    EXPECT_EQ(All<QxVmkDataCoordinateSystem>().size(), 3);
+    EXPECT_THAT(model.GetObjects(category::kElementOption), IsEmpty());
+    EXPECT_EQ(All<QxVmkDataCoordinateSystemMatrix>().size(), 3);
   }
 }
 

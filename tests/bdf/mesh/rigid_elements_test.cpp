@@ -47,7 +47,7 @@ TEST_F(RigidElements, ARefusedCardLeavesNothingBehind) {
     Translate(kGrids + card);
     ExpectOnlyMessage(message);
     EXPECT_THAT(All<QxVmkDataMeshElementSet>(), IsEmpty());
-    EXPECT_THAT(All<QxVmkDataElementOption>(), IsEmpty());
+    EXPECT_THAT(model.GetObjects(category::kElementOption), IsEmpty());
     EXPECT_THAT(All<QxVmkDataRegion>(), IsEmpty());
   }
 }

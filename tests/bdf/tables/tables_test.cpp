@@ -102,7 +102,7 @@ TEST_F(Tables, ATablestIsMergedAndSplitAgainByRisingTemperature) {
                ,0.,0.,.02,150.,ENDT)");
   const auto& merged = Get<QxVmkDataFunction>(20);
   EXPECT_THAT(ToVector(merged.GetYDataGroup()), ElementsAre(0, 150, 0, 200));
-  EXPECT_THAT(merged.GetXDataDictGroup().GetValue(1, {}), ElementsAre(100, .02));
+  EXPECT_THAT(ValuesAt(merged.GetXDataDictGroup(), 1), ElementsAre(100, .02));
   EXPECT_THAT(Cards(), ElementsAre(HasSubstr("TABLES1,11,"), HasSubstr("TABLES1,12,"),
                                    "TABLES1,21,,,,,,,,0.,0.,.01,200.,ENDT",
                                    "TABLES1,22,,,,,,,,0.,0.,.02,150.,ENDT",
