@@ -4,9 +4,9 @@
 
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/missing_references.h"
-#include "src/bdf/share/lookup.h"
-#include "src/bdf/share/messages.h"
-#include "src/bdf/share/translator_globals.h"
+#include "src/bdf/share/framework/translator_globals.h"
+#include "src/bdf/share/lookup/lookup.h"
+#include "src/bdf/share/text/messages.h"
 #include "src/bdf/translate_context.h"
 #include "src/bdf/translator.h"
 #include "src/bdf/writer/bdf_writer.h"

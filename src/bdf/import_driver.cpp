@@ -10,7 +10,7 @@
 #include "src/bdf/mesh/own_properties.h"
 #include "src/bdf/python/python_reader.h"
 #include "src/bdf/scope_guard.h"
-#include "src/bdf/share/messages.h"
+#include "src/bdf/share/text/messages.h"
 #include "src/bdf/temperature_split.h"
 #include "src/bdf/translate_context.h"
 #include "src/bdf/translator.h"

@@ -6,11 +6,11 @@
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/mesh/element_store.h"
 #include "src/bdf/mesh/welds.h"
-#include "src/bdf/share/constraint_entries.h"
-#include "src/bdf/share/lookup.h"
-#include "src/bdf/share/material_values.h"
-#include "src/bdf/share/messages.h"
-#include "src/bdf/share/steps.h"
+#include "src/bdf/share/entries/constraint_entries.h"
+#include "src/bdf/share/lookup/lookup.h"
+#include "src/bdf/share/lookup/material_values.h"
+#include "src/bdf/share/steps/steps.h"
+#include "src/bdf/share/text/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <map>
 
-#include "src/bdf/share/load_entries.h"
-#include "src/bdf/share/lookup.h"
+#include "src/bdf/share/entries/load_entries.h"
+#include "src/bdf/share/lookup/lookup.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {

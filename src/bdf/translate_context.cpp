@@ -10,8 +10,8 @@
 #include "src/bdf/mesh/mesh_sub_parts.h"
 #include "src/bdf/node_order.h"
 #include "src/bdf/scope_guard.h"
-#include "src/bdf/share/messages.h"
-#include "src/bdf/share/translator_globals.h"
+#include "src/bdf/share/framework/translator_globals.h"
+#include "src/bdf/share/text/messages.h"
 #include "src/bdf/tables/function_sub_part.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {

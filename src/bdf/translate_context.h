@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "src/bdf/share/base_translator.h"
+#include "src/bdf/share/framework/base_translator.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "host/app/message_report.h"
-#include "src/bdf/share/translator_globals.h"
+#include "src/bdf/share/framework/translator_globals.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {

@@ -11,8 +11,8 @@
 
 #include "host/app/plugin.h"
 #include "host/io/message_inbox.h"
-#include "src/bdf/share/lookup.h"
-#include "src/bdf/share/message_codes.h"
+#include "src/bdf/share/lookup/lookup.h"
+#include "src/bdf/share/text/message_codes.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 

@@ -10,7 +10,7 @@
 #include "src/bdf/analysis/step_cards.h"
 #include "src/bdf/analysis/time_steps.h"
 #include "src/bdf/context/sub_part_context.h"
-#include "src/bdf/share/base_translator.h"
+#include "src/bdf/share/framework/base_translator.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 

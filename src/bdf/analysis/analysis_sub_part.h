@@ -1,7 +1,7 @@
 // The cards that configure analysis steps, and the three passes in which steps are written.
 #pragma once
 
-#include "src/bdf/share/sub_part.h"
+#include "src/bdf/share/framework/sub_part.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 

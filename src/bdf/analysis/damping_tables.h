@@ -1,7 +1,7 @@
 // The TABDMP1 cards that the written case control selects. They are read with the other tables.
 #pragma once
 
-#include "src/bdf/share/sub_part.h"
+#include "src/bdf/share/framework/sub_part.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 

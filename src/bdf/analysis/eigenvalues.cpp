@@ -4,7 +4,7 @@
 
 #include "src/bdf/analysis/step_cards.h"
 #include "src/bdf/context/case_control_export.h"
-#include "src/bdf/share/messages.h"
+#include "src/bdf/share/text/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {

@@ -1,7 +1,7 @@
 // How modes and buckling loads are extracted: EIGR, EIGRL and EIGB.
 #pragma once
 
-#include "src/bdf/share/sub_part.h"
+#include "src/bdf/share/framework/sub_part.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 

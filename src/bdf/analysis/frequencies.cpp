@@ -5,9 +5,9 @@
 #include "src/bdf/analysis/step_cards.h"
 #include "src/bdf/context/case_control_export.h"
 #include "src/bdf/context/sub_part_context.h"
-#include "src/bdf/share/functions.h"
-#include "src/bdf/share/lookup.h"
-#include "src/bdf/share/messages.h"
+#include "src/bdf/share/lookup/functions.h"
+#include "src/bdf/share/lookup/lookup.h"
+#include "src/bdf/share/text/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {

@@ -1,7 +1,7 @@
 // The excitation frequencies of a frequency response: FREQ, and FREQ1 to FREQ5.
 #pragma once
 
-#include "src/bdf/share/sub_part.h"
+#include "src/bdf/share/framework/sub_part.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 

@@ -2,7 +2,7 @@
 // of those that have no id in the model. The other TEMP cards are written with the loads.
 #pragma once
 
-#include "src/bdf/share/sub_part.h"
+#include "src/bdf/share/framework/sub_part.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 

@@ -5,7 +5,7 @@
 #include "src/bdf/params/param_lines.h"
 #include "src/bdf/params/param_registry.h"
 #include "src/bdf/python/card_fields.h"
-#include "src/bdf/share/messages.h"
+#include "src/bdf/share/text/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 

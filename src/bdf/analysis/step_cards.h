@@ -6,7 +6,7 @@
 
 #include "src/bdf/context/subcase_record.h"
 #include "src/bdf/python/card_fields.h"
-#include "src/bdf/share/step_settings.h"
+#include "src/bdf/share/steps/step_settings.h"
 #include "src/bdf/writer/card_writer.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {

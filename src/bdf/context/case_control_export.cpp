@@ -6,9 +6,9 @@
 
 #include "src/bdf/context/step_selections.h"
 #include "src/bdf/context/sub_part_context.h"
-#include "src/bdf/share/lookup.h"
-#include "src/bdf/share/messages.h"
-#include "src/bdf/share/step_settings.h"
+#include "src/bdf/share/lookup/lookup.h"
+#include "src/bdf/share/steps/step_settings.h"
+#include "src/bdf/share/text/messages.h"
 #include "src/bdf/writer/bdf_writer.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "src/bdf/context/subcase_record.h"
-#include "src/bdf/share/steps.h"
+#include "src/bdf/share/steps/steps.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 

@@ -8,7 +8,7 @@
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/python/card_fields.h"
 #include "src/bdf/python/python_values.h"
-#include "src/bdf/share/messages.h"
+#include "src/bdf/share/text/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "src/bdf/python/python_reader.h"
-#include "src/bdf/share/base_translator.h"
+#include "src/bdf/share/framework/base_translator.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 

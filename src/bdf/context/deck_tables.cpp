@@ -1,9 +1,9 @@
 #include "src/bdf/context/deck_tables.h"
 
 #include "src/bdf/context/sub_part_context.h"
-#include "src/bdf/share/lookup.h"
-#include "src/bdf/share/messages.h"
-#include "src/bdf/share/type_names.h"
+#include "src/bdf/share/lookup/lookup.h"
+#include "src/bdf/share/lookup/type_names.h"
+#include "src/bdf/share/text/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {

@@ -1,7 +1,7 @@
 // A deck numbers each family of tables on its own, but the model has one numbering for all.
 #pragma once
 
-#include "src/bdf/share/functions.h"
+#include "src/bdf/share/lookup/functions.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 

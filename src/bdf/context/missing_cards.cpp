@@ -5,7 +5,7 @@
 #include <algorithm>
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/python/card_fields.h"
-#include "src/bdf/share/messages.h"
+#include "src/bdf/share/text/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {

@@ -4,9 +4,9 @@
 #include <unordered_map>
 
 #include "src/bdf/context/sub_part_context.h"
-#include "src/bdf/share/constraint_entries.h"
-#include "src/bdf/share/lookup.h"
-#include "src/bdf/share/mesh_lookup.h"
+#include "src/bdf/share/entries/constraint_entries.h"
+#include "src/bdf/share/lookup/lookup.h"
+#include "src/bdf/share/lookup/mesh_lookup.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {

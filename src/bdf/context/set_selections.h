@@ -7,8 +7,8 @@
 #include <set>
 #include <vector>
 
-#include "src/bdf/share/load_entries.h"
-#include "src/bdf/share/steps.h"
+#include "src/bdf/share/entries/load_entries.h"
+#include "src/bdf/share/steps/steps.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 

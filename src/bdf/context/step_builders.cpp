@@ -4,11 +4,11 @@
 #include <set>
 
 #include "src/bdf/context/sub_part_context.h"
-#include "src/bdf/share/lookup.h"
-#include "src/bdf/share/messages.h"
-#include "src/bdf/share/step_creation.h"
-#include "src/bdf/share/step_settings.h"
-#include "src/bdf/share/steps.h"
+#include "src/bdf/share/lookup/lookup.h"
+#include "src/bdf/share/steps/step_creation.h"
+#include "src/bdf/share/steps/step_settings.h"
+#include "src/bdf/share/steps/steps.h"
+#include "src/bdf/share/text/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {

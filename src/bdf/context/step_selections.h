@@ -3,7 +3,7 @@
 #pragma once
 
 #include "src/bdf/context/subcase_record.h"
-#include "src/bdf/share/steps.h"
+#include "src/bdf/share/steps/steps.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 

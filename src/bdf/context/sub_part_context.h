@@ -14,8 +14,8 @@
 #include "src/bdf/context/deck_tables.h"
 #include "src/bdf/context/set_selections.h"
 #include "src/bdf/context/subcase_record.h"
-#include "src/bdf/share/step_registry.h"
-#include "src/bdf/share/sub_part.h"
+#include "src/bdf/share/framework/sub_part.h"
+#include "src/bdf/share/steps/step_registry.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 

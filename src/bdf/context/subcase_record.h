@@ -4,7 +4,7 @@
 #include <array>
 
 #include "host/structural/step_params.h"
-#include "src/bdf/share/numbers.h"
+#include "src/bdf/share/text/numbers.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "src/bdf/python/card_fields.h"
-#include "src/bdf/share/lookup.h"
-#include "src/bdf/share/messages.h"
+#include "src/bdf/share/lookup/lookup.h"
+#include "src/bdf/share/text/messages.h"
 #include "src/bdf/writer/bdf_writer.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "src/bdf/share/geometry.h"
-#include "src/bdf/share/sub_part.h"
+#include "src/bdf/share/framework/sub_part.h"
+#include "src/bdf/share/geometry/geometry.h"
 #include "src/bdf/writer/card_writer.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {

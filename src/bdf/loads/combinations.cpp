@@ -3,7 +3,7 @@
 #include "src/bdf/loads/load_export.h"
 #include "src/bdf/loads/load_targets.h"
 #include "src/bdf/python/card_fields.h"
-#include "src/bdf/share/messages.h"
+#include "src/bdf/share/text/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {

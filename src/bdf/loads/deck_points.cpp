@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "src/bdf/context/sub_part_context.h"
-#include "src/bdf/share/field_text.h"
-#include "src/bdf/share/geometry.h"
-#include "src/bdf/share/lookup.h"
-#include "src/bdf/share/mesh_lookup.h"
-#include "src/bdf/share/messages.h"
+#include "src/bdf/share/geometry/geometry.h"
+#include "src/bdf/share/lookup/lookup.h"
+#include "src/bdf/share/lookup/mesh_lookup.h"
+#include "src/bdf/share/text/field_text.h"
+#include "src/bdf/share/text/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {

@@ -1,7 +1,7 @@
 // PLOAD1 on beams and PLOAD4 on faces; PLOADX1 and PLOADE1 are only reported.
 #pragma once
 
-#include "src/bdf/share/sub_part.h"
+#include "src/bdf/share/framework/sub_part.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 

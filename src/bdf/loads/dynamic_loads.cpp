@@ -4,9 +4,9 @@
 #include "src/bdf/loads/load_export.h"
 #include "src/bdf/loads/load_targets.h"
 #include "src/bdf/python/card_fields.h"
-#include "src/bdf/share/field_text.h"
-#include "src/bdf/share/lookup.h"
-#include "src/bdf/share/messages.h"
+#include "src/bdf/share/lookup/lookup.h"
+#include "src/bdf/share/text/field_text.h"
+#include "src/bdf/share/text/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {

@@ -7,10 +7,10 @@
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/loads/deck_points.h"
 #include "src/bdf/loads/load_store.h"
-#include "src/bdf/share/constraint_entries.h"
-#include "src/bdf/share/geometry.h"
-#include "src/bdf/share/lookup.h"
-#include "src/bdf/share/messages.h"
+#include "src/bdf/share/entries/constraint_entries.h"
+#include "src/bdf/share/geometry/geometry.h"
+#include "src/bdf/share/lookup/lookup.h"
+#include "src/bdf/share/text/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "src/bdf/loads/load_export.h"
 #include "src/bdf/loads/single_point_constraints.h"
-#include "src/bdf/share/constraint_entries.h"
+#include "src/bdf/share/entries/constraint_entries.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 

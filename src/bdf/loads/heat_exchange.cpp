@@ -11,10 +11,10 @@
 #include "src/bdf/loads/load_store.h"
 #include "src/bdf/loads/temperatures.h"
 #include "src/bdf/python/card_fields.h"
-#include "src/bdf/share/geometry.h"
-#include "src/bdf/share/lookup.h"
-#include "src/bdf/share/material_values.h"
-#include "src/bdf/share/messages.h"
+#include "src/bdf/share/geometry/geometry.h"
+#include "src/bdf/share/lookup/lookup.h"
+#include "src/bdf/share/lookup/material_values.h"
+#include "src/bdf/share/text/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {

@@ -8,11 +8,12 @@
 #include "src/bdf/loads/load_export.h"
 #include "src/bdf/loads/load_store.h"
 #include "src/bdf/python/card_fields.h"
-#include "src/bdf/share/face_ids.h"
-#include "src/bdf/share/field_text.h"
-#include "src/bdf/share/lookup.h"
-#include "src/bdf/share/mesh_lookup.h"
-#include "src/bdf/share/messages.h"
+#include "src/bdf/share/geometry/face_ids.h"
+#include "src/bdf/share/geometry/geometry.h"
+#include "src/bdf/share/lookup/lookup.h"
+#include "src/bdf/share/lookup/mesh_lookup.h"
+#include "src/bdf/share/text/field_text.h"
+#include "src/bdf/share/text/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {

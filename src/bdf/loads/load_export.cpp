@@ -3,8 +3,8 @@
 #include "src/bdf/context/case_control_export.h"
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/loads/dynamic_loads.h"
-#include "src/bdf/share/lookup.h"
-#include "src/bdf/share/messages.h"
+#include "src/bdf/share/lookup/lookup.h"
+#include "src/bdf/share/text/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "src/bdf/share/load_entries.h"
-#include "src/bdf/share/lookup.h"
-#include "src/bdf/share/messages.h"
-#include "src/bdf/share/type_names.h"
+#include "src/bdf/share/entries/load_entries.h"
+#include "src/bdf/share/lookup/lookup.h"
+#include "src/bdf/share/lookup/type_names.h"
+#include "src/bdf/share/text/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {

@@ -15,7 +15,7 @@
 #include "src/bdf/loads/set_unions.h"
 #include "src/bdf/loads/single_point_constraints.h"
 #include "src/bdf/loads/temperatures.h"
-#include "src/bdf/share/base_translator.h"
+#include "src/bdf/share/framework/base_translator.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {

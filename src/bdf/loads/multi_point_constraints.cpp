@@ -4,9 +4,9 @@
 #include "src/bdf/loads/load_export.h"
 #include "src/bdf/loads/set_unions.h"
 #include "src/bdf/python/card_fields.h"
-#include "src/bdf/share/constraint_entries.h"
-#include "src/bdf/share/lookup.h"
-#include "src/bdf/share/messages.h"
+#include "src/bdf/share/entries/constraint_entries.h"
+#include "src/bdf/share/lookup/lookup.h"
+#include "src/bdf/share/text/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {

@@ -6,8 +6,8 @@
 #include "src/bdf/loads/load_export.h"
 #include "src/bdf/loads/load_store.h"
 #include "src/bdf/python/card_fields.h"
-#include "src/bdf/share/geometry.h"
-#include "src/bdf/share/messages.h"
+#include "src/bdf/share/geometry/geometry.h"
+#include "src/bdf/share/text/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {

@@ -1,7 +1,7 @@
 // FORCE, MOMENT, GRAV, ACCEL1 and RFORCE.
 #pragma once
 
-#include "src/bdf/share/sub_part.h"
+#include "src/bdf/share/framework/sub_part.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 

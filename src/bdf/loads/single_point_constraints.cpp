@@ -8,9 +8,9 @@
 #include "src/bdf/loads/load_targets.h"
 #include "src/bdf/loads/set_unions.h"
 #include "src/bdf/loads/temperatures.h"
-#include "src/bdf/share/constraint_entries.h"
-#include "src/bdf/share/lookup.h"
-#include "src/bdf/share/messages.h"
+#include "src/bdf/share/entries/constraint_entries.h"
+#include "src/bdf/share/lookup/lookup.h"
+#include "src/bdf/share/text/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {

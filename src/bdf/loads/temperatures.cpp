@@ -9,10 +9,10 @@
 #include "src/bdf/loads/load_export.h"
 #include "src/bdf/loads/load_store.h"
 #include "src/bdf/loads/set_unions.h"
-#include "src/bdf/share/geometry.h"
-#include "src/bdf/share/lookup.h"
-#include "src/bdf/share/mesh_lookup.h"
-#include "src/bdf/share/messages.h"
+#include "src/bdf/share/geometry/geometry.h"
+#include "src/bdf/share/lookup/lookup.h"
+#include "src/bdf/share/lookup/mesh_lookup.h"
+#include "src/bdf/share/text/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/materials/material_store.h"
-#include "src/bdf/share/functions.h"
-#include "src/bdf/share/messages.h"
+#include "src/bdf/share/lookup/functions.h"
+#include "src/bdf/share/text/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {

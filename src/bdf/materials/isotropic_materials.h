@@ -1,7 +1,7 @@
 // MAT1 and MAT4, and MATT1 and MATT4, which name their tables over temperature.
 #pragma once
 
-#include "src/bdf/share/sub_part.h"
+#include "src/bdf/share/framework/sub_part.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 

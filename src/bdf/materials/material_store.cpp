@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "src/bdf/context/sub_part_context.h"
-#include "src/bdf/share/messages.h"
+#include "src/bdf/share/text/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {

@@ -10,8 +10,8 @@
 #include "host/data/function.h"
 #include "src/bdf/context/deck_tables.h"
 #include "src/bdf/python/card_fields.h"
-#include "src/bdf/share/lookup.h"
-#include "src/bdf/share/material_values.h"
+#include "src/bdf/share/lookup/lookup.h"
+#include "src/bdf/share/lookup/material_values.h"
 #include "src/bdf/writer/card_writer.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {

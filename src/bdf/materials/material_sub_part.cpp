@@ -6,7 +6,7 @@
 #include "src/bdf/materials/material_store.h"
 #include "src/bdf/materials/nonlinear_materials.h"
 #include "src/bdf/materials/orthotropic_materials.h"
-#include "src/bdf/share/base_translator.h"
+#include "src/bdf/share/framework/base_translator.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "src/bdf/materials/material_store.h"
-#include "src/bdf/share/messages.h"
+#include "src/bdf/share/text/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "src/bdf/mesh/property_store.h"
 #include "src/bdf/python/card_fields.h"
-#include "src/bdf/share/beam_sections.h"
-#include "src/bdf/share/field_text.h"
+#include "src/bdf/share/geometry/beam_sections.h"
+#include "src/bdf/share/text/field_text.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {

@@ -7,7 +7,7 @@
 #include "src/bdf/mesh/orientation.h"
 #include "src/bdf/mesh/property_store.h"
 #include "src/bdf/python/card_fields.h"
-#include "src/bdf/share/mesh_lookup.h"
+#include "src/bdf/share/lookup/mesh_lookup.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {

@@ -1,7 +1,7 @@
 // CBUSH and PBUSH. The model orients a bush by a rectangular coordinate system only.
 #pragma once
 
-#include "src/bdf/share/sub_part.h"
+#include "src/bdf/share/framework/sub_part.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 

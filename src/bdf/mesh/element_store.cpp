@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "src/bdf/context/sub_part_context.h"
-#include "src/bdf/share/mesh_lookup.h"
-#include "src/bdf/share/messages.h"
-#include "src/bdf/share/topology.h"
+#include "src/bdf/share/geometry/topology.h"
+#include "src/bdf/share/lookup/mesh_lookup.h"
+#include "src/bdf/share/text/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "host/data/mesh.h"
-#include "src/bdf/share/lookup.h"
+#include "src/bdf/share/lookup/lookup.h"
 #include "src/bdf/writer/card_writer.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {

@@ -5,9 +5,9 @@
 
 #include "src/bdf/mesh/element_store.h"
 #include "src/bdf/mesh/orientation.h"
-#include "src/bdf/share/field_text.h"
-#include "src/bdf/share/lookup.h"
-#include "src/bdf/share/messages.h"
+#include "src/bdf/share/lookup/lookup.h"
+#include "src/bdf/share/text/field_text.h"
+#include "src/bdf/share/text/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {

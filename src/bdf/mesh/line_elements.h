@@ -1,7 +1,7 @@
 // CBAR, CBEAM, CROD and CTUBE. The first three are beams to the host.
 #pragma once
 
-#include "src/bdf/share/sub_part.h"
+#include "src/bdf/share/framework/sub_part.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 

@@ -7,8 +7,9 @@
 #include "src/bdf/mesh/element_store.h"
 #include "src/bdf/mesh/property_store.h"
 #include "src/bdf/python/card_fields.h"
-#include "src/bdf/share/mesh_lookup.h"
-#include "src/bdf/share/topology.h"
+#include "src/bdf/share/geometry/geometry.h"
+#include "src/bdf/share/geometry/topology.h"
+#include "src/bdf/share/lookup/mesh_lookup.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {

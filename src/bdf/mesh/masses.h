@@ -1,7 +1,7 @@
 // CONM1, CONM2 and PMASS. Every mass element has a property of its own and comes back as a CONM2.
 #pragma once
 
-#include "src/bdf/share/sub_part.h"
+#include "src/bdf/share/framework/sub_part.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 

@@ -1,7 +1,7 @@
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/mesh/mesh_sub_parts.h"
 #include "src/bdf/mesh/nodes.h"
-#include "src/bdf/share/base_translator.h"
+#include "src/bdf/share/framework/base_translator.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 

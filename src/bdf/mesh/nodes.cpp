@@ -7,12 +7,12 @@
 #include "src/bdf/context/ambient_points.h"
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/python/card_fields.h"
-#include "src/bdf/share/field_text.h"
-#include "src/bdf/share/grid_systems.h"
-#include "src/bdf/share/lookup.h"
-#include "src/bdf/share/mesh_lookup.h"
-#include "src/bdf/share/messages.h"
-#include "src/bdf/share/steps.h"
+#include "src/bdf/share/entries/grid_systems.h"
+#include "src/bdf/share/lookup/lookup.h"
+#include "src/bdf/share/lookup/mesh_lookup.h"
+#include "src/bdf/share/steps/steps.h"
+#include "src/bdf/share/text/field_text.h"
+#include "src/bdf/share/text/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {

@@ -1,8 +1,8 @@
 // GRID and SPOINT.
 #pragma once
 
-#include "src/bdf/share/geometry.h"
-#include "src/bdf/share/sub_part.h"
+#include "src/bdf/share/framework/sub_part.h"
+#include "src/bdf/share/geometry/geometry.h"
 #include "src/bdf/writer/card_writer.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {

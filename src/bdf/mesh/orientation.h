@@ -5,8 +5,8 @@
 #include <cstddef>
 
 #include "src/bdf/python/card_fields.h"
-#include "src/bdf/share/geometry.h"
-#include "src/bdf/share/grid_systems.h"
+#include "src/bdf/share/entries/grid_systems.h"
+#include "src/bdf/share/geometry/geometry.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 

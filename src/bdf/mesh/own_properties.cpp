@@ -4,8 +4,8 @@
 
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/mesh/welds.h"
-#include "src/bdf/share/lookup.h"
-#include "src/bdf/share/messages.h"
+#include "src/bdf/share/lookup/lookup.h"
+#include "src/bdf/share/text/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {

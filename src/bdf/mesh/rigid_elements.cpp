@@ -6,10 +6,10 @@
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/mesh/element_store.h"
 #include "src/bdf/python/card_fields.h"
-#include "src/bdf/share/field_text.h"
-#include "src/bdf/share/lookup.h"
-#include "src/bdf/share/messages.h"
-#include "src/bdf/share/topology.h"
+#include "src/bdf/share/geometry/topology.h"
+#include "src/bdf/share/lookup/lookup.h"
+#include "src/bdf/share/text/field_text.h"
+#include "src/bdf/share/text/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {

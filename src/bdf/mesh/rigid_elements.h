@@ -1,7 +1,7 @@
 // RBAR, RBAR1, RBE2 and RBE3. Each holds its grids in two regions; a bar comes back as an RBE2.
 #pragma once
 
-#include "src/bdf/share/sub_part.h"
+#include "src/bdf/share/framework/sub_part.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 

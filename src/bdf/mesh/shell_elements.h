@@ -1,7 +1,7 @@
 // CTRIA3, CTRIA6, CQUAD4 and CQUAD8, and CQUADX, which is only written.
 #pragma once
 
-#include "src/bdf/share/sub_part.h"
+#include "src/bdf/share/framework/sub_part.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 

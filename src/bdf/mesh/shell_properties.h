@@ -2,7 +2,7 @@
 #pragma once
 
 #include "host/structural/properties.h"
-#include "src/bdf/share/sub_part.h"
+#include "src/bdf/share/framework/sub_part.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 

@@ -5,10 +5,10 @@
 #include <unordered_map>
 
 #include "src/bdf/mesh/shell_properties.h"
-#include "src/bdf/share/lookup.h"
-#include "src/bdf/share/messages.h"
-#include "src/bdf/share/numbers.h"
-#include "src/bdf/share/type_names.h"
+#include "src/bdf/share/lookup/lookup.h"
+#include "src/bdf/share/lookup/type_names.h"
+#include "src/bdf/share/text/messages.h"
+#include "src/bdf/share/text/numbers.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {

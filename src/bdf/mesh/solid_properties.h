@@ -1,7 +1,7 @@
 // PSOLID, and the axisymmetric properties: PAXSYMH, which is only read, and PLPLANE, only written.
 #pragma once
 
-#include "src/bdf/share/sub_part.h"
+#include "src/bdf/share/framework/sub_part.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 

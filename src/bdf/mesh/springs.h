@@ -1,7 +1,7 @@
 // CELAS1, CELAS2 and CVISC, with PELAS, PDAMP and PVISC.
 #pragma once
 
-#include "src/bdf/share/sub_part.h"
+#include "src/bdf/share/framework/sub_part.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 

@@ -6,7 +6,7 @@
 
 #include "host/data/mesh.h"
 #include "host/structural/properties.h"
-#include "src/bdf/share/sub_part.h"
+#include "src/bdf/share/framework/sub_part.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 

@@ -7,11 +7,11 @@
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/params/param_lines.h"
 #include "src/bdf/params/param_registry.h"
-#include "src/bdf/share/lookup.h"
-#include "src/bdf/share/messages.h"
-#include "src/bdf/share/numbers.h"
-#include "src/bdf/share/step_settings.h"
-#include "src/bdf/share/type_names.h"
+#include "src/bdf/share/lookup/lookup.h"
+#include "src/bdf/share/lookup/type_names.h"
+#include "src/bdf/share/steps/step_settings.h"
+#include "src/bdf/share/text/messages.h"
+#include "src/bdf/share/text/numbers.h"
 
 namespace KELVOR::ORBEX::VMK {
 namespace {

@@ -1,7 +1,7 @@
 #include "src/bdf/python/card_fields.h"
 
 #include "src/bdf/python/card_object.h"
-#include "src/bdf/share/messages.h"
+#include "src/bdf/share/text/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "src/bdf/share/numbers.h"
-#include "src/bdf/share/sub_part.h"
+#include "src/bdf/share/framework/sub_part.h"
+#include "src/bdf/share/text/numbers.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 

@@ -4,7 +4,7 @@
 #include <typeinfo>
 
 #include "src/bdf/python/python_values.h"
-#include "src/bdf/share/numbers.h"
+#include "src/bdf/share/text/numbers.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {

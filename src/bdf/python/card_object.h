@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "src/bdf/share/sub_part.h"
+#include "src/bdf/share/framework/sub_part.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 

@@ -4,7 +4,7 @@
 
 #include "host/utility/system.h"
 #include "src/bdf/python/python_values.h"
-#include "src/bdf/share/messages.h"
+#include "src/bdf/share/text/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {

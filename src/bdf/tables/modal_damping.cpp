@@ -1,9 +1,9 @@
 #include "src/bdf/tables/modal_damping.h"
 
 #include "src/bdf/context/sub_part_context.h"
-#include "src/bdf/share/messages.h"
-#include "src/bdf/share/steps.h"
-#include "src/bdf/share/type_names.h"
+#include "src/bdf/share/lookup/type_names.h"
+#include "src/bdf/share/steps/steps.h"
+#include "src/bdf/share/text/messages.h"
 #include "src/bdf/tables/table_cards.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {

@@ -1,7 +1,7 @@
 #include "src/bdf/tables/one_variable_tables.h"
 
 #include "src/bdf/context/sub_part_context.h"
-#include "src/bdf/share/messages.h"
+#include "src/bdf/share/text/messages.h"
 #include "src/bdf/tables/table_cards.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {

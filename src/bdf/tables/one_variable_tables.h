@@ -1,7 +1,7 @@
 // TABLED1, TABLED2, TABLEM1, TABLEM2, TABLES1 and TABLEH1.
 #pragma once
 
-#include "src/bdf/share/sub_part.h"
+#include "src/bdf/share/framework/sub_part.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 

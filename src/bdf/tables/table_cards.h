@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "src/bdf/python/card_fields.h"
-#include "src/bdf/share/functions.h"
+#include "src/bdf/share/lookup/functions.h"
 #include "src/bdf/writer/card_writer.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {

@@ -2,7 +2,7 @@
 // variables.
 #pragma once
 
-#include "src/bdf/share/sub_part.h"
+#include "src/bdf/share/framework/sub_part.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 

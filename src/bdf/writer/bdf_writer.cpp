@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "src/bdf/share/messages.h"
-#include "src/bdf/share/numbers.h"
+#include "src/bdf/share/text/messages.h"
+#include "src/bdf/share/text/numbers.h"
 #include "src/bdf/writer/real_text.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL::QxBdfWriter {

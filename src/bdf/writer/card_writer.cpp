@@ -1,6 +1,6 @@
 #include "src/bdf/writer/card_writer.h"
 
-#include "src/bdf/share/numbers.h"
+#include "src/bdf/share/text/numbers.h"
 #include "src/bdf/writer/bdf_writer.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {

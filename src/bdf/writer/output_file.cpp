@@ -9,7 +9,7 @@
 #include <cstring>
 #include <optional>
 
-#include "src/bdf/share/messages.h"
+#include "src/bdf/share/text/messages.h"
 #include "src/bdf/writer/bdf_writer.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {

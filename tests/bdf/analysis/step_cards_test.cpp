@@ -1,4 +1,4 @@
-#include "src/bdf/share/step_settings.h"
+#include "src/bdf/share/steps/step_settings.h"
 #include "tests/support/deck_test.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {

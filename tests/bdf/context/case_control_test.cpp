@@ -1,6 +1,6 @@
 #include <boost/algorithm/string/join.hpp>
 
-#include "src/bdf/share/step_settings.h"
+#include "src/bdf/share/steps/step_settings.h"
 #include "tests/support/deck_test.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {

@@ -1,4 +1,4 @@
-#include "src/bdf/share/steps.h"
+#include "src/bdf/share/steps/steps.h"
 #include "tests/bdf/loads/load_test.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {

@@ -2,7 +2,7 @@
 
 #include <boost/algorithm/string.hpp>
 
-#include "src/bdf/share/load_entries.h"
+#include "src/bdf/share/entries/load_entries.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {

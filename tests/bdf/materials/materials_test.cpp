@@ -1,6 +1,6 @@
 #include "host/structural/step_params.h"
 #include "src/bdf/materials/material_store.h"
-#include "src/bdf/share/messages.h"
+#include "src/bdf/share/text/messages.h"
 #include "tests/support/deck_test.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {

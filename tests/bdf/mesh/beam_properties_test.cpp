@@ -1,4 +1,4 @@
-#include "src/bdf/share/beam_sections.h"
+#include "src/bdf/share/geometry/beam_sections.h"
 #include "tests/support/deck_test.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "src/bdf/python/python_values.h"
-#include "src/bdf/share/messages.h"
+#include "src/bdf/share/text/messages.h"
 #include "tests/support/deck_test.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {

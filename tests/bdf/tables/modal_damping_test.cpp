@@ -1,5 +1,5 @@
-#include "src/bdf/share/steps.h"
-#include "src/bdf/share/type_names.h"
+#include "src/bdf/share/lookup/type_names.h"
+#include "src/bdf/share/steps/steps.h"
 #include "tests/support/deck_test.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {

@@ -1,5 +1,5 @@
-#include "src/bdf/share/functions.h"
-#include "src/bdf/share/numbers.h"
+#include "src/bdf/share/lookup/functions.h"
+#include "src/bdf/share/text/numbers.h"
 #include "tests/support/deck_test.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {

@@ -1,0 +1,81 @@
+#include "src/bdf/share/framework/sub_part.h"
+
+#include <algorithm>
+#include <new>
+
+#include "src/bdf/share/text/messages.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+
+using VmkTranslatorGlobal::GetMessageContext;
+
+void ReportUntranslated(const QxVmkTransBaseObj& card) {
+  const int id = card.GetId();
+  const MessageSubject subject(card.GetType(), id == 0 ? "" : std::to_string(id));
+  Warn(Message::CardNotTranslated);
+}
+
+void QxVmkNastranFemSubPart::AddCard(const QxVmkTransBaseObj* card, int priority) {
+  cardsByPriority[priority].push_back(card);
+}
+
+void QxVmkNastranFemSubPart::UpdateMaxId(const QxVmkTransBaseObj* card) {
+  idCounter.Reserve(card->GetId());
+}
+
+void QxVmkNastranFemSubPart::ImportCards(QxVmkDataObjectSet* model) {
+  for (const auto& [priority, cards] : cardsByPriority) {
+    for (const QxVmkTransBaseObj* card : cards) TranslateCard(model, card);
+  }
+  GetMessageContext() = {};
+  if (afterLastCard) afterLastCard(*model);
+}
+
+bool QxVmkNastranFemSubPart::TranslateCard(QxVmkDataObjectSet* model,
+                                           const QxVmkTransBaseObj* card) {
+  const auto importer = importers.find(card->GetType());
+  GetMessageContext().cardName.clear();
+  try {
+    if (importer != importers.end() && importer->second(model, card)) return true;
+  } catch (const VmkException&) {
+    return false;
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (...) {
+    // Nothing has been said about this card yet, so it is reported like a refused one.
+  }
+  // An importer that opened the card knows its id as text, which for a PARAM is a name.
+  if (GetMessageContext().cardName.empty()) {
+    ReportUntranslated(*card);
+  } else {
+    Warn(Message::CardNotTranslated);
+  }
+  return false;
+}
+
+void QxVmkNastranFemSubPart::AddExportKind(int kind) {
+  if (std::ranges::find(exportKinds, kind) == exportKinds.end()) exportKinds.push_back(kind);
+}
+
+void QxVmkNastranFemSubPart::ExportAll(QxVmkDataObjectSet* model) {
+  for (const int kind : exportKinds) {
+    const MessageSubject subject(kindName_, kind);
+    try {
+      if (ExportKind(model, kind)) continue;
+    } catch (const std::bad_alloc&) {
+      throw;
+    } catch (...) {
+      // It costs the rest of this kind only.
+    }
+    ReportError("some or all of its cards are missing from the deck");
+  }
+}
+
+bool QxVmkNastranFemSubPart::ExportKind(QxVmkDataObjectSet* model, int kind) {
+  const auto exporter = exporters.find(kind);
+  if (exporter != exporters.end()) return exporter->second(model);
+  if (!kindName_.empty()) Warn("there is no card for it; not written");
+  return true;
+}
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -1,0 +1,72 @@
+// What every domain of the translator stands on: a table of importers and one of exporters.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "host/data/object_set.h"
+#include "src/bdf/share/framework/id_counter.h"
+
+namespace boost::python::api {
+class object;
+}
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+
+// One card of the deck, or one entry of its case control.
+class QxVmkTransBaseObj {
+ public:
+  virtual std::string GetType() const = 0;
+  virtual const boost::python::api::object* GetObject() const = 0;
+  virtual int GetId() const = 0;
+  virtual ~QxVmkTransBaseObj() = default;
+};
+
+// Neither argument is ever null. False refuses the card, which must then have left nothing behind.
+using CardImporter = bool(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card);
+
+// False when it gave up before all objects of its kind were written.
+using KindExporter = bool(QxVmkDataObjectSet* model);
+
+// Files the warning for a card that nobody takes.
+void ReportUntranslated(const QxVmkTransBaseObj& card);
+
+// A sub-part lives for one call. Its destructor resets what its importers and exporters keep.
+class QxVmkNastranFemSubPart {
+ public:
+  QxVmkNastranFemSubPart(const QxVmkNastranFemSubPart&) = delete;
+  QxVmkNastranFemSubPart& operator=(const QxVmkNastranFemSubPart&) = delete;
+
+  void AddCard(const QxVmkTransBaseObj* card, int priority);
+  void UpdateMaxId(const QxVmkTransBaseObj* card);
+  void ImportCards(QxVmkDataObjectSet* model);
+  bool TranslateCard(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card);
+
+  void AddExportKind(int kind);
+  void ExportAll(QxVmkDataObjectSet* model);
+  bool ExportKind(QxVmkDataObjectSet* model, int kind);
+
+ protected:
+  // `kindName` names an export kind in messages, as in "element type". It is empty for a sub-part
+  // whose objects only serve others and have no cards of their own.
+  explicit QxVmkNastranFemSubPart(std::string_view kindName) : kindName_(kindName) {}
+  ~QxVmkNastranFemSubPart() = default;
+
+  std::unordered_map<std::string, std::function<CardImporter>> importers;
+  std::map<int, std::function<KindExporter>> exporters;
+  // For what can only be settled once all cards of the sub-part are read.
+  std::function<void(QxVmkDataObjectSet&)> afterLastCard;
+  IdCounter idCounter;
+
+ private:
+  std::string_view kindName_;
+  std::map<int, std::deque<const QxVmkTransBaseObj*>> cardsByPriority;
+  std::vector<int> exportKinds;
+};
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -1,0 +1,56 @@
+#include "src/bdf/share/steps/steps.h"
+
+#include "src/bdf/share/lookup/lookup.h"
+
+namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+
+std::vector<PlacedStep> AllSteps(const QxVmkDataObjectSet& model) {
+  std::vector<PlacedStep> steps;
+  for (const auto* subcase : ObjectsOf<QxVmkDataSubCase>(model)) {
+    int number = 0;
+    for (QxVmkDataObject* entry : GetGroupObjects(subcase->GetAnalysisStepGroup())) {
+      ++number;
+      if (auto* step = dynamic_cast<QxVmkDataAnalysisStep*>(entry)) {
+        steps.push_back({{subcase->id, number}, step});
+      }
+    }
+  }
+  return steps;
+}
+
+QxVmkDataAnalysisStep* FindStep(const QxVmkDataObjectSet& model, StepRef place) {
+  const QxVmkDataSubCase* subcase = FindSubCaseById(model, place.subcaseId);
+  if (!subcase) return nullptr;
+  return dynamic_cast<QxVmkDataAnalysisStep*>(
+      subcase->GetAnalysisStepGroup().Get(place.stepNumber - 1, nullptr));
+}
+
+QxVmkDataAbstractStepParam* StepParamOf(const QxVmkDataAnalysisStep& step) {
+  return dynamic_cast<QxVmkDataAbstractStepParam*>(step.GetStepParam());
+}
+
+QxVmkDataInitialCondition* InitialConditionOf(const QxVmkDataAnalysisStep& step) {
+  return dynamic_cast<QxVmkDataInitialCondition*>(step.GetInitialCondition());
+}
+
+StepType StepTypeOf(const QxVmkDataAnalysisStep& step) {
+  const QxVmkDataAbstractStepParam* param = StepParamOf(step);
+  return param ? param->GetType() : StepType::None;
+}
+
+LoadDomain LoadDomainOf(StepType type) {
+  switch (type) {
+    case StepType::ModalHarmonic:
+    case StepType::DirectHarmonic:
+      return LoadDomain::Frequency;
+    case StepType::DirectTransient:
+    case StepType::LinearModalTransient:
+    case StepType::ExplicitTransient:
+    case StepType::TransientHeat:
+      return LoadDomain::Time;
+    default:
+      return LoadDomain::Static;
+  }
+}
+
+}  // namespace KELVOR::ORBEX::VMK::STRUCTURAL
