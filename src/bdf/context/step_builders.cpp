@@ -182,24 +182,40 @@ bool HasMassParameters() {
          (given.contains("COUPMASS") && given.at("COUPMASS") > 0.0);
 }
 
-// A buckling step carries the loads and constraints of its static subcase. When its own constraints
-// differ, or the deck has mass parameters, which only a static step can hold, it carries no loads
-// and follows that subcase's step instead, unless a preload has that place. Gives the subcase whose
-// step it follows.
-int TakeOverBucklingLoad(SubcaseRecord& record, BucklingSources sources) {
-  if (sources.load == 0) return sources.preload;
-  const SubcaseRecord& load = Records().at({sources.load});
-  const bool hasOwnConstraints = record[Spc] != load[Spc] || record[Mpc] != load[Mpc];
-  if (sources.preload == 0 && (hasOwnConstraints || HasMassParameters())) {
-    record[Load] = record[TemperatureLoad] = 0;
-    record.bucklesUnderStepBefore = true;
-    return sources.load;
+bool HaveSameConstraints(const SubcaseRecord& a, const SubcaseRecord& b) {
+  return a[Spc] == b[Spc] && a[Mpc] == b[Mpc];
+}
+
+// The static subcases that become steps of their own, for their buckling steps to follow: where
+// one of those has other constraints, or the deck has mass parameters, which only a static step
+// can hold.
+std::set<int> FollowedStatics(const std::map<int, BucklingSources>& sourcesOf) {
+  std::set<int> followed;
+  for (const auto& [number, sources] : sourcesOf) {
+    if (sources.load == 0 || sources.preload != 0) continue;
+    if (HasMassParameters() ||
+        !HaveSameConstraints(Records().at({number}), Records().at({sources.load}))) {
+      followed.insert(sources.load);
+    }
   }
-  if (hasOwnConstraints) Warn("its own SPC and MPC are left out; those of its static subcase hold");
-  for (const CaseKeyword keyword : {Spc, Mpc, Load, TemperatureLoad}) {
+  return followed;
+}
+
+// Otherwise a buckling step carries the loads and constraints of its static subcase.
+void TakeOverBucklingLoad(SubcaseRecord& record, const SubcaseRecord& load) {
+  if (!HaveSameConstraints(record, load))
+    Warn("its own SPC and MPC are left out; those of its static subcase hold");
+  for (const CaseKeyword keyword : {Spc, Mpc, Load, TemperatureLoad})
     record[keyword] = load[keyword];
+}
+
+// For a subcase that gives both the load and the METHOD. Gives the model's subcase.
+int AddOwnStaticStep(Model& model, int number) {
+  const SubcaseKey key = {number, 0};
+  for (const CaseKeyword keyword : {Spc, Mpc, Load, TemperatureLoad, TemperatureInitial}) {
+    Records()[key][keyword] = Records().at({number})[keyword];
   }
-  return sources.preload;
+  return AddAnalysisStep(model, key, kNewSubcase, StepType::Static, Perturbation::Off).subcaseId;
 }
 
 void BuildStepsSol105(Model& model) {
@@ -207,8 +223,7 @@ void BuildStepsSol105(Model& model) {
   for (const auto& [key, record] : Records()) {
     if (record[Method] == 0) statics.insert(key.number);
   }
-  std::map<int, StepRef> loadCarriers;
-  int withoutPreload = kNewSubcase;
+  std::map<int, BucklingSources> sourcesOf;
   for (auto& [key, record] : Records()) {
     const MessageSubject subject("subcase", key.number);
     if (statics.contains(key.number)) {
@@ -216,12 +231,30 @@ void BuildStepsSol105(Model& model) {
       continue;
     }
     if (record.analysisType == StepType::None) Warn(Message::AnalysisEntryUnused);
-    const BucklingSources sources = TakeBucklingSources(record, statics);
-    const int before = TakeOverBucklingLoad(record, sources);
-    const StepRef place =
-        AddAnalysisStep(model, key, before == 0 ? withoutPreload : SubcaseOfPreload(model, before),
-                        StepType::LinearBuckling, Perturbation::On);
-    if (before == 0) withoutPreload = place.subcaseId;
+    sourcesOf[key.number] = TakeBucklingSources(record, statics);
+  }
+
+  const std::set<int> followed = FollowedStatics(sourcesOf);
+  std::map<int, StepRef> loadCarriers;
+  int withoutPreload = kNewSubcase;
+  for (const auto& [number, sources] : sourcesOf) {
+    const MessageSubject subject("subcase", number);
+    SubcaseRecord& record = Records().at({number});
+    int subcaseId = kNewSubcase;
+    if (sources.preload == 0 &&
+        (sources.load == 0 ? HasMassParameters() : followed.contains(sources.load))) {
+      subcaseId = sources.load == 0 ? AddOwnStaticStep(model, number)
+                                    : SubcaseOfPreload(model, sources.load);
+      record[Load] = record[TemperatureLoad] = 0;
+      record.bucklesUnderStepBefore = true;
+    } else {
+      if (sources.load != 0) TakeOverBucklingLoad(record, Records().at({sources.load}));
+      if (sources.preload != 0) subcaseId = SubcaseOfPreload(model, sources.preload);
+    }
+    const bool standsAlone = subcaseId == kNewSubcase;
+    const StepRef place = AddAnalysisStep(model, {number}, standsAlone ? withoutPreload : subcaseId,
+                                          StepType::LinearBuckling, Perturbation::On);
+    if (standsAlone) withoutPreload = place.subcaseId;
     if (sources.load != 0) loadCarriers.try_emplace(sources.load, place);
   }
   // Last, because a subcase that is also a preload must keep the step of its own.

@@ -110,6 +110,8 @@ TEST_F(CaseControlTest, BucklingKeepsTheLoadsAndConstraintsOfItsStaticSubcase) {
        "SUBCASE1 SPC=1 LOAD=5 SUBCASE2 SPC=1 METHOD=1 STATSUB=1"},
       {"SPC=1 SUBCASE=1 MPC=3 LOAD=5 SUBCASE=2 METHOD=10",
        "SUBCASE1 SPC=1 MPC=3 LOAD=5 SUBCASE2 SPC=1 METHOD=2 STATSUB=1"},
+      {"SUBCASE=1 LOAD=5 SUBCASE=2 METHOD=10 SUBCASE=3 MPC=3 METHOD=11",
+       "SUBCASE1 LOAD=5 SUBCASE2 METHOD=2 STATSUB=1 SUBCASE3 MPC=3 METHOD=3 STATSUB=1"},
       {"SUBCASE=1 LOAD=5 SUBCASE=2 METHOD=10 SUBCASE=3 METHOD=11",
        "SUBCASE1 LOAD=5 SUBCASE2 METHOD=1 STATSUB=1 SUBCASE3 METHOD=2 STATSUB=1"},
       {"SUBCASE=1 LOAD=5 SUBCASE=2 LOAD=6 SUBCASE=3 METHOD=10 STATSUB=2 SUBCASE=4 METHOD=10 "
@@ -131,9 +133,11 @@ TEST_F(CaseControlTest, BucklingKeepsTheLoadsAndConstraintsOfItsStaticSubcase) {
 
 TEST_F(CaseControlTest, BucklingKeepsTheParametersOfItsMass) {
   for (const std::string param : {"PARAM,WTMASS,.0025", "PARAM,COUPMASS,1"}) {
-    Translate(Deck("105 SPC=1 SUBCASE=1 LOAD=5 SUBCASE=2 METHOD=10", param + "\n"));
-    EXPECT_THAT(Cards("PARAM"), Contains(param));
-    EXPECT_EQ(Control(), "SOL105 CEND SUBCASE1 SPC=1 LOAD=5 SUBCASE2 SPC=1 METHOD=2 STATSUB=1");
+    for (const std::string control : {"SUBCASE=1 LOAD=5 SUBCASE=2 METHOD=10", "LOAD=5 METHOD=10"}) {
+      Translate(Deck("105 SPC=1 " + control, param + "\n"));
+      EXPECT_THAT(Cards("PARAM"), Contains(param));
+      EXPECT_EQ(Control(), "SOL105 CEND SUBCASE1 SPC=1 LOAD=5 SUBCASE2 SPC=1 METHOD=2 STATSUB=1");
+    }
   }
 }
 

@@ -48,7 +48,7 @@ sys.modules["QxReadBdf"].QxReadBdf = QxReadBdf
 
  private:
   const bool started = Read("GRID,1");  // the interpreter must run before `names` is made
-  const PythonLock lock;
+  PythonLock lock;
   py::dict names;
 };
 
