@@ -93,6 +93,11 @@ using PythonOfTheHost = DeckTest;
 
 TEST_F(PythonOfTheHost, IsLockedForAReadAndLeftAsItWasFound) {
   if (!Py_IsInitialized()) {
+    PyPreConfig preConfig;
+    PyPreConfig_InitIsolatedConfig(&preConfig);
+    preConfig.utf8_mode = 1;
+    preConfig.allocator = PYMEM_ALLOCATOR_MALLOC;  // the leak check cannot see into Python's own
+    ASSERT_FALSE(PyStatus_Exception(Py_PreInitialize(&preConfig)));
     PyConfig config;
     PyConfig_InitIsolatedConfig(&config);
     config.site_import = 0;
