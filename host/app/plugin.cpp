@@ -3,10 +3,7 @@
 #include <dlfcn.h>
 
 #include <filesystem>
-#include <new>
 #include <stdexcept>
-
-#include "host/io/message_inbox.h"
 
 namespace bdfhost {
 namespace {
@@ -25,7 +22,6 @@ template <class Call>
 bool Succeeds(Call call) {
   try {
     return call();
-
   } catch (...) {
     // The plug-in's exceptions carry no text: it has delivered its reasons as messages.
   }

@@ -43,8 +43,8 @@ void WriteBulkSection(const QxBdfTranslateContext& context) {
   }
   // What went down a pipe cannot be taken back, but it must not look whole.
   if (!hasFrame || !IsDeckComplete()) return;
-  WriteEndData();
   WarnOfMissingReferences(*context.objectSet);
+  WriteEndData();
 }
 
 bool WriteBdf(const QxBdfTranslateContext& context, const std::string& path) {

@@ -1,10 +1,10 @@
 #include "src/bdf/node_order.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <vector>
 
-#include <algorithm>
-#include <array>
 #include "src/bdf/share/lookup/lookup.h"
 #include "src/bdf/share/text/messages.h"
 

@@ -9,7 +9,6 @@ namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 class QxScopeGuard {
  public:
   explicit QxScopeGuard(std::function<void()> exit) : exit_(std::move(exit)) {}
-
   QxScopeGuard(const QxScopeGuard&) = delete;
   QxScopeGuard& operator=(const QxScopeGuard&) = delete;
   ~QxScopeGuard() { exit_(); }

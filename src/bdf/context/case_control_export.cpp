@@ -187,7 +187,6 @@ void WriteCaseControlDynamic(Model& model, int sol) {
       preloads.try_emplace(place.subcaseId, i);
       continue;
     }
-
     block.number = preloads.empty() ? place.stepNumber : NumberAfterStatics(model, place);
     if (preloads.contains(place.subcaseId)) block.links[Statsub] = preloads.at(place.subcaseId);
   }

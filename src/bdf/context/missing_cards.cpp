@@ -1,8 +1,8 @@
 #include "src/bdf/context/missing_cards.h"
 
+#include <algorithm>
 #include <set>
 
-#include <algorithm>
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/python/card_fields.h"
 #include "src/bdf/share/text/messages.h"

@@ -1,9 +1,9 @@
 #include "src/bdf/loads/distributed_loads.h"
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 
-#include <map>
 #include "src/bdf/loads/deck_points.h"
 #include "src/bdf/loads/load_export.h"
 #include "src/bdf/loads/load_store.h"

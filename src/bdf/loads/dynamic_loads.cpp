@@ -84,7 +84,6 @@ bool ReadFrequencyLoad(const QxVmkDataObjectSet& model, const QxVmkTransBaseObj*
   if (!fields) return false;
   Warn(Message::RloadFieldsUnused);
   QxDynamicLoadRecord record = OpenRecord(*fields, form, TYPE);
-
   const ValueOrId lead(*fields, DPHASE);
   record.phase = lead.value;
   if (lead.id != 0) Warn("the phase given by a DPHASE card is left out");

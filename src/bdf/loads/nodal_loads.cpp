@@ -1,6 +1,7 @@
 #include "src/bdf/loads/nodal_loads.h"
 
 #include <map>
+
 #include "src/bdf/loads/deck_points.h"
 #include "src/bdf/loads/enforced_motion.h"
 #include "src/bdf/loads/load_export.h"

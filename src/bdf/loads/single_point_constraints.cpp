@@ -90,7 +90,6 @@ bool ReadCardSPC1(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
 
 void WriteCardSPC1(int spcSet, int grid, int freedoms) {
   const int added = LoadExportContext().writtenSpc1.Add(spcSet, grid, freedoms);
-
   const std::string components = FormatDofComponents(FreedomFlags(added));
   if (!components.empty()) CardWriter("SPC1").Int(spcSet).Text(components).Int(grid).End();
 }

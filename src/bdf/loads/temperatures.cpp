@@ -1,9 +1,9 @@
 #include "src/bdf/loads/temperatures.h"
 
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 
-#include <algorithm>
 #include "src/bdf/loads/deck_points.h"
 #include "src/bdf/loads/enforced_motion.h"
 #include "src/bdf/loads/load_export.h"

@@ -15,7 +15,6 @@ namespace {
 using BeamOption = QxVmkDataElementBeamOption;
 
 constexpr int kEnds = 2;
-
 constexpr int kUnsetSystem = -1;
 
 // Which of a beam's vectors are not given along the displacement system of their grid.

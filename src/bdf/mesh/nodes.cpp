@@ -1,9 +1,9 @@
 #include "src/bdf/mesh/nodes.h"
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
-#include <algorithm>
 #include "src/bdf/context/ambient_points.h"
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/python/card_fields.h"

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <array>
-
 #include <string>
+
 #include "host/structural/properties.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {

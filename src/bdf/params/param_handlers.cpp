@@ -2,8 +2,8 @@
 // step and written from the first that has it.
 
 #include <algorithm>
-
 #include <optional>
+
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/params/param_lines.h"
 #include "src/bdf/params/param_registry.h"

@@ -67,7 +67,6 @@ bool ReadCardTABLEx2(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { TID = 1, X1, EXTRAP };
   const auto fields = OpenCard(card, kTableFieldCount);
   if (!fields) return false;
-
   const FunctionXType xType = XTypeOf(fields->Name());
   // The card is looked up at x - X1, so its points lie X1 farther on.
   const int id = AddDeckTable(*model, fields->Int(TID),

@@ -126,7 +126,6 @@ TEST_F(LoadSets, WhatCannotBeKeptIsReportedAndItsSetIsNotSelected) {
       {"PLOAD1,5,3,FX,LE,0.,1.,1.,1.", "at a point or on part"},
       {"QBDY1,5,1.,99", "surface element that is not in the model"},
       {"QVOL,5,1.,,99", "element that is not in the model"},
-
       {"TEMPBC,5,STAT,20.,1", "no heat-transfer subcase"},
   };
   for (const auto& [cards, message] : cases) {

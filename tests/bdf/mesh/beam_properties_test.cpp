@@ -126,7 +126,6 @@ TEST_F(BeamProperties, WhatIsLostOrRefusedIsReported) {
       {beam + ",,,,,.1", "NSI"},
       {beam + ",,,,,,,,.1", "CW"},
       {beam + ",1.\n,,,,.1", "M1, M2"},
-
       {"PBAR,1,5,,3.,4.", "a solver may refuse it"},
       {"PBEAML,1,5,,CHAN\n,0.,0.,0.,0.", "a solver may refuse it"},
       {"PBARL,1,5,MSCBML0,I\n,.1,.05,.05,.01,.01,.01", ""},

@@ -56,7 +56,6 @@ ConstraintEntries<HeldGrid> CollectSpcData(const QxVmkDataObjectSet& model,
   for (const auto* spc : GroupToVector<QxVmkDataSinglePointConstrain>(set.GetConstrainGroup())) {
     const QxVmkDataFem* fem = FemOf(spc->GetFemDynamic());
     std::vector<Member> members;
-
     found.complete &= fem && CollectConstraintRegionMembers(model, *fem, members) &&
                       fem->GetValueInt32Group().Size() == kFlags * fem->GetIdGroup().Size();
     for (const auto [grid, row] : members) {

@@ -1,9 +1,9 @@
 #include "src/bdf/share/geometry/beam_sections.h"
 
-#include <optional>
-
 #include <algorithm>
 #include <numeric>
+#include <optional>
+
 #include "src/bdf/share/lookup/lookup.h"
 #include "src/bdf/share/text/messages.h"
 #include "src/bdf/share/text/numbers.h"
@@ -130,7 +130,6 @@ void AddBeamSectionStation(QxVmkDataBeamProperty& beam, double position,
     section->GetStressLocationsDictGroup().GetGroup(key, point);
     point.Set({values.points[2 * key], values.points[2 * key + 1]});
   }
-
   beam.GetSectionPosGroup().PushBack(position);
   beam.SetSectionNum(beam.GetSectionNum() + 1);
 }

@@ -1,9 +1,9 @@
 #include "src/bdf/share/lookup/type_names.h"
 
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
-#include <optional>
 #include "host/structural/loads.h"
 #include "src/bdf/share/lookup/lookup.h"
 #include "src/bdf/share/text/numbers.h"
