@@ -61,9 +61,7 @@ class MissingIds {
   explicit MissingIds(Model& model)
       : model_(model),
         nodeSets_(ObjectsOf<QxVmkDataMeshNodeSet>(model)),
-        isHeat_(std::ranges::any_of(AllSteps(model), [](const PlacedStep& placed) {
-          return IsHeatTransfer(StepTypeOf(*placed.step));
-        })) {}
+        isHeat_(AnyIsHeatTransfer(AllSteps(model))) {}
 
   void CheckGrid(int id) {
     const auto holds = [id](const auto* nodes) { return nodes->GetIdIndexDict().HasKey(id); };

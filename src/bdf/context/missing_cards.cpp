@@ -70,7 +70,7 @@ std::set<Selection> SetsWithCards(const CardTable& bulk) {
       if (row == kSelectedBy.end()) continue;
       for (const QxNastranTransObj& card : cards) {
         for (const int id : name == "TEMPD" ? IdsIn(card, 1, 2) : std::vector{card.GetId()}) {
-          for (const CaseKeyword keyword : row->second) held.emplace(keyword, id);
+          for (const CaseKeyword keyword : row->second) held.insert({keyword, id});
         }
       }
     }

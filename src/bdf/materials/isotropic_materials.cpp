@@ -79,11 +79,6 @@ bool ReadTableCard(QxVmkDataObjectSet& model, const QxVmkTransBaseObj* card,
   return true;
 }
 
-bool IsHeatStep(const PlacedStep& placed) {
-  const StepType type = StepTypeOf(*placed.step);
-  return type == StepType::SteadyHeat || type == StepType::TransientHeat;
-}
-
 // Solvers accept any NU that follows from E and G, but refuse a given one that no solid has.
 bool MustFollowFromModuli(double e, double g, double nu) {
   constexpr double kSameRatio = 1e-6;
@@ -203,7 +198,7 @@ bool ReadCardMATT4(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
 
 void SettleSharedDensities(QxVmkDataObjectSet& model) {
   const std::vector<PlacedStep> steps = AllSteps(model);
-  const bool isHeatAnalysis = std::ranges::any_of(steps, IsHeatStep);
+  const bool isHeatAnalysis = AnyIsHeatTransfer(steps);
   for (const auto& [mid, given] : thermalDensities) {
     const double structural = ConstantOrZero(*FindMaterialById(model, mid), kDensity);
     const double thermal = given == 0.0 ? 1.0 : given;

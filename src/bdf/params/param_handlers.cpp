@@ -8,7 +8,6 @@
 #include "src/bdf/params/param_lines.h"
 #include "src/bdf/params/param_registry.h"
 #include "src/bdf/share/lookup/lookup.h"
-#include "src/bdf/share/lookup/type_names.h"
 #include "src/bdf/share/steps/step_settings.h"
 #include "src/bdf/share/text/messages.h"
 #include "src/bdf/share/text/numbers.h"
@@ -23,12 +22,6 @@ using Damping = QxVmkDataAnalysisDamping;
 
 constexpr double kSiStefanBoltzmann = 5.67e-8;
 constexpr double kCelsiusAbsoluteZero = -273.15;
-
-Dynamics* DynamicsOf(const QxVmkDataAnalysisStep& step) {
-  const auto* direct = StepParamAs<QxVmkDataDirectHarmonicStepParam>(step);
-  return direct ? direct->GetStructuralDynamicParam()
-                : GetStepStructuralDynamicParam(step.GetStepParam());
-}
 
 // The value of the first step for which `get` gives one. Warns when a later step has another.
 template <class Get>

@@ -1,8 +1,7 @@
 #include "src/bdf/tables/modal_damping.h"
 
 #include "src/bdf/context/sub_part_context.h"
-#include "src/bdf/share/lookup/type_names.h"
-#include "src/bdf/share/steps/steps.h"
+#include "src/bdf/share/steps/step_settings.h"
 #include "src/bdf/share/text/messages.h"
 #include "src/bdf/tables/table_cards.h"
 
@@ -17,12 +16,9 @@ ModalDampingType DampingTypeOf(std::string_view word) {
 }
 
 // Null for a kind of step that has no damping.
-QxVmkDataAnalysisDamping* DampingOf(const QxVmkDataObject* stepParam) {
-  const auto* dynamic = dynamic_cast<const QxVmkDataStructuralDynamicParam*>(stepParam);
-  if (const auto* harmonic = dynamic_cast<const QxVmkDataDirectHarmonicStepParam*>(stepParam)) {
-    dynamic = harmonic->GetStructuralDynamicParam();
-  }
-  if (!dynamic) dynamic = GetStepStructuralDynamicParam(stepParam);
+QxVmkDataAnalysisDamping* DampingToSet(const QxVmkDataAnalysisStep& step) {
+  const auto* dynamic = StepParamAs<QxVmkDataStructuralDynamicParam>(step);
+  if (!dynamic) dynamic = DynamicsOf(step);
   return dynamic ? dynamic->GetAnalysisDamping() : nullptr;
 }
 
@@ -38,7 +34,7 @@ bool ReadCardTABDMP1(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
        SubPartContext().FindSubcasesByKeyword(CaseKeyword::Sdamping, deckId)) {
     const QxVmkDataAnalysisStep* step = FindStep(*model, place);
     if (!step || !step->GetStepParam()) return false;
-    if (auto* damping = DampingOf(step->GetStepParam())) dampings.push_back(damping);
+    if (auto* damping = DampingToSet(*step)) dampings.push_back(damping);
   }
 
   const int id = AddDeckTable(

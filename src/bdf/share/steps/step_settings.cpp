@@ -61,6 +61,12 @@ QxVmkDataNonlinearOptions* IterationOptionsOf(const QxVmkDataAnalysisStep& step)
   return thermal ? thermal->GetNonlinearOptions() : nullptr;
 }
 
+QxVmkDataStructuralDynamicParam* DynamicsOf(const QxVmkDataAnalysisStep& step) {
+  const auto* direct = StepParamAs<QxVmkDataDirectHarmonicStepParam>(step);
+  return direct ? direct->GetStructuralDynamicParam()
+                : GetStepStructuralDynamicParam(step.GetStepParam());
+}
+
 QxVmkDataAnalysisDamping* DampingOf(const QxVmkDataAnalysisStep& step) {
   const auto* dynamics = GetStepStructuralDynamicParam(step.GetStepParam());
   return dynamics ? dynamics->GetAnalysisDamping() : nullptr;

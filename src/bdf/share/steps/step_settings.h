@@ -20,6 +20,7 @@ QxVmkDataTimeStepIncrement* IncrementOf(const QxVmkDataAnalysisStep& step);
 QxVmkDataNonlinearStructuralOptions* StructuralOptionsOf(const QxVmkDataAnalysisStep& step);
 QxVmkDataNonlinearThermOptions* ThermalOptionsOf(const QxVmkDataAnalysisStep& step);
 QxVmkDataNonlinearOptions* IterationOptionsOf(const QxVmkDataAnalysisStep& step);
+QxVmkDataStructuralDynamicParam* DynamicsOf(const QxVmkDataAnalysisStep& step);
 QxVmkDataAnalysisDamping* DampingOf(const QxVmkDataAnalysisStep& step);
 
 bool IsNonlinear(const QxVmkDataAnalysisStep& step);

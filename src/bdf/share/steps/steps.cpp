@@ -1,5 +1,7 @@
 #include "src/bdf/share/steps/steps.h"
 
+#include <algorithm>
+
 #include "src/bdf/share/lookup/lookup.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
@@ -51,6 +53,11 @@ LoadDomain LoadDomainOf(StepType type) {
     default:
       return LoadDomain::Static;
   }
+}
+
+bool AnyIsHeatTransfer(const std::vector<PlacedStep>& steps) {
+  return std::ranges::any_of(
+      steps, [](const PlacedStep& placed) { return IsHeatTransfer(StepTypeOf(*placed.step)); });
 }
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -32,5 +32,6 @@ LoadDomain LoadDomainOf(StepType type);
 inline bool IsHeatTransfer(StepType type) {
   return type == StepType::SteadyHeat || type == StepType::TransientHeat;
 }
+bool AnyIsHeatTransfer(const std::vector<PlacedStep>& steps);
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL
