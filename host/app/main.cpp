@@ -51,8 +51,9 @@ std::string Counted(std::size_t count, const std::string& noun) {
 std::string Contents(const QxVmkDataObjectSet& model) {
   std::size_t steps = 0;
   for (const QxVmkDataObject* object : model.GetObjects(category::kSubcase)) {
-    if (const auto* subcase = dynamic_cast<const STRUCTURAL::QxVmkDataSubCase*>(object))
+    if (const auto* subcase = dynamic_cast<const STRUCTURAL::QxVmkDataSubCase*>(object)) {
       steps += subcase->GetAnalysisStepGroup().Size();
+    }
   }
   return Counted(CountIds<QxVmkDataMeshNodeSet>(model, category::kNodeSet), "node") + ", " +
          Counted(CountIds<QxVmkDataMeshElementSet>(model, category::kElementSet), "element") +
@@ -78,8 +79,9 @@ ExitStatus Translate(const std::string& in, const std::string& out) {
   const bdfhost::MessageReport report = bdfhost::MakeMessageReport(QxVmkTakeMessages());
   for (const std::string& line : report.lines) Say(line);
   if (!read) Say("bdfhost: could not read " + in + "; nothing was written");
-  if (read && !written)
+  if (read && !written) {
     Say("bdfhost: could not write all of the model, so no deck was written to " + out);
+  }
   Say("the model holds " + contents + "; " + Counted(report.errors, "error") + ", " +
       Counted(report.warnings, "warning"));
   if (!written) return kFailed;

@@ -24,8 +24,9 @@ void SplitGroup(QxVmkDataLoadGroup& group) {
   if (std::ranges::any_of(temperatures, [](double value) { return std::isnan(value); })) return;
 
   std::map<std::pair<int, double>, std::vector<int>> gridsOfPart;
-  for (std::size_t i = 0; i < ids.size(); ++i)
+  for (std::size_t i = 0; i < ids.size(); ++i) {
     gridsOfPart[{functions[i], temperatures[i]}].push_back(ids[i]);
+  }
 
   std::vector<QxVmkDataObject*> parts;
   for (const auto& [key, grids] : gridsOfPart) {

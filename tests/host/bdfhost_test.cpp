@@ -38,8 +38,9 @@ TEST_F(Bdfhost, SaysInWordsWhatWasLeftOutAndFoldsRepeats) {
 
 TEST_F(Bdfhost, ShowsEveryNameAndEndsWellAfterWarnings) {
   std::string deck;
-  for (const char* name : {"A", "B", "C", "D", "E", "F", "H", "I", "K6ROT"})
+  for (const char* name : {"A", "B", "C", "D", "E", "F", "H", "I", "K6ROT"}) {
     deck += std::string("PARAM,") + name + ",1\n";
+  }
   MakeFile("in.bdf", deck);
   EXPECT_EQ(Run("in.bdf out.bdf"), 0);
   EXPECT_THAT(output, HasSubstr("PARAM A, B, C, D, E, F, H, I, K6ROT: card not translated"));

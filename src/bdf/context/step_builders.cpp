@@ -203,10 +203,12 @@ std::set<int> FollowedStatics(const std::map<int, BucklingSources>& sourcesOf) {
 
 // Otherwise a buckling step carries the loads and constraints of its static subcase.
 void TakeOverBucklingLoad(SubcaseRecord& record, const SubcaseRecord& load) {
-  if (!HaveSameConstraints(record, load))
+  if (!HaveSameConstraints(record, load)) {
     Warn("its own SPC and MPC are left out; those of its static subcase hold");
-  for (const CaseKeyword keyword : {Spc, Mpc, Load, TemperatureLoad})
+  }
+  for (const CaseKeyword keyword : {Spc, Mpc, Load, TemperatureLoad}) {
     record[keyword] = load[keyword];
+  }
 }
 
 // For a subcase that gives both the load and the METHOD. Gives the model's subcase.

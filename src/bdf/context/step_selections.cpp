@@ -128,8 +128,9 @@ std::optional<std::pair<StepRef, int>> SharedInitialTemperature(const QxVmkDataO
   for (const PlacedStep& placed : steps) {
     const bool followsPreload =
         placed.place.stepNumber > 1 && StepTypeOf(*placed.step) != StepType::Static;
-    if (startOf(placed) == startOf(*first) || (followsPreload && startOf(placed) == Start()))
+    if (startOf(placed) == startOf(*first) || (followsPreload && startOf(placed) == Start())) {
       continue;
+    }
     WarnAbout("subcase", placed.place.subcaseId,
               "the steps differ in their initial temperature; the first that has one decides");
   }

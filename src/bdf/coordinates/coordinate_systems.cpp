@@ -39,8 +39,9 @@ void CreateWaitingSystems(QxVmkDataObjectSet& model, int firstId) {
     } catch (const VmkException&) {
       continue;
     }
-    while (const auto waiting = waitingIdsByReference.extract(id))
+    while (const auto waiting = waitingIdsByReference.extract(id)) {
       ready.push_back(waiting.mapped());
+    }
   }
 }
 

@@ -120,8 +120,9 @@ int CopySpcSet(QxVmkDataObjectSet& model, int spcSet) {
   Append(copy.GetCoordinateSystemGroup(), ToVector(source.GetCoordinateSystemGroup()));
   for (auto* other : GroupToVector<QxVmkDataSinglePointConstrain>(
            FindConstrainSet(model, spcSet)->GetConstrainGroup())) {
-    if (other->GetFemDynamic() != &source)
+    if (other->GetFemDynamic() != &source) {
       FindConstrainSet(model, id)->GetConstrainGroup().PushBack(other);
+    }
   }
   return id;
 }

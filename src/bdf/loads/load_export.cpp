@@ -81,8 +81,9 @@ void QxLoadExportCollector::CollectInitialConditionLoads() {
     const int sid = InitialConditionOf(initial.step)->GetInitLoadSetId();
     if (!set || sid <= 0 || !collected.insert(sid).second) continue;
     const auto visit = [&](const LoadEntry& entry) { visit_({entry, sid}); };
-    if (!CollectLoadFemData(model_, *set, type_, LoadDomain::Static, visit))
+    if (!CollectLoadFemData(model_, *set, type_, LoadDomain::Static, visit)) {
       WarnOfUnwrittenLoads(*set);
+    }
   }
 }
 

@@ -100,8 +100,9 @@ void SetLoadCsysAndFunctions(const QxVmkDataFemDynamic& dynamic, std::size_t row
   AppendIdOfEntry(dynamic.GetCoordinateSystemGroup(), row, given.system,
                   given.type == FacePressure ? kElementSystem : 0);
   const QxVmkGroupInt32 magnitudes = dynamic.GetMagnitudeFunctionGroup();
-  if (record.tableId1 != 0 || magnitudes.Size() > 0 || target.isMerged)
+  if (record.tableId1 != 0 || magnitudes.Size() > 0 || target.isMerged) {
     AppendIdOfEntry(magnitudes, row, record.tableId1, 0);
+  }
   const QxVmkGroupInt32 phases = dynamic.GetPhaseFunctionGroup();
   if (record.tableId2 != 0 || phases.Size() > 0) AppendIdOfEntry(phases, row, record.tableId2, 0);
   if (record.form == QxDynamicLoadRecord::Form::Rload1) Warn(Message::Rload1RealPartOnly);

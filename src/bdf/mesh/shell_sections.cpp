@@ -35,8 +35,9 @@ void IndexProperties(const QxVmkDataObjectSet& model) {
   for (const auto* property : ObjectsOf<QxVmkDataProperty>(model)) {
     IndexEntry& entry = shellPropertyIndex[property->id];
     const PropertyType type = GetPropertyTypeId(property);
-    if (!entry.property || (!SuitsShells(entry.type) && SuitsShells(type)))
+    if (!entry.property || (!SuitsShells(entry.type) && SuitsShells(type))) {
       entry = {property, type};
+    }
   }
   isIndexed = true;
 }
@@ -159,8 +160,9 @@ SectionDifferences CompareWithProperty(const QxVmkDataObjectSet& model, int prop
       section.angle == 0.0 && section.offset == 0.0 && section.thicknesses == CornerValues{}) {
     return {};
   }
-  if (const auto* shell = dynamic_cast<const Shell*>(source))
+  if (const auto* shell = dynamic_cast<const Shell*>(source)) {
     return CompareWithShell(*shell, section);
+  }
 
   CornerValues even{};
   if (!VisitPlainProperty(source, [&even](const auto& plain) { even.fill(ThicknessOf(plain)); })) {

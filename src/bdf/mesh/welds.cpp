@@ -190,8 +190,9 @@ std::set<int> PatchPropertyIds(const QxVmkDataObjectSet& model) {
     const auto* fastener = dynamic_cast<const QxVmkDataElementFastenerOption*>(option);
     const auto* weld = fastener ? fastener->GetElementWeldOption()
                                 : dynamic_cast<const QxVmkDataElementWeldOption*>(option);
-    if (weld && weld->GetWeldConnectType() == PropertyPatches)
+    if (weld && weld->GetWeldConnectType() == PropertyPatches) {
       ids.insert({weld->GetRegionAId(), weld->GetRegionBId()});
+    }
   }
   return ids;
 }

@@ -86,9 +86,10 @@ class QxNastranParamSIGMA : public QxNastranParamBase {
   }
 
   void ImportDefault(Model&) override {
-    if (SubPartContext().deckRadiates)
+    if (SubPartContext().deckRadiates) {
       Warn(
           "the deck has radiation without it, and gets the model's value, by default 5.67e-8 (SI)");
+    }
   }
 
   // A solver's default is 0, which would switch radiation off.

@@ -24,8 +24,9 @@ std::optional<fs::path> ReplaceableFile(fs::path path) {
   if (type != fs::file_type::regular && type != fs::file_type::not_found) return std::nullopt;
   while (fs::is_symlink(path, error)) {
     // Such a link, which /dev/stdout leads to, stands for a file that somebody holds open.
-    if (fs::canonical(path.parent_path(), error).native().starts_with("/proc/"))
+    if (fs::canonical(path.parent_path(), error).native().starts_with("/proc/")) {
       return std::nullopt;
+    }
     path = path.parent_path() / fs::read_symlink(path, error);
   }
   return path;
@@ -51,8 +52,9 @@ bool OutputFile::OpenBesideTarget() {
   struct stat old;
   const bool exists = stat(target_.c_str(), &old) == 0;
   // Renaming would also replace a file that is protected against writing.
-  if (exists && faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0)
+  if (exists && faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) {
     return Fail("cannot be opened for writing");
+  }
 
   for (int attempt = 0; draft_.empty(); ++attempt) {
     fs::path draft = target_.parent_path() / (".deck-" + std::to_string(getpid()) + "-" +
@@ -87,8 +89,9 @@ bool OutputFile::Close() {
 }
 
 bool OutputFile::Commit() {
-  if (!draft_.empty() && std::rename(draft_.c_str(), target_.c_str()) != 0)
+  if (!draft_.empty() && std::rename(draft_.c_str(), target_.c_str()) != 0) {
     return Fail("cannot be replaced");
+  }
   draft_.clear();
   return true;
 }

@@ -76,8 +76,9 @@ void RecordEnforcedMotion(Model& model, Systems& systems) {
   using enum LoadType;
   std::set<int> dynamicSets;
   for (const auto& [place, step] : AllSteps(model)) {
-    if (LoadDomainOf(StepTypeOf(*step)) != LoadDomain::Static)
+    if (LoadDomainOf(StepTypeOf(*step)) != LoadDomain::Static) {
       dynamicSets.insert(step->GetLoadSet());
+    }
   }
   for (const auto* set : ObjectsOf<QxVmkDataLoadSet>(model)) {
     for (const LoadType type :

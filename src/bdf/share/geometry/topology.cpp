@@ -226,8 +226,9 @@ int FindElementFaceByNodes(const QxVmkDataObjectSet& model, std::span<const int>
 
 int CountFaceCorners(ElementType type, int face) {
   const Family* family = FamilyOf(type);
-  if (family && family->solidFaces)
+  if (family && family->solidFaces) {
     return static_cast<int>(family->solidFaces->at(face - 1).corners.size());
+  }
   return type == ElementType::Tria3 || type == ElementType::Tria6 ? 3 : 4;
 }
 
