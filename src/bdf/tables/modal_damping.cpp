@@ -2,6 +2,7 @@
 
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/share/steps/step_settings.h"
+#include "src/bdf/share/steps/steps.h"
 #include "src/bdf/share/text/messages.h"
 #include "src/bdf/tables/table_cards.h"
 
@@ -34,7 +35,14 @@ bool ReadCardTABDMP1(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
        SubPartContext().FindSubcasesByKeyword(CaseKeyword::Sdamping, deckId)) {
     const QxVmkDataAnalysisStep* step = FindStep(*model, place);
     if (!step || !step->GetStepParam()) return false;
+    // A static step has a place for damping, but its subcase is written without it.
+    if (StepTypeOf(*step) == StepType::Static) continue;
     if (auto* damping = DampingToSet(*step)) dampings.push_back(damping);
+  }
+  // The table is written with the steps that it damps, and only then.
+  if (dampings.empty()) {
+    Warn("no dynamic analysis step selects it; left out");
+    return true;
   }
 
   const int id = AddDeckTable(

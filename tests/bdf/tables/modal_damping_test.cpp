@@ -46,5 +46,34 @@ TEST_F(ModalDamping, ReachesEveryStepThatSelectsIt) {
   EXPECT_THAT(ToVector(Get<QxVmkDataFunction>(3).GetYDataGroup()), ElementsAre(.02, .05));
 }
 
+TEST_F(ModalDamping, ATableThatDampsNoDynamicStepIsNamedAndLeftOut) {
+  const std::string bulk = R"(
+    EIGRL,1,,,2
+    FREQ1,1,1.,1.
+    GRID,1
+    FORCE,7,1,,1.,1.
+    RLOAD1,1,7,,,9
+    TABLED1,9
+    ,0.,1.,ENDT
+    TABDMP1,3,CRIT,1
+    ,0.,.02,ENDT
+    TABDMP1,4
+    ,0.,.04,ENDT)";
+  const std::string dynamic = "SOL 111\nCEND\nMETHOD=1\nFREQ=1\nDLOAD=1\nSDAMPING=3\nBEGIN BULK";
+  const std::string statics = "SOL 101\nCEND\nSDAMPING=3\nBEGIN BULK";
+  Translate(dynamic + bulk);
+  EXPECT_THAT(Cards("TABDMP1"), ElementsAre("TABDMP1,3,CRIT,,,,,,,0.,.02,ENDT"));
+  EXPECT_THAT(Messages(), ElementsAre("warning: TABDMP1 3: the extrapolation flag is left out",
+                                      "warning: TABDMP1 4: no dynamic analysis step selects it; "
+                                      "left out"));
+  for (const std::string& deck : {statics + bulk, std::string(bulk)}) {
+    Translate(deck);
+    EXPECT_THAT(Cards("TABDMP1"), IsEmpty());
+    EXPECT_THAT(All<QxVmkDataFunction>(), testing::SizeIs(1));
+    EXPECT_THAT(Messages(),
+                Contains(HasSubstr("TABDMP1 3, 4: no dynamic analysis step selects it")));
+  }
+}
+
 }  // namespace
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

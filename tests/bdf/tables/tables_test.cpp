@@ -36,7 +36,6 @@ TEST_F(Tables, WhatChangesACurveAndHasNoPlaceIsNamed) {
       {"TABLES1,5,2", "TYPE is left out"},
       {"TABLES1,5,LOG", "logarithmic axes"},
       {"TABLED1,5,LINEAR,SMOOTH", "taken as linear"},
-      {"TABDMP1,5,G,1", "extrapolation flag"},
   };
   for (const auto& [firstLine, text] : cases) {
     Translate(firstLine + "\n,1.,1.,10.,2.,ENDT");
