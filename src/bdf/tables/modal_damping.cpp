@@ -39,11 +39,9 @@ bool ReadCardTABDMP1(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
     if (StepTypeOf(*step) == StepType::Static) continue;
     if (auto* damping = DampingToSet(*step)) dampings.push_back(damping);
   }
-  // The table is written with the steps that it damps, and only then.
-  if (dampings.empty()) {
-    Warn("no dynamic analysis step selects it; left out");
-    return true;
-  }
+  // The table is written with the steps that it damps, and only then; the model keeps it all
+  // the same, for a step that the host may add.
+  if (dampings.empty()) Warn("no dynamic analysis step selects it; not written back");
 
   const int id = AddDeckTable(
       *model, deckId, {.xTypes = {FunctionXType::ModalDamping}, .points = ReadPoints(*fields)});

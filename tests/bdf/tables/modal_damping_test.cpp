@@ -46,7 +46,7 @@ TEST_F(ModalDamping, ReachesEveryStepThatSelectsIt) {
   EXPECT_THAT(ToVector(Get<QxVmkDataFunction>(3).GetYDataGroup()), ElementsAre(.02, .05));
 }
 
-TEST_F(ModalDamping, ATableThatDampsNoDynamicStepIsNamedAndLeftOut) {
+TEST_F(ModalDamping, ATableThatDampsNoDynamicStepIsKeptButNamed) {
   const std::string bulk = R"(
     EIGRL,1,,,2
     FREQ1,1,1.,1.
@@ -65,11 +65,11 @@ TEST_F(ModalDamping, ATableThatDampsNoDynamicStepIsNamedAndLeftOut) {
   EXPECT_THAT(Cards("TABDMP1"), ElementsAre("TABDMP1,3,CRIT,,,,,,,0.,.02,ENDT"));
   EXPECT_THAT(Messages(), ElementsAre("warning: TABDMP1 3: the extrapolation flag is left out",
                                       "warning: TABDMP1 4: no dynamic analysis step selects it; "
-                                      "left out"));
+                                      "not written back"));
   for (const std::string& deck : {statics + bulk, std::string(bulk)}) {
     Translate(deck);
     EXPECT_THAT(Cards("TABDMP1"), IsEmpty());
-    EXPECT_THAT(All<QxVmkDataFunction>(), testing::SizeIs(1));
+    EXPECT_THAT(All<QxVmkDataFunction>(), testing::SizeIs(3));
     EXPECT_THAT(Messages(),
                 Contains(HasSubstr("TABDMP1 3, 4: no dynamic analysis step selects it")));
   }
