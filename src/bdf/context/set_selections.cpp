@@ -132,7 +132,13 @@ class SpcPlanner {
 
 }  // namespace
 
+bool HasCardToItself(LoadType type) {
+  return type == LoadType::Gravity || type == LoadType::AngularVelocity ||
+         type == LoadType::AngularAcceleration;
+}
+
 std::size_t InertiaCards::Add(const LoadEntry& entry) {
+  if (!gridsShareACard_) return count_++;
   Vector& vector = vectors_[{entry.system, entry.values}];
   const std::size_t use = vector.usesOfGrid[entry.id]++;
   if (use == vector.cards.size()) vector.cards.push_back(count_++);
@@ -157,7 +163,7 @@ LoadRoute LoadSetUse::RouteOf(LoadType type, const LoadEntry& entry) const {
   if (!entry.HasValue()) return ConstraintSet;
   if (isDynamic) return Dynamic;
   const bool isField =
-      type == LoadType::Gravity || (type == LoadType::Acceleration && !IsEnforced(type, entry));
+      HasCardToItself(type) || (type == LoadType::Acceleration && !IsEnforced(type, entry));
   return isField ? Inertia : Static;
 }
 
@@ -202,7 +208,7 @@ void SetSelections::FindUses(const QxVmkDataObjectSet& model) {
     ForEachEntry(model, use, [&](LoadType type, const LoadEntry& entry) {
       const LoadRoute route = use.RouteOf(type, entry);
       use.routes.insert(route);
-      if (route == LoadRoute::Inertia) inertia[type].Add(entry);
+      if (route == LoadRoute::Inertia) inertia.try_emplace(type, type).first->second.Add(entry);
     });
     for (const auto& [type, cards] : inertia) use.inertiaCardCount += cards.Count();
   }

@@ -15,16 +15,22 @@ namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 // How a load reaches its subcase.
 enum class LoadRoute {
   Static,         // LOAD
-  Inertia,        // LOAD; a GRAV or ACCEL1 shares its SID with no other card
+  Inertia,        // LOAD; a GRAV, ACCEL1 or RFORCE shares its SID with no other card
   Dynamic,        // DLOAD
   ThermalLoad,    // TEMPERATURE(LOAD)
   ConstraintSet,  // SPC
 };
 
-// Sorts the entries of one set and type onto GRAV or ACCEL1 cards. Those with the same vector share
-// a card, which names no grid twice.
+// A GRAV or RFORCE card holds one entry, and shares its SID with no other card.
+bool HasCardToItself(LoadType type);
+
+// Sorts the entries of one set and type onto GRAV, ACCEL1 or RFORCE cards. Only an ACCEL1 lists
+// grids, so only entries of the same acceleration share a card, which names no grid twice.
 class InertiaCards {
  public:
+  explicit InertiaCards(LoadType type = LoadType::Gravity)
+      : gridsShareACard_(type == LoadType::Acceleration) {}
+
   // Cards are counted from 0 as they are needed.
   std::size_t Add(const LoadEntry& entry);
   std::size_t Count() const { return count_; }
@@ -35,6 +41,7 @@ class InertiaCards {
     std::map<int, std::size_t> usesOfGrid;
   };
 
+  bool gridsShareACard_;
   std::map<std::pair<int, LoadEntry::Values>, Vector> vectors_;
   std::size_t count_ = 0;
 };

@@ -97,7 +97,7 @@ void QxLoadExportCollector::CheckLoadSetStepType(const QxVmkDataLoadSet& set) co
 }
 
 void QxLoadExportCollector::CollectLoadIds(const LoadSetUse& use) {
-  inertiaCards_ = {};
+  inertiaCards_ = InertiaCards(type_);
   separateSids_.clear();
   exciteIds_.clear();
   // A static and a dynamic step that share the set select the same temperature cards.
@@ -105,8 +105,8 @@ void QxLoadExportCollector::CollectLoadIds(const LoadSetUse& use) {
       use.routes.contains(LoadRoute::ThermalLoad) && !thermalSets_.insert(use.set->id).second;
   const bool complete = use.Collect(model_, type_, [&](const LoadEntry& entry) {
     CollectedLoad load{entry, 0, use.RouteOf(type_, entry), &use, use.IsEnforced(type_, entry)};
-    // A GRAV does not share an EXCITEID either.
-    if (type_ == LoadType::Gravity) exciteIds_.clear();
+    // Nor does it share an EXCITEID.
+    if (HasCardToItself(type_)) exciteIds_.clear();
     if (load.route != LoadRoute::Dynamic) {
       if (load.route == LoadRoute::ThermalLoad && thermalIsWritten) return;
       load.sid = CollectStaticLoadIds(load);

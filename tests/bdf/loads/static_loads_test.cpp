@@ -69,6 +69,9 @@ TEST_F(StaticLoads, RotationsAndLineMomentsOfAHandBuiltModelAreWritten) {
   ASSERT_TRUE(Write());
   EXPECT_THAT(Subcase(1), ElementsAre("PLOAD1,3,MXE,FR,0.,1.,1.,2.", "PLOAD1,3,MZE,FR,0.,0.,1.,4.",
                                       "RFORCE,2,0,0.,3.,0.,0.,,1.", "RFORCE,1,0,1.,0.,0.,2."));
+  // Like GRAV and ACCEL1, each RFORCE has a SID to itself, joined to the others by LOAD.
+  EXPECT_THAT(Cards("RFORCE"), ElementsAre(HasSubstr("RFORCE,7,2,"), HasSubstr("RFORCE,8,1,")));
+  EXPECT_THAT(Cards("LOAD"), ElementsAre("LOAD,6,1.,1.,5,1.,7,1.,8"));
 }
 
 }  // namespace
