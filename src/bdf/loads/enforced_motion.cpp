@@ -214,13 +214,12 @@ bool ReadCardSPCD(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
 void EnforceTemperature(QxVmkDataObjectSet& model, int sid, int point, double temperature) {
   const LoadTargets& targets = ResolveLoadTargets(model, sid);
   EnforcedTemperature& enforced = state.temperatures[point];
+  // Convection and radiation have no place for a change in time, but they keep the amplitude, as
+  // an SPCD overrides the value of its SPC.
   for (const QxLoadTarget& target : targets) {
-    if (target.record.tableId1 != 0) {
-      enforced.variesInTime = true;
-    } else {
-      enforced.constantByLoadSet[target.loadSetId] +=
-          target.scale * target.record.factor * temperature;
-    }
+    enforced.variesInTime |= target.record.tableId1 != 0;
+    enforced.constantByLoadSet[target.loadSetId] +=
+        target.scale * target.record.factor * temperature;
   }
   // A scalar point lives on only as an ambient temperature.
   if (SubPartContext().IsMarkedId(point)) return;

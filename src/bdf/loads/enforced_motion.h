@@ -20,7 +20,8 @@ inline constexpr int kTemperatureFreedom = FreedomBit(1);
 // For an SPCD or TEMPBC that is selected as a load.
 void EnforceTemperature(QxVmkDataObjectSet& model, int sid, int point, double temperature);
 
-// What such cards give a point in place of the value of its SPC.
+// What such cards give a point in place of the value of its SPC: a table's amplitude, when its
+// load varies in time.
 struct EnforcedTemperature {
   std::map<int, double> constantByLoadSet;
   bool variesInTime = false;

@@ -213,9 +213,8 @@ const AmbientByLoadSet& GetAmbientTemperature(QxVmkDataObjectSet& model, int poi
 
   const EnforcedTemperature& enforced = EnforcedTemperatureOf(point);
   if (enforced.variesInTime) {
-    WarnAbout(
-        "ambient point", point,
-        "its change in time is left out of convection and radiation; the value of its SPC holds");
+    WarnAbout("ambient point", point,
+              "its change in time is left out of convection and radiation; its amplitude holds");
   }
 
   for (const auto& [spcSet, temperature] : held->second) {

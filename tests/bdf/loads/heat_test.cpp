@@ -163,22 +163,28 @@ TEST_F(Heat, AnExchangeThatCannotBeKeptIsReported) {
 TEST_F(Heat, ATransientStepTellsHeldTemperaturesFromThoseThatVary) {
   const std::string cards = kCards + std::string(R"(
       TSTEPNL,3,50,.2
-      SPC,1,91,1,25.,1,1,40.
+      SPC,1,1,1,40.
       CONV,101,5,,,91
       TLOAD1,2,7,,,8
       TABLED1,8
       ,0.,0.,1.,1.,ENDT
       )");
-  Translate(159, "SPC=1\nDLOAD=2\nTSTEPNL=3", cards + "TEMPBC,7,TRAN,60.,2,0.,3");
+  Translate(159, "SPC=1\nDLOAD=2\nTSTEPNL=3", cards + "SPC,1,91,1,25.\nTEMPBC,7,TRAN,60.,2,0.,3");
   EXPECT_THAT(Subcase(1),
               ElementsAre("SPC,21,1,25.", "SPC,1,1,40.", "TEMPBC,TRAN,0.,3 by TLOAD1,,LOAD,8",
                           "TEMPBC,TRAN,60.,2 by TLOAD1,,LOAD,8"));
   EXPECT_THAT(Exchanges(1), ElementsAre("CONV on 1/2 with 12.5 to 25."));
 
-  Translate(159, "SPC=1\nDLOAD=2\nTSTEPNL=3", cards + "TEMPBC,7,TRAN,60.,91");
-  EXPECT_THAT(Messages(), Contains(HasSubstr("ambient point 91: its change in time is left out")));
-  EXPECT_THAT(Subcase(1), ElementsAre("SPC,21,1,25.", "SPC,1,1,40."));
-  EXPECT_THAT(Cards("TLOAD1"), IsEmpty());
+  // An ambient keeps the amplitude of what moves it, whether or not its SPC gives a value.
+  for (const std::string ambient :
+       {"SPC,1,91,1,25.\nTEMPBC,7,TRAN,60.,91", "SPC1,1,1,91\nSPCD,7,91,1,60."}) {
+    Translate(159, "SPC=1\nDLOAD=2\nTSTEPNL=3", cards + ambient);
+    EXPECT_THAT(Messages(),
+                Contains(HasSubstr("ambient point 91: its change in time is left out")));
+    EXPECT_THAT(Subcase(1), ElementsAre("SPC,21,1,60.", "SPC,1,1,40."));
+    EXPECT_THAT(Exchanges(1), ElementsAre("CONV on 1/2 with 12.5 to 60."));
+    EXPECT_THAT(Cards("TLOAD1"), IsEmpty());
+  }
 }
 
 TEST_F(Heat, InitialTemperaturesAreWrittenOnceAndApartFromALoadWithTheirId) {
