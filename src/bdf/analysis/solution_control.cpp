@@ -197,7 +197,11 @@ void WarnOfChangedCaseControl(const QxVmkDataObjectSet& model) {
     const MutedMessages muted;
     WriteSolutionControl(model);
   }
-  if (context.exportSolNumber != 0 && context.exportSolNumber != context.solNumber) {
+  if (context.exportSolNumber == 0 && !ObjectsIn(model, category::kSubcase).empty()) {
+    WarnAbout("SOL", context.solNumber,
+              "its subcases cannot come back under one SOL; the written deck would have no case "
+              "control");
+  } else if (context.exportSolNumber != 0 && context.exportSolNumber != context.solNumber) {
     WarnAbout("SOL", context.solNumber,
               "its subcases come back under SOL " + std::to_string(context.exportSolNumber));
   }

@@ -174,9 +174,14 @@ TEST_F(CaseControlTest, AnotherSolutionOrSubcaseNumberIsAnnounced) {
       {"105 SUBCASE=1 METHOD=10 SUBCASE=2 LOAD=5",
        {"warning: subcase 1 (now 2), 2 (now 1): it comes back under another number (2 times)"}},
       {"106 SUBCASE=1 NLPARM=15 METHOD=10 SUBCASE=2 NLPARM=16", {}},
+      // The modes after a linear load are SOL 103, those after a nonlinear one SOL 106.
+      {"106 SUBCASE=1 NLPARM=15 SUBCASE=2 METHOD=10",
+       {"warning: SOL 106: its subcases cannot come back under one SOL; the written deck would have "
+        "no case control"}},
   };
   for (const auto& [control, expected] : cases) {
-    Translate(Deck(control));
+    Reset();
+    ASSERT_TRUE(Read(Deck(control)));
     Lines changes = Messages();
     std::erase_if(changes,
                   [](const std::string& line) { return line.find(" back under ") == line.npos; });
