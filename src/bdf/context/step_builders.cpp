@@ -280,7 +280,11 @@ void DropUnusedSelections(SubcaseRecord& record, StepType type, SolutionKind kin
   }
   if (record[Load] != 0) drop(Dload, "a step holds one load set, and LOAD is selected too");
   // A solver ignores it there, but it would turn the step into a nonlinear one.
-  if (IsLinear(kind)) drop(Nlparm, "this solution is linear");
+  if (IsLinear(kind)) {
+    drop(Nlparm, "this solution is linear");
+  } else if (type != StepType::Static && type != StepType::SteadyHeat) {
+    drop(Nlparm, "a transient step takes its iterations from its TSTEPNL");
+  }
   // HEAT reads as static too, so that type says nothing about the step.
   if (record.analysisType != StepType::None && record.analysisType != StepType::Static &&
       record.analysisType != type) {

@@ -94,7 +94,6 @@ TEST_F(StepCards, OneThatNoStepTakesIsReportedAndNotWritten) {
       {kModes + "\nFREQ=4", "FREQ1,4,1.,1.", "warning 45"},
       {kModes + "\nTSTEP=4", "TSTEP,4,1,.1", "error 46"},
       {kModes + "\nTSTEP=4", "TSTEPNL,4,1,.1", "warning 45"},
-      {kNonlinearTransient + "\nNLPARM=4", "NLPARM,4\n,,.02,.02", "warning 41"},
       {kResponse, "FREQ2,3,0.,8.", "error 49"},
       {kResponse, "FREQ3,3,1.,8.,,0", "error 50"},
       {kResponse, "FREQ5,3,1.,8.,1.", "warning 53: FREQ5 3"},

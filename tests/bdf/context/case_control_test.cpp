@@ -160,6 +160,12 @@ TEST_F(CaseControlTest, AStrayControlCardDoesNotReplaceTheOneThatCounts) {
   EXPECT_THAT(Cards("TSTEP"), ElementsAre("TSTEP,1,5,.1"));
   EXPECT_THAT(Messages(), Contains(HasSubstr("NLPARM is left out: this solution is linear")));
 
+  // A transient step iterates as its TSTEPNL says, or not at all.
+  Translate(Deck("159 TSTEP=13 DLOAD=7 NLPARM=15"));
+  EXPECT_THAT(Cards("TSTEP"), ElementsAre("TSTEP,1,5,.1"));
+  EXPECT_THAT(Cards("TSTEPNL"), IsEmpty());
+  EXPECT_THAT(Messages(), Contains(HasSubstr("NLPARM is left out: a transient step")));
+
   Translate(Deck("106 TSTEP=13 NLPARM=15"));
   EXPECT_THAT(Cards("NLPARM"), ElementsAre(testing::StartsWith("NLPARM,1,4,")));
 }
