@@ -182,8 +182,8 @@ TEST_F(CaseControlTest, AnotherSolutionOrSubcaseNumberIsAnnounced) {
       {"106 SUBCASE=1 NLPARM=15 METHOD=10 SUBCASE=2 NLPARM=16", {}},
       // The modes after a linear load are SOL 103, those after a nonlinear one SOL 106.
       {"106 SUBCASE=1 NLPARM=15 SUBCASE=2 METHOD=10",
-       {"warning: SOL 106: its subcases cannot come back under one SOL; the written deck would have "
-        "no case control"}},
+       {"warning: SOL 106: its subcases cannot come back under one SOL; "
+        "the written deck would have no case control"}},
   };
   for (const auto& [control, expected] : cases) {
     Reset();
