@@ -123,6 +123,15 @@ bool ReadCardTLOAD1(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   return true;
 }
 
+// TLOAD2 and ACSRCE are not translated, but the loads that they excite must not be said to reach no
+// subcase when one selects them.
+bool ReadCardTLOAD2(QxVmkDataObjectSet*, const QxVmkTransBaseObj* card) {
+  if (const auto fields = OpenCard(card, EXCITEID + 1); fields && fields->Int(EXCITEID) != 0) {
+    RecordLostExcitation(fields->Int(EXCITEID));
+  }
+  return false;
+}
+
 bool ReadCardRLOAD1(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   return ReadFrequencyLoad(*model, card, Form::Rload1);
 }

@@ -8,6 +8,10 @@ namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 
 CardImporter ReadCardTLOAD1, ReadCardRLOAD1, ReadCardRLOAD2;
 
+// Also for ACSRCE. Refuses the card, which is then reported as not translated, and leaves out
+// what it excites.
+CardImporter ReadCardTLOAD2;
+
 // A table id of 0 stands for none.
 void WriteCardTLOAD1(int sid, int exciteId, LoadType type, int table);
 void WriteCardRLOAD2(int sid, int exciteId, LoadType type, int magnitudeTable, double phase,

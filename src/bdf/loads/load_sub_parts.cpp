@@ -71,7 +71,7 @@ QxVmkNastranLoadFemSubPart::QxVmkNastranLoadFemSubPart() : QxVmkNastranFemSubPar
       {"TEMPBC", ReadCardTEMPBC}, {"CONV", ReadCardCONV},       {"PCONV", ReadCardPCONV},
       {"RADBC", ReadCardRADBC},   {"RADM", ReadCardRADM},       {"LOAD", ReadCardLOAD},
       {"DLOAD", ReadCardLOAD},    {"TLOAD1", ReadCardTLOAD1},   {"RLOAD1", ReadCardRLOAD1},
-      {"RLOAD2", ReadCardRLOAD2},
+      {"RLOAD2", ReadCardRLOAD2}, {"TLOAD2", ReadCardTLOAD2},   {"ACSRCE", ReadCardTLOAD2},
   };
   afterLastCard = FinishLoadImport;
   using enum LoadType;

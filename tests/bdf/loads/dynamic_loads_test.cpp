@@ -111,11 +111,22 @@ TEST_F(DynamicLoads, WhatCannotBeKeptIsReportedAndTheFreedomStaysHeld) {
   }
 }
 
-TEST_F(DynamicLoads, ALoadWhoseTableIsMissingIsNotSaidToLackASubcase) {
-  Harmonic("RLOAD1,20,30,,,77\nLOAD,30,1.,1.,31\nFORCE,31,1,,1.,1.");
-  EXPECT_EQ(Count(Message::LoadSetNotSelected), 0);
-  EXPECT_THAT(Messages(),
-              Contains(HasSubstr("FORCE 31: this load set is left out with the dynamic load")));
+TEST_F(DynamicLoads, ALoadWhoseDynamicLoadIsLeftOutIsNotSaidToLackASubcase) {
+  // A missing table, and kinds of dynamic load that are not translated at all.
+  const std::pair<bool, std::string> cases[] = {
+      {true, "RLOAD1,20,30,,,77"},
+      {true, "ACSRCE,20,30,,,1."},
+      {false, "TLOAD2,20,30,,,0.,1.,10."},
+      {false, "DLOAD,20,1.,1.,21\nTLOAD2,21,30,,,0.,1.,10."},
+  };
+  for (const auto& [harmonic, dynamicLoad] : cases) {
+    const std::string cards = dynamicLoad + "\nLOAD,30,1.,1.,31\nFORCE,31,1,,1.,1.";
+    harmonic ? Harmonic(cards) : Transient(cards);
+    EXPECT_EQ(Count(Message::LoadSetNotSelected), 0) << dynamicLoad;
+    EXPECT_THAT(Messages(),
+                Contains(HasSubstr("FORCE 31: this load set is left out with the dynamic load")))
+        << dynamicLoad;
+  }
 }
 
 TEST_F(DynamicLoads, AFieldThatIsLostIsNamed) {
