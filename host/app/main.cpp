@@ -112,7 +112,8 @@ int main(int argc, char** argv) {
   try {
     return Translate(arguments[0], arguments[1]);
   } catch (const std::exception& error) {
-    std::cerr << "bdfhost: " << error.what() << "\n";
+    // Such as the path of a plug-in that is missing, which may hold any bytes.
+    Say("bdfhost: " + std::string(error.what()));
     return kFailed;
   }
 }

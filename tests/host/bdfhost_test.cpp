@@ -85,14 +85,24 @@ TEST_F(Bdfhost, EachFailureHasAMessageAndAStatus) {
 }
 
 TEST_F(Bdfhost, SaysWhatIsMissingBesideThePlugin) {
+  // The folder's name reaches the message about a plug-in that is not there.
+  const std::filesystem::path withoutPlugin = folder / "bin\x1b[2J";
+  std::filesystem::create_directory(withoutPlugin);
   for (const auto& entry : std::filesystem::directory_iterator(BINARY_DIR)) {
     const std::string name = entry.path().filename();
     if (name == "bdfhost" || name.ends_with(".so")) std::filesystem::copy(entry, folder);
+    if (name == "bdfhost" || (name.ends_with(".so") && !name.starts_with("libQxVmkTranslator"))) {
+      std::filesystem::copy(entry, withoutPlugin);
+    }
   }
   MakeFile("in.bdf", "GRID,1\n");
   EXPECT_EQ(Run("in.bdf out.bdf", "./bdfhost"), 1);
   EXPECT_THAT(output, testing::AllOf(HasSubstr("warning 127"), HasSubstr("warning 128"),
                                      HasSubstr("error 18")));
+
+  EXPECT_EQ(Run("in.bdf out.bdf", withoutPlugin / "bdfhost"), 1);
+  EXPECT_THAT(output, testing::AllOf(HasSubstr("bin?[2J/libQxVmkTranslatorBdf.so"),
+                                     Not(HasSubstr("\x1b"))));
 }
 
 }  // namespace
