@@ -5,29 +5,14 @@
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 
 QxVmkDataFemDynamic* StandInLoad::NewFemDynamic(std::string_view typeName) {
-  struct Entry {
-    int ids = 1;
-    int values = 3;
+  // The host sets the ids per entry by the type name; the values per entry are the plug-in's to
+  // set, so a new load has none.
+  static const std::map<std::string_view, int> kIdCounts = {
+      {"ST plane load", 2},      {"ST face pressure load", 2},   {"TH face convection", 2},
+      {"TH face radiation", 2},  {"TH face heat flux", 2},       {"TH face heat generation", 2},
   };
-  static const std::map<std::string_view, Entry> kEntries = {
-      {"ST lite load", {1, 6}},
-      {"ST plane load", {2, 3}},
-      {"ST face pressure load", {2, 3}},
-      {"ST line distribute force", {1, 6}},
-      {"TH temperature load", {1, 1}},
-      {"TH nodal convection", {1, 1}},
-      {"TH face convection", {2, 2}},
-      {"TH nodal radiation", {1, 1}},
-      {"TH face radiation", {2, 4}},
-      {"TH nodal heat flux", {1, 1}},
-      {"TH face heat flux", {2, 1}},
-      {"TH nodal heat generation", {1, 1}},
-      {"TH face heat generation", {2, 1}},
-      {"TH volume heat generation", {1, 1}},
-  };
-  const auto found = kEntries.find(typeName);
-  const Entry entry = found == kEntries.end() ? Entry() : found->second;
-  return StandInNewFemDynamic(entry.ids, entry.values);
+  const auto found = kIdCounts.find(typeName);
+  return StandInNewFemDynamic(found == kIdCounts.end() ? 1 : found->second, 0);
 }
 
 QX_DEFINE_OBJECT(QxVmkDataLoadSet)

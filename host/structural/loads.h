@@ -41,7 +41,7 @@ class QxVmkDataLoadGroup : public QxVmkDataObject {
   QX_GROUP(QxVmkGroupPointer, Load)
 };
 
-// The type name of a new load sets its ids and values per entry.
+// The type name of a new load sets its ids per entry; its values per entry are left to the caller.
 class StandInLoad : public QxVmkDataObject {
   QX_OBJECT(StandInLoad, QxVmkDataObject)
   QX_WRITE_ONLY(LoadType, TypeId)

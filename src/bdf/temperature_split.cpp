@@ -35,6 +35,7 @@ void SplitGroup(QxVmkDataLoadGroup& group) {
     part->SetTypeId(LoadType::Temperature);
     QxVmkDataFemDynamic& own = *part->GetFemDynamic();
     own.SetDomainDependent(1);
+    own.GetFem()->SetNValues(1);
     own.SetMagnitudeFunctionGroup(std::vector(grids.size(), key.first));
     own.GetFem()->SetIdGroup(grids);
     own.GetFem()->SetValueDoubleGroup(std::vector(grids.size(), key.second));

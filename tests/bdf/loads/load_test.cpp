@@ -109,6 +109,9 @@ QxVmkDataFemDynamic& LoadTest::AddLoad(int loadSetId, LoadType type, StandInLoad
   const int key = static_cast<int>(type);
   if (!groups.HasKey(key)) set.InsertLoadGroupDict(key, QxVmkDataLoadGroup::New("default"));
   dynamic_cast<QxVmkDataLoadGroup&>(*groups.GetValue(key, nullptr)).GetLoadGroup().PushBack(load);
+  QxVmkDataFem& fem = *load->GetFemDynamic()->GetFem();
+  const std::size_t entries = ids.empty() ? 1 : ids.size() / fem.GetNIds();
+  fem.SetNValues(static_cast<int>(values.size() / entries));
   load->GetFemDynamic()->SetDomainDependent(1);
   load->GetFemDynamic()->GetFem()->SetIdGroup(ids);
   load->GetFemDynamic()->GetFem()->SetValueDoubleGroup(values);
