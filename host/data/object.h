@@ -11,6 +11,9 @@
 
 namespace KELVOR::ORBEX::VMK {
 
+// What an id holds that the plug-in has to set, so that a test shows when it does not.
+inline constexpr int kStandInUnsetId = -7;
+
 // An object lives as long as something owns it: the object set, a group, a dictionary or another
 // object. `New` returns one that nobody owns yet, and that leaks unless it is handed over.
 class QxVmkDataObject {
@@ -20,7 +23,7 @@ class QxVmkDataObject {
 
   std::string GetTypeName() const { return typeName_; }
 
-  int id = 0;
+  int id = kStandInUnsetId;
 
  protected:
   explicit QxVmkDataObject(std::string typeName) : typeName_(std::move(typeName)) {}
@@ -38,9 +41,6 @@ class QxVmkDataObject {
   int owners_ = 0;
   std::string typeName_;
 };
-
-// What an id holds that the plug-in has to set, so that a test shows when it does not.
-inline constexpr int kStandInUnsetId = -7;
 
 template <class T>
 using StandInOwner = boost::intrusive_ptr<T>;

@@ -7,12 +7,15 @@ namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 QxVmkDataObjectSet NewModel() {
   QxVmkDataObjectSet model;
   auto* basic = QxVmkDataCoordinateSystemMatrix::New("eMatrix");
+  basic->id = 0;
   model.Add(0, basic);
   basic->SetOriginGroup({0.0, 0.0, 0.0});
   basic->SetXAxisGroup({1.0, 0.0, 0.0});
   basic->SetYAxisGroup({0.0, 1.0, 0.0});
   basic->SetZAxisGroup({0.0, 0.0, 1.0});
-  model.Add(0, QxVmkDataModelAttribute::New("default"));
+  auto* attribute = QxVmkDataModelAttribute::New("default");
+  attribute->id = 0;
+  model.Add(0, attribute);
   return model;
 }
 
