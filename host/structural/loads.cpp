@@ -8,8 +8,8 @@ QxVmkDataFemDynamic* StandInLoad::NewFemDynamic(std::string_view typeName) {
   // The host sets the ids per entry by the type name; the values per entry are the plug-in's to
   // set, so a new load has none.
   static const std::map<std::string_view, int> kIdCounts = {
-      {"ST plane load", 2},      {"ST face pressure load", 2},   {"TH face convection", 2},
-      {"TH face radiation", 2},  {"TH face heat flux", 2},       {"TH face heat generation", 2},
+      {"ST plane load", 2},     {"ST face pressure load", 2}, {"TH face convection", 2},
+      {"TH face radiation", 2}, {"TH face heat flux", 2},     {"TH face heat generation", 2},
   };
   const auto found = kIdCounts.find(typeName);
   return StandInNewFemDynamic(found == kIdCounts.end() ? 1 : found->second, 0);
