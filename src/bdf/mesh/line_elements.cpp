@@ -70,11 +70,12 @@ bool IsRod(const QxVmkDataObjectSet& model, int propertyId, bool hasOption) {
   return hasRodProperty == has(PropertyType::Beam) ? !hasOption : hasRodProperty;
 }
 
+// The vector is written as reals, since an integer there names a grid. The model gives such a beam
+// no pins, so none are written: a torsion pin at both ends would leave it free to turn.
 void WriteBeamWithoutOption(const ElementRow& beam) {
-  WarnAbout("CBEAM", beam.id, "it has no orientation; written with the z axis and torsion pins");
+  WarnAbout("CBEAM", beam.id, "it has no orientation; written with the z axis");
   CardWriter card("CBEAM", ElementCardCount);
-  card.Int(beam.id).Int(beam.propertyId).Ints(beam.values).Int(0).Int(0).Int(1).Blank();
-  card.Text("4").Text("4").Blank(6).End();
+  card.Int(beam.id).Int(beam.propertyId).Ints(beam.values).Real(0.0).Real(0.0).Real(1.0).End();
 }
 
 void WriteBeam(const QxVmkDataObjectSet& model, const GridSystems& systems, const ElementRow& beam,

@@ -84,7 +84,7 @@ TEST_F(LineElements, ABeamWithoutOptionOrWithForeignOffsetsIsReported) {
   Elements(ElementType::Beam).GetOptionGroup().Set(0, -1);
   All<QxVmkDataElementBeamOption>()[1]->SetOffsetRefCsysGroup({0, 9});
   WriteAndFail();
-  EXPECT_THAT(Cards("CBEAM"), ElementsAre("CBEAM,7,4,1,2,0,0,1,,4,4"));
+  EXPECT_THAT(Cards("CBEAM"), ElementsAre("CBEAM,7,4,1,2,0.,0.,1."));
   EXPECT_THAT(Messages(), Contains(HasSubstr("CBEAM 7: it has no orientation")));
   EXPECT_THAT(Messages(), Contains(HasSubstr("error 77: CBEAM 8")));
 }
@@ -94,7 +94,7 @@ TEST_F(LineElements, AnOptionGroupThatIsTooShortIsNotReadByRow) {
   QxVmkDataMeshElementSet& beams = Elements(ElementType::Beam);
   beams.SetOptionGroup({beams.GetOptionGroup().Get(1, 0)});
   ASSERT_TRUE(Write());
-  EXPECT_THAT(Cards("CBEAM"), ElementsAre("CBEAM,7,4,1,2,0,0,1,,4,4", "CBEAM,8,4,1,2,0,0,1,,4,4"));
+  EXPECT_THAT(Cards("CBEAM"), ElementsAre("CBEAM,7,4,1,2,0.,0.,1.", "CBEAM,8,4,1,2,0.,0.,1."));
   EXPECT_THAT(Messages(), Contains(HasSubstr("CBEAM 7, 8: it has no orientation")));
 }
 
