@@ -218,7 +218,12 @@ void Apply(Step& step, const CardFields& fields) {
 
 void WarnOfLosses(const CardFields& fields) {
   const std::string_view method = fields.Text(METHOD);
-  if (method != "ITER" && method != "FNT" && method != "ADAPT") Warn("its METHOD becomes FNT");
+  // The model knows full and modified Newton iterations, but no time step that adapts.
+  if (method.empty() || method == "ADAPT") {
+    Warn("METHOD ADAPT, the default, becomes FNT: the time step no longer adapts");
+  } else if (method != "ITER" && method != "FNT") {
+    Warn("its METHOD becomes FNT");
+  }
   WarnOfUnkeptFields(fields, {{NO, "the output interval NO", 1},
                               {MAXDIV, "MAXDIV", 2},
                               {MAXQN, "MAXQN", 10},
@@ -276,7 +281,7 @@ bool ReadCardTSTEPNL(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   if (!steps) return false;
   for (Step* step : *steps) tstepnl::Apply(*step, *fields);
   Warn(Message::NonlinearFieldsUnused);
-  if (steps->empty()) return true;
+  if (steps->empty() || !IterationOptionsOf(*steps->front())) return true;
   tstepnl::WarnOfLosses(*fields);
   if (Criteria::Of(fields->Text(tstepnl::CONV)).w) {
     WarnOfWorkTolerance(*steps->front(), *fields, kUsualTransientEpsw);

@@ -72,6 +72,9 @@ TEST_F(StepCards, ComeBackWithWhatTheyMeanOrSayWhatTheyLose) {
        "TSTEPNL,1,100,.001,,ITER,5,12,UW,.1,.2,.3"},
       {kTransientHeat, "TSTEPNL,3,50,.2,,AUTO", "TSTEPNL,1,50,.2,,FNT,,10,P,.01,.001,.01",
        "becomes FNT"},
+      {kTransientHeat, "TSTEPNL,3,50,.2", "TSTEPNL,1,50,.2,,FNT,,10,P,.01,.001,.01",
+       "no longer adapts"},
+      {kNonlinearTransient, "TSTEPNL,3,50,.2,,FNT", "TSTEPNL,1,50,.2,,FNT,,10,PW,.01,.001,1.-6"},
   };
   for (const auto& [control, card, expected, warning] : cases) {
     SCOPED_TRACE(card);
