@@ -70,8 +70,9 @@ const Sweep& Checked(const Sweep& sweep) {
   return sweep;
 }
 
-// How many DF lie between the start and the end of a FREQ1 range. At least one, or DF were lost.
-double IntervalsOf(int count) { return std::max(count - 1.0, 1.0); }
+// A range counts its frequencies, ends included, where FREQ1 and FREQ2 count the increments
+// between them.
+int IncrementsOf(const Range& range) { return range.GetFreqNum() - 1; }
 
 void WriteCardFREQ(const QxVmkDataObjectSet& model, const Range& range, int sid) {
   CardWriter card("FREQ", DynamicBannerCount);
@@ -86,20 +87,22 @@ void WriteCardFREQ(const QxVmkDataObjectSet& model, const Range& range, int sid)
 
 void WriteCardFREQ1(const Range& range, int sid) {
   const double start = range.GetFreqStart();
-  const double increment = (range.GetFreqEnd() - start) / IntervalsOf(range.GetFreqNum());
+  const int increments = IncrementsOf(range);
+  const double increment = increments > 0 ? (range.GetFreqEnd() - start) / increments : 0.0;
   // FREQ1 cannot give a single frequency, as DF must not be 0.
   if (increment == 0.0) return CardWriter("FREQ", DynamicBannerCount).Int(sid).Real(start).End();
   CardWriter("FREQ1", DynamicBannerCount)
       .Int(sid)
       .Real(start)
       .Real(increment)
-      .Int(range.GetFreqNum())
+      .Int(increments)
       .End();
 }
 
 void WriteCardFREQ2(const Range& range, int sid) {
   CardWriter card("FREQ2", DynamicBannerCount);
-  card.Int(sid).Real(range.GetFreqStart()).Real(range.GetFreqEnd()).Int(range.GetFreqNum()).End();
+  card.Int(sid).Real(range.GetFreqStart()).Real(range.GetFreqEnd());
+  card.Int(std::max(IncrementsOf(range), 1)).End();
 }
 
 void WriteCardFREQ3(const Range& range, int sid) {
@@ -127,17 +130,20 @@ bool ReadCardFREQ1(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { SID = 1, F1, DF, NDF, kFieldCount };
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
-  const double end = fields->Real(F1) + IntervalsOf(fields->Int(NDF)) * fields->Real(DF);
-  return ApplySweep(*model, fields->Int(SID), {fields->Real(F1), end, fields->Int(NDF)});
+  // A blank NDF is one increment.
+  const int increments = std::max(fields->Int(NDF), 1);
+  const double end = fields->Real(F1) + increments * fields->Real(DF);
+  return ApplySweep(*model, fields->Int(SID), {fields->Real(F1), end, increments + 1});
 }
 
 bool ReadCardFREQ2(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { SID = 1, F1, F2, NF, kFieldCount };
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
-  const Sweep sweep = {fields->Real(F1), fields->Real(F2), fields->Int(NF),
-                       SweepScale::Logarithmic};
-  return ApplySweep(*model, fields->Int(SID), Checked(sweep));
+  Sweep sweep =
+      Checked({fields->Real(F1), fields->Real(F2), fields->Int(NF), SweepScale::Logarithmic});
+  ++sweep.count;  // NF counts the increments
+  return ApplySweep(*model, fields->Int(SID), sweep);
 }
 
 bool ReadCardFREQ3(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {

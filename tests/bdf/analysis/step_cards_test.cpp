@@ -111,8 +111,16 @@ TEST_F(StepCards, OneThatNoStepTakesIsReportedAndNotWritten) {
 TEST_F(StepCards, TheModelHoldsRangesAndIncrementsInItsOwnTerms) {
   Translate(kResponse, "EIGRL,1,,500.\nFREQ1,3,10.,5.,11");
   EXPECT_EQ(FrequencyParamOf(StepOf(1))->GetInterestRangeModes(), ModeRange::AllInRange);
-  EXPECT_EQ(SweepRangeOf(StepOf(1))->GetFreqEnd(), 60.0);
-  EXPECT_EQ(SweepRangeOf(StepOf(1))->GetFreqNum(), 11);
+  // Eleven increments of 5 from 10: twelve frequencies, the last at 65.
+  EXPECT_EQ(SweepRangeOf(StepOf(1))->GetFreqEnd(), 65.0);
+  EXPECT_EQ(SweepRangeOf(StepOf(1))->GetFreqNum(), 12);
+  // A range of the host's own, 10 frequencies from 10 to 100, is nine increments of 10.
+  SweepRangeOf(StepOf(1))->SetFreqEnd(100.0);
+  SweepRangeOf(StepOf(1))->SetFreqNum(10);
+  ASSERT_TRUE(Write());
+  EXPECT_THAT(Cards("FREQ1"), ElementsAre("FREQ1,1,10.,10.,9"));
+  Translate(kResponse, "FREQ2,3,1.,8.,6");
+  EXPECT_EQ(SweepRangeOf(StepOf(1))->GetFreqNum(), 7);
 
   Translate(kNonlinear, "NLPARM,3,4\n,.1,.2");
   EXPECT_EQ(StepParamOf(StepOf(1))->GetName(), "Nonlinear Static");
