@@ -1,6 +1,7 @@
 #include "src/bdf/materials/material_store.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <unordered_set>
 #include <utility>
@@ -50,6 +51,16 @@ void WarnOfUnwrittenValues(const QxVmkDataMaterial& material) {
 QxVmkDataMaterial& FindOrCreateMaterial(QxVmkDataObjectSet& model, const CardFields& card,
                                         const std::string& typeName) {
   enum { MID = 1 };
+  // MAT1 and MAT8 both give a material its elasticity and density: a solver refuses the pair, and
+  // the model would keep a mixture of the two.
+  constexpr std::array<std::string_view, 2> kElasticCards = {"MAT1", "MAT8"};
+  if (std::ranges::find(kElasticCards, card.Name()) != kElasticCards.end()) {
+    for (const std::string_view other : kElasticCards) {
+      if (other != card.Name() && WasCardRead(other, card.Int(MID))) {
+        ThrowError("a " + std::string(other) + " of this id was read already; card left out");
+      }
+    }
+  }
   if (!cardsRead.emplace(card.Name(), card.Int(MID)).second) {
     ThrowError("another card of this name has this id; card left out");
   }
