@@ -12,6 +12,8 @@ void RequireFreePropertyId(const QxVmkDataObjectSet& model, const std::string& t
   if (taken && taken->GetTypeName() == typeName) {
     ThrowError("another property has this id; card left out");
   }
+  // The model may hold one id for properties of two kinds, but a deck may not.
+  if (taken) Warn("another property has this id");
 }
 
 bool ReadPropertyGroups(const QxVmkDataObjectSet& model, const QxVmkTransBaseObj* card,

@@ -41,6 +41,15 @@ TEST_F(ShellProperties, Mid2ChoosesTheClass) {
   EXPECT_EQ(Count(Message::PshellFieldsUnused), 3);
 }
 
+// A solver refuses the deck that comes back, and a shell would get either of the two.
+TEST_F(ShellProperties, AnIdThatTwoKindsOfPropertyShareIsNamed) {
+  for (const std::string second : {"PCOMP,1\n,5,.1", "PROD,1,5,2."}) {
+    SCOPED_TRACE(second);
+    Translate("PSHELL,1,5,.2\n" + second);
+    EXPECT_THAT(Messages(), Contains(HasSubstr("1: another property has this id")));
+  }
+}
+
 TEST_F(ShellProperties, ALaminateThatLacksItsPliesIsLeftOut) {
   Add<QxVmkDataLaminateShellProperty>("Lamina Shell", 4).SetNumberPiles(2'000'000'000);
   WriteAndFail();
