@@ -1,9 +1,11 @@
 #include "src/bdf/loads/heat_exchange.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 #include "src/bdf/context/ambient_points.h"
 #include "src/bdf/loads/heat_input.h"
@@ -11,9 +13,12 @@
 #include "src/bdf/loads/load_store.h"
 #include "src/bdf/loads/temperatures.h"
 #include "src/bdf/python/card_fields.h"
+#include "src/bdf/share/geometry/face_ids.h"
 #include "src/bdf/share/geometry/geometry.h"
+#include "src/bdf/share/geometry/topology.h"
 #include "src/bdf/share/lookup/lookup.h"
 #include "src/bdf/share/lookup/material_values.h"
+#include "src/bdf/share/lookup/mesh_lookup.h"
 #include "src/bdf/share/text/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
@@ -95,19 +100,52 @@ double GetConvectionCoefficient(const QxVmkDataObjectSet& model, int materialId)
   return value->GetDigitValue();
 }
 
+// A face has an ambient point for each corner, and a corner that the card leaves blank has TA1's.
+// Without a face, the points given.
+std::vector<int> CornerAmbientPoints(const QxVmkDataObjectSet& model, std::span<const int> faces,
+                                     std::span<const int> given) {
+  std::vector<int> points;
+  if (faces.size() < 2) {
+    std::ranges::copy_if(given, std::back_inserter(points), [&given](const int& point) {
+      return point != 0 || &point == given.data();
+    });
+    return points;
+  }
+  const ElementType type = GetElementTypeById(model, faces[0]);
+  const auto corners = static_cast<std::size_t>(
+      std::max(CountFaceCorners(type, MapFaceIdToNastran(type, faces[1])), 1));
+  for (const int point : given.first(std::min(corners, given.size()))) {
+    points.push_back(point != 0 ? point : given.front());
+  }
+  return points;
+}
+
 // In each step that holds the first point, the mean of the points that it holds.
 AmbientByLoadSet MeanAmbient(QxVmkDataObjectSet& model, std::span<const int> points) {
-  std::map<int, std::pair<double, int>> sums;
+  struct Sum {
+    double total = 0.0;
+    int count = 0;
+    double lowest = 0.0;
+    double highest = 0.0;
+  };
+  std::map<int, Sum> sums;
   for (const int& point : points) {
-    if (point == 0 && &point != points.data()) continue;
     for (const auto& [loadSet, temperature] : GetAmbientTemperature(model, point)) {
       if (&point != points.data() && !sums.contains(loadSet)) continue;
-      sums[loadSet].first += temperature;
-      ++sums[loadSet].second;
+      Sum& sum = sums.try_emplace(loadSet, Sum{.lowest = temperature, .highest = temperature})
+                     .first->second;
+      sum.total += temperature;
+      ++sum.count;
+      sum.lowest = std::min(sum.lowest, temperature);
+      sum.highest = std::max(sum.highest, temperature);
     }
   }
   AmbientByLoadSet mean;
-  for (const auto& [loadSet, sum] : sums) mean[loadSet] = sum.first / sum.second;
+  for (const auto& [loadSet, sum] : sums) mean[loadSet] = sum.total / sum.count;
+  if (std::ranges::any_of(
+          sums, [](const auto& entry) { return entry.second.lowest != entry.second.highest; })) {
+    Warn("the ambient temperatures of its corners differ and are replaced by their mean");
+  }
   return mean;
 }
 
@@ -170,9 +208,11 @@ bool ReadCardCONV(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   if (!RequireHeatTransfer(*model)) return true;
   if (fields->AnyGiven(FLMND)) Warn("the film node FLMND is left out");
   if (fields->AnyGiven(CNTRLND)) Warn("the control node CNTRLND is left out");
+  std::vector<int> faces = CollectRegionIds(*model, fields->Ints<1>(EID));
+  const std::vector<int> points =
+      CornerAmbientPoints(*model, faces, fields->Ints<kFieldCount - TA1>(TA1));
   AddConvRecord(fields->Int(PCONID),
-                {fields->Int(EID), CollectRegionIds(*model, fields->Ints<1>(EID)),
-                 MeanAmbient(*model, fields->Ints<kFieldCount - TA1>(TA1))});
+                {fields->Int(EID), std::move(faces), MeanAmbient(*model, points)});
   return true;
 }
 

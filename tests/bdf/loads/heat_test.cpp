@@ -63,11 +63,25 @@ TEST_F(Heat, OneCardServesTheSubcasesWhoseSpcSetsHoldItsAmbientPoint) {
   EXPECT_THAT(Messages(), Not(Contains(HasSubstr("SPOINT"))));
 }
 
-TEST_F(Heat, TheAmbientTemperatureIsTheMeanOfThePointsGiven) {
-  Steady("SPC=1", "SPOINT,92,93\nSPC,1,91,1,10.,92,1,30.\nCONV,101,5,,,91,92\nCONV,103,5,,,91");
+// A blank corner has TA1's point, and a triangle's fourth point is not read: 10, 30, 10 and 10 on
+// the hexahedron's face, 10 three times on the tetrahedron's.
+TEST_F(Heat, TheAmbientTemperatureIsTheMeanOfTheFacesCorners) {
+  Steady("SPC=1", R"(
+      SPOINT,92,93
+      SPC,1,91,1,10.,92,1,30.
+      GRID,9,,0.,0.,2.
+      CTETRA,4,1,5,6,8,9
+      CHBDYE,104,4,1
+      CONV,101,5,,,91,92
+      CONV,103,5,,,91
+      CONV,104,5,,,91,91,91,92)");
   EXPECT_THAT(Exchanges(1),
-              UnorderedElementsAre("CONV on 1/2 with 12.5 to 20.", "CONV on 1/6 with 12.5 to 10."));
+              UnorderedElementsAre("CONV on 1/2 with 12.5 to 15.", "CONV on 1/6 with 12.5 to 10.",
+                                   "CONV on 4/1 with 12.5 to 10."));
   EXPECT_THAT(Messages(), Contains(HasSubstr("SPOINT 93: a scalar point is not kept")));
+  EXPECT_THAT(Messages(), Contains(HasSubstr("CONV 101: the ambient temperatures of its corners "
+                                             "differ and are replaced by their mean")));
+  EXPECT_THAT(Messages(), Not(Contains(HasSubstr("CONV 104"))));
 }
 
 TEST_F(Heat, AnAmbientPointMayGetItsTemperatureFromSpcdOrTempbc) {
