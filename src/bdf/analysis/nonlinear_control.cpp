@@ -216,7 +216,13 @@ void Apply(Step& step, const CardFields& fields) {
   if (reformsAtIntervals) iteration.SetReformEveryNIteration(fields.Int(KSTEP));
 }
 
-void WarnOfLosses(const CardFields& fields) {
+void WarnOfLosses(Step& step, const CardFields& fields) {
+  // The card is written with the tests that the step enables, and a heat step has no work test.
+  const Criteria kept = EnabledCriteriaOf(step);
+  if (Criteria::Of(fields.Text(CONV)) != kept) {
+    const std::string letters = kept.Letters();
+    Warn("CONV is not kept; the convergence tests will be " + (letters.empty() ? "none" : letters));
+  }
   const std::string_view method = fields.Text(METHOD);
   // The model knows full and modified Newton iterations, but no time step that adapts.
   if (method.empty() || method == "ADAPT") {
@@ -282,7 +288,7 @@ bool ReadCardTSTEPNL(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   for (Step* step : *steps) tstepnl::Apply(*step, *fields);
   Warn(Message::NonlinearFieldsUnused);
   if (steps->empty() || !IterationOptionsOf(*steps->front())) return true;
-  tstepnl::WarnOfLosses(*fields);
+  tstepnl::WarnOfLosses(*steps->front(), *fields);
   if (Criteria::Of(fields->Text(tstepnl::CONV)).w) {
     WarnOfWorkTolerance(*steps->front(), *fields, kUsualTransientEpsw);
   }

@@ -70,10 +70,12 @@ TEST_F(StepCards, ComeBackWithWhatTheyMeanOrSayWhatTheyLose) {
       {kSteadyHeat, "NLPARM,3,4", "NLPARM,1,,,,,,,,.01,.01,.01", "NINC"},
       {kNonlinearTransient, "TSTEPNL,3,100,.001,,ITER,5,12,UW\n,.1,.2,.3",
        "TSTEPNL,1,100,.001,,ITER,5,12,UW,.1,.2,.3"},
-      {kTransientHeat, "TSTEPNL,3,50,.2,,AUTO", "TSTEPNL,1,50,.2,,FNT,,10,P,.01,.001,.01",
+      {kTransientHeat, "TSTEPNL,3,50,.2,,AUTO,,,P", "TSTEPNL,1,50,.2,,FNT,,10,P,.01,.001,.01",
        "becomes FNT"},
-      {kTransientHeat, "TSTEPNL,3,50,.2", "TSTEPNL,1,50,.2,,FNT,,10,P,.01,.001,.01",
+      {kTransientHeat, "TSTEPNL,3,50,.2,,,,,P", "TSTEPNL,1,50,.2,,FNT,,10,P,.01,.001,.01",
        "no longer adapts"},
+      {kTransientHeat, "TSTEPNL,3,50,.2,,FNT", "TSTEPNL,1,50,.2,,FNT,,10,P,.01,.001,.01",
+       "CONV is not kept; the convergence tests will be P"},
       {kNonlinearTransient, "TSTEPNL,3,50,.2,,FNT", "TSTEPNL,1,50,.2,,FNT,,10,PW,.01,.001,1.-6"},
   };
   for (const auto& [control, card, expected, warning] : cases) {
