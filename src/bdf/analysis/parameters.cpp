@@ -1,10 +1,16 @@
 #include "src/bdf/analysis/parameters.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "src/bdf/analysis/nonlinear_control.h"
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/params/param_lines.h"
 #include "src/bdf/params/param_registry.h"
 #include "src/bdf/python/card_fields.h"
+#include "src/bdf/share/lookup/lookup.h"
 #include "src/bdf/share/text/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
@@ -15,12 +21,42 @@ namespace {
 constexpr const char* kNames[] = {"SIGMA", "TABS", "COUPMASS", "WTMASS", "LGDISP",
                                   "W3",    "W4",   "G",        "ALPHA1", "ALPHA2"};
 
+// Every deck with subcases is written with these, whatever it was read with.
+struct FixedParam {
+  std::string_view name;
+  std::string_view text;
+  std::optional<int> number;
+};
+constexpr FixedParam kFixedParams[] = {{"AUTOSPC", "YES", {}},
+                                       {"PRGPST", "YES", {}},
+                                       {"OGEOM", "NO", {}},
+                                       {"POST", "-1", -1},
+                                       {"GRDPNT", "0", 0}};
+
+// A deck's own value of such a PARAM is replaced, so it is named when it differs. Without a
+// subcase no PARAM is written.
+bool ReadFixedParam(const QxVmkDataObjectSet& model, const CardFields& fields) {
+  enum { N = 1, V1 };
+  const std::string_view name = fields.Text(N);
+  const auto fixed = std::ranges::find(kFixedParams, name, &FixedParam::name);
+  if (fixed == std::end(kFixedParams) || ObjectsIn(model, category::kSubcase).empty()) {
+    return false;
+  }
+  const bool same =
+      fixed->number ? fields.Int(V1) == *fixed->number : fields.Text(V1) == fixed->text;
+  if (!same)
+    Warn("not kept; the written deck has PARAM " + std::string(name) + " " +
+         std::string(fixed->text));
+  return true;
+}
+
 }  // namespace
 
 bool ReadCardPARAM(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { N = 1, V1, V2 };
   const auto fields = OpenCard(card, V2);
   if (!fields) return false;
+  if (ReadFixedParam(*model, *fields)) return true;
   const auto handler = QxNastranParamBase::Create(std::string(fields->Text(N)));
   if (!handler || !handler->Import(*model, fields->Text(V1))) return false;
   if (fields->AnyGiven(V2)) Warn("its second value is left out");
@@ -37,11 +73,9 @@ void ImportParamDefaults(QxVmkDataObjectSet& model) {
 
 void WriteParamCards(const QxVmkDataObjectSet& model) {
   QxBdfWriter::WriteSectionComment("PARAMETER");
-  WriteParamLineText("AUTOSPC", "YES");
-  WriteParamLineText("PRGPST", "YES");
-  WriteParamLineText("OGEOM", "NO");
-  WriteParamLineInt("POST", -1);
-  WriteParamLineInt("GRDPNT", 0);
+  for (const auto& [name, text, number] : kFixedParams) {
+    number ? WriteParamLineInt(name, *number) : WriteParamLineText(name, text);
+  }
   for (const char* name : kNames) {
     if (const auto handler = QxNastranParamBase::Create(name)) handler->Export(model);
   }

@@ -60,6 +60,13 @@ TEST_F(Params, StepsThatDisagreeAreReportedAndTheFirstDecides) {
   ExpectOnlyMessage("PARAM COUPMASS, WTMASS, G: the steps disagree");
 }
 
+TEST_F(Params, OneThatEveryDeckIsWrittenWithIsNamedWhenItsValueDiffers) {
+  Translate(Statics("PARAM,AUTOSPC,NO\nPARAM,POST,-1\nPARAM,GRDPNT,0\nPARAM,OGEOM,NO"));
+  ExpectOnlyMessage("warning: PARAM AUTOSPC: not kept; the written deck has PARAM AUTOSPC YES");
+  Translate("PARAM,AUTOSPC,NO");
+  ExpectOnlyMessage("warning 26: PARAM AUTOSPC");
+}
+
 TEST_F(Params, LargeDisplacementsAreWrittenButNotRead) {
   Translate(Statics("PARAM,LGDISP,1\nPARAM,K6ROT,100."));
   ExpectOnlyMessage("warning 26: PARAM LGDISP, K6ROT");
