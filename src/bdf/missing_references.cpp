@@ -86,7 +86,9 @@ class MissingIds {
     };
     const bool held =
         isHeat_ ? has(IsotropicThermal) : has(IsotropicElastic) || has(OrthotropicElastic);
-    if (id != 0 && !held) materials_.insert(id);
+    if (id == 0 || held) return;
+    // In heat transfer a material of that id may well be written, only without its MAT4.
+    (material && isHeat_ ? heatMaterials_ : materials_).insert(id);
   }
 
   void Report() const {
@@ -96,6 +98,8 @@ class MissingIds {
       WarnAboutIds(name, {ids->begin(), ids->end()}, kShortestRange,
                    "the written deck names it but does not hold it");
     }
+    WarnAboutIds("material", {heatMaterials_.begin(), heatMaterials_.end()}, kShortestRange,
+                 "the written deck names it but holds no MAT4 of it for heat transfer");
   }
 
  private:
@@ -105,6 +109,7 @@ class MissingIds {
   std::set<int> grids_;
   std::set<int> properties_;
   std::set<int> materials_;
+  std::set<int> heatMaterials_;
 };
 
 void CheckElements(Model& model, MissingIds& missing) {

@@ -102,6 +102,14 @@ TEST_F(Drivers, ADeckWithSubcasesSaysWhatItNamesAndDoesNotHold) {
                                    "warning: material 2, 3" + text + " (2 times)"));
   Translate(bulk);
   EXPECT_THAT(named(), IsEmpty());
+
+  // Heat transfer needs a MAT4, and the MAT1 of that id is written all the same.
+  Translate(
+      "SOL 153\nCEND\nBEGIN BULK\nGRID,1\nGRID,2\nGRID,3\nGRID,4\nCTETRA,1,7,1,2,3,4\n"
+      "PSOLID,7,1\nMAT1,1,1.,,.3");
+  EXPECT_THAT(Messages(), Contains("warning: material 1: the written deck names it but holds no "
+                                   "MAT4 of it for heat transfer"));
+  EXPECT_THAT(Cards("MAT1"), ElementsAre(HasSubstr("MAT1,1,1.")));
 }
 
 TEST_F(Drivers, NoMessageCarriesAControlCharacter) {
