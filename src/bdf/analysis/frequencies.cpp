@@ -100,9 +100,13 @@ void WriteCardFREQ1(const Range& range, int sid) {
 }
 
 void WriteCardFREQ2(const Range& range, int sid) {
+  const int increments = IncrementsOf(range);
+  // FREQ2 has at least one increment, so a range of one frequency is that frequency alone.
+  if (increments < 1) {
+    return CardWriter("FREQ", DynamicBannerCount).Int(sid).Real(range.GetFreqStart()).End();
+  }
   CardWriter card("FREQ2", DynamicBannerCount);
-  card.Int(sid).Real(range.GetFreqStart()).Real(range.GetFreqEnd());
-  card.Int(std::max(IncrementsOf(range), 1)).End();
+  card.Int(sid).Real(range.GetFreqStart()).Real(range.GetFreqEnd()).Int(increments).End();
 }
 
 void WriteCardFREQ3(const Range& range, int sid) {

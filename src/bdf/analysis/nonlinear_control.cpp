@@ -248,6 +248,7 @@ void Write(Step& step, int id) {
   const QxVmkDataTimeStepIncrement* increment = IncrementOf(step);
   const QxVmkDataNonlinearOptions* iteration = IterationOptionsOf(step);
   const Tolerances tolerances = TolerancesOf(step);
+  if (increment) WarnOfStartTime("TSTEPNL", id, *increment);
 
   CardWriter card("TSTEPNL", TimeStepBannerCount);
   card.Int(id).IntOrBlank(increment ? CountTimeSteps(*increment).value_or(0) : 0);

@@ -4,6 +4,7 @@
 
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/share/text/messages.h"
+#include "src/bdf/writer/real_text.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {
@@ -39,6 +40,12 @@ void SetFixedIncrement(QxVmkDataTimeStepIncrement& increment, double size) {
   increment.SetInitIncrement(size);
   increment.SetMaxIncrement(size);
   increment.SetMinIncrement(size);
+}
+
+void WarnOfStartTime(std::string_view card, int sid, const QxVmkDataTimeStepIncrement& increment) {
+  const double start = increment.GetStartTime();
+  if (IsZero(start)) return;
+  WarnAbout(card, sid, "its steps start at time 0, not at the start time " + RealText(start, 7));
 }
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

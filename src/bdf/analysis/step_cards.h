@@ -33,4 +33,7 @@ void WarnOfUnkeptFields(const CardFields& fields, std::initializer_list<UnkeptFi
 
 void SetFixedIncrement(QxVmkDataTimeStepIncrement& increment, double size);
 
+// A TSTEP or TSTEPNL counts its steps from time 0, so a later start has no place on the card.
+void WarnOfStartTime(std::string_view card, int sid, const QxVmkDataTimeStepIncrement& increment);
+
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

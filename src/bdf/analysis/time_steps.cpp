@@ -43,6 +43,7 @@ void WriteCardTSTEP(const QxVmkDataObjectSet& model) {
   for (const auto& [step, sid] : WrittenSelections(model, CaseKeyword::Tstep)) {
     if (IsNonlinear(step)) continue;
     const QxVmkDataTimeStepIncrement& increment = *IncrementOf(step);
+    WarnOfStartTime("TSTEP", sid, increment);
     CardWriter card("TSTEP", TimeStepBannerCount);
     card.Int(sid).Int(CountTimeSteps(increment).value()).Real(increment.GetInitIncrement()).End();
   }

@@ -131,6 +131,38 @@ TEST_F(StepCards, TheModelHoldsRangesAndIncrementsInItsOwnTerms) {
   EXPECT_EQ(StructuralOptionsOf(StepOf(1))->GetMomentTolerance(), 0.2);
 }
 
+TEST_F(StepCards, AHostRangeOfOneFrequencyIsWrittenAsThatFrequency) {
+  Translate(kResponse, "FREQ2,3,1.,8.,6");
+  QxVmkDataFreqSweepRange& range = *SweepRangeOf(StepOf(1));
+  // A logarithmic range counts its frequencies, ends included: four from 1 to 8 are 1, 2, 4, 8.
+  for (const auto& [count, card] : {std::pair{4, "FREQ2,1,1.,8.,3"}, {1, "FREQ,1,1."}}) {
+    range.SetFreqNum(count);
+    ASSERT_TRUE(Write());
+    EXPECT_THAT(Cards("FREQ2").empty() ? Cards("FREQ") : Cards("FREQ2"), ElementsAre(card));
+  }
+}
+
+TEST_F(StepCards, AStartTimeThatTheDeckCannotHoldIsNamed) {
+  Translate(kTransient, "TSTEP,3,10,.1");
+  QxVmkDataTimeStepIncrement& increment = *IncrementOf(StepOf(1));
+  ExpectOnlyMessage("");
+  // From 0.5 to 2.5 in steps of 0.5 is four steps, which a solver starts at time 0.
+  increment.SetStartTime(0.5);
+  increment.SetEndTime(2.5);
+  increment.SetInitIncrement(0.5);
+  ASSERT_TRUE(Write());
+  EXPECT_THAT(Cards("TSTEP"), ElementsAre("TSTEP,1,4,.5"));
+  ExpectOnlyMessage("TSTEP 1: its steps start at time 0, not at the start time .5");
+
+  Translate(kNonlinearTransient, "TSTEPNL,3,10,.1\nTLOAD1,2,4,,,5\nFORCE,4,1,,1.,1.\nGRID,1\n"
+                                 "TABLED1,5\n,0.,1.,1.,1.,ENDT");
+  IncrementOf(StepOf(1))->SetStartTime(0.2);
+  messages.clear();
+  ASSERT_TRUE(Write());
+  EXPECT_THAT(Cards("TSTEPNL"), ElementsAre(testing::StartsWith("TSTEPNL,1,8,.1,")));
+  ExpectOnlyMessage("TSTEPNL 1: its steps start at time 0, not at the start time .2");
+}
+
 TEST_F(StepCards, NincIsTheEndTimeOverTheIncrement) {
   Translate(kNonlinear, "NLPARM,3,4");
   QxVmkDataTimeStepIncrement& increment = *IncrementOf(StepOf(1));
