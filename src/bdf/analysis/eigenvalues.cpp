@@ -83,7 +83,15 @@ void WriteModesCard(int sid, const QxVmkDataFrequencyStepParam& modes, EigenSolv
     card.Int(sid).RealOrBlank(lower).RealOrBlank(upper).IntOrBlank(count).Blank(3).Text(norm).End();
     return;
   }
-  const std::string_view method = solver == EigenSolverType::InversePower ? "INV" : "LAN";
+  // Inverse iteration searches between F1 and F2 and cannot run without them.
+  bool isInverse = solver == EigenSolverType::InversePower;
+  if (isInverse && upper <= lower) {
+    WarnAbout("EIGR", sid,
+              "INV needs a range of frequencies, which the step does not give; "
+              "written with LAN");
+    isInverse = false;
+  }
+  const std::string_view method = isInverse ? "INV" : "LAN";
   CardWriter card("EIGR", DynamicBannerCount);
   card.Int(sid).Text(method).RealOrBlank(lower).RealOrBlank(upper).Blank().IntOrBlank(count);
   card.Blank(2).Text(norm).End();

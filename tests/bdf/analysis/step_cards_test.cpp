@@ -142,6 +142,18 @@ TEST_F(StepCards, AHostRangeOfOneFrequencyIsWrittenAsThatFrequency) {
   }
 }
 
+TEST_F(StepCards, InverseIterationWithoutARangeIsWrittenWithLanczos) {
+  Translate(kModes, "EIGR,3,INV,1.,500.,,4");
+  // The host's own default counts modes and gives no range, which INV cannot run without.
+  FrequencyParamOf(StepOf(1))->SetInterestRangeModes(ModeRange::Count);
+  messages.clear();
+  ASSERT_TRUE(Write());
+  EXPECT_THAT(Cards("EIGR"), ElementsAre("EIGR,1,LAN,,,,4,,,MASS"));
+  ExpectOnlyMessage(
+      "EIGR 1: INV needs a range of frequencies, which the step does not give; "
+      "written with LAN");
+}
+
 TEST_F(StepCards, AStartTimeThatTheDeckCannotHoldIsNamed) {
   Translate(kTransient, "TSTEP,3,10,.1");
   QxVmkDataTimeStepIncrement& increment = *IncrementOf(StepOf(1));
@@ -154,8 +166,9 @@ TEST_F(StepCards, AStartTimeThatTheDeckCannotHoldIsNamed) {
   EXPECT_THAT(Cards("TSTEP"), ElementsAre("TSTEP,1,4,.5"));
   ExpectOnlyMessage("TSTEP 1: its steps start at time 0, not at the start time .5");
 
-  Translate(kNonlinearTransient, "TSTEPNL,3,10,.1\nTLOAD1,2,4,,,5\nFORCE,4,1,,1.,1.\nGRID,1\n"
-                                 "TABLED1,5\n,0.,1.,1.,1.,ENDT");
+  Translate(kNonlinearTransient,
+            "TSTEPNL,3,10,.1\nTLOAD1,2,4,,,5\nFORCE,4,1,,1.,1.\nGRID,1\n"
+            "TABLED1,5\n,0.,1.,1.,1.,ENDT");
   IncrementOf(StepOf(1))->SetStartTime(0.2);
   messages.clear();
   ASSERT_TRUE(Write());
