@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <vector>
 
 #include "src/bdf/mesh/property_store.h"
@@ -128,10 +129,17 @@ void WriteBeam(const Beam& beam) {
   if (!SuitsPbeam(sections.front())) {
     Warn("a solver may refuse it: A, I1 and I2 must be above zero, and I1*I2 above I12*I12");
   }
+  // A model may hold the stations after end A in any order, but a solver takes them in the order
+  // of the card and end B from the last.
+  const QxVmkGroupDouble positions = beam.GetSectionPosGroup();
+  std::vector<std::size_t> order(sections.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::stable_sort(order.begin() + 1, order.end(), {},
+                           [&positions](std::size_t i) { return positions.Get(i, 0.0); });
   CardWriter card("PBEAM", PropertyCardCount);
   card.Int(beam.id).Int(beam.GetMaterial());
-  for (std::size_t i = 0; i < sections.size(); ++i) {
-    if (i > 0) card.Text("YES").Real(beam.GetSectionPosGroup().Get(i, 0.0));
+  for (const std::size_t i : order) {
+    if (i > 0) card.Text("YES").Real(positions.Get(i, 0.0));
     const auto& [area, i1, i2, i12, j, nsm, points] = sections[i];
     card.Real(area).Real(i1).Real(i2).Real(i12).Real(j).Real(nsm).Reals(points);
   }

@@ -58,6 +58,13 @@ TEST_F(BeamProperties, StationsMayComeInAnyOrder) {
     EXPECT_EQ(GetBeamSections(Get<Beam>(id), 3).at(2).area, 1.0);
   }
   EXPECT_THAT(ToVector(Get<Beam>(1).GetYShearAreaGroup()), ElementsAre(4.0, 1.0));
+
+  // A model may hold its stations in any order too, but a solver takes end B from the last.
+  Get<Beam>(1).SetSectionPosGroup({0.0, 1.0, 0.5});
+  ASSERT_TRUE(Write());
+  EXPECT_THAT(
+      Cards("PBEAM"),
+      Contains(testing::ContainsRegex("^PBEAM,1,5,4\\.,.*,YES,\\.5,1\\.,.*,YES,1\\.,3\\.,")));
 }
 
 TEST_F(BeamProperties, ATaperedBeamKeepsItsStationsAndBothEnds) {
