@@ -39,9 +39,9 @@ void WriteDampingTables(const QxVmkDataObjectSet& model) {
       }
       continue;
     }
-    const QxVmkDataFunction& function = *FindFunctionById(model, id);
-    function.GetXTypeGroup().Set(0, Key(FunctionXType::ModalDamping));
-    WriteCardTABDMP1(function, type);
+    // The table is written as it is: marking it as a damping table in the model would take it
+    // from whatever else the host uses it for.
+    WriteCardTABDMP1(*FindFunctionById(model, id), type);
     QxBdfWriter::EndCard();  // an empty line, as these cards have no section comment
   }
 }

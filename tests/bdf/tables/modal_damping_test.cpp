@@ -1,5 +1,6 @@
 #include "src/bdf/share/lookup/type_names.h"
 #include "src/bdf/share/steps/steps.h"
+#include "src/bdf/share/text/numbers.h"
 #include "tests/support/deck_test.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
@@ -44,6 +45,12 @@ TEST_F(ModalDamping, ReachesEveryStepThatSelectsIt) {
                                     Damping(true, ModalDampingType::QualityFactor, 6)));
   EXPECT_EQ(GetFunctionKind(Get<QxVmkDataFunction>(3)), FunctionXType::ModalDamping);
   EXPECT_THAT(ToVector(Get<QxVmkDataFunction>(3).GetYDataGroup()), ElementsAre(.02, .05));
+
+  // Writing changes nothing in the model, not even a table that serves elsewhere as well.
+  Get<QxVmkDataFunction>(4).GetXTypeGroup().Set(0, Key(FunctionXType::Frequency));
+  ASSERT_TRUE(Write());
+  EXPECT_EQ(GetFunctionKind(Get<QxVmkDataFunction>(4)), FunctionXType::Frequency);
+  EXPECT_THAT(Cards("TABDMP1"), Contains(HasSubstr("TABDMP1,4,G,")));
 }
 
 TEST_F(ModalDamping, ATableThatDampsNoDynamicStepIsKeptButNamed) {
