@@ -1,11 +1,14 @@
 #include "src/bdf/mesh/line_elements.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "src/bdf/mesh/element_store.h"
 #include "src/bdf/mesh/orientation.h"
+#include "src/bdf/share/geometry/geometry.h"
 #include "src/bdf/share/lookup/lookup.h"
+#include "src/bdf/share/lookup/mesh_lookup.h"
 #include "src/bdf/share/text/field_text.h"
 #include "src/bdf/share/text/messages.h"
 
@@ -70,12 +73,29 @@ bool IsRod(const QxVmkDataObjectSet& model, int propertyId, bool hasOption) {
   return hasRodProperty == has(PropertyType::Beam) ? !hasOption : hasRodProperty;
 }
 
+// The basic axis that lies least along the beam, z where that is as good as any, since a vector
+// along the beam orients nothing.
+Vec3 AxisAcross(const QxVmkDataObjectSet& model, const ElementRow& beam) {
+  const auto a = GetNodeCoordinates(model, beam.values[0]);
+  const auto b = GetNodeCoordinates(model, beam.values[1]);
+  const Vec3 along = a && b ? SubtractVectors(*b, *a) : Vec3{};
+  std::size_t least = 2;
+  for (const std::size_t i : {0, 1}) {
+    if (std::abs(along[i]) < std::abs(along[least])) least = i;
+  }
+  Vec3 axis{};
+  axis[least] = 1.0;
+  return axis;
+}
+
 // The vector is written as reals, since an integer there names a grid. The model gives such a beam
 // no pins, so none are written: a torsion pin at both ends would leave it free to turn.
-void WriteBeamWithoutOption(const ElementRow& beam) {
-  WarnAbout("CBEAM", beam.id, "it has no orientation; written with the z axis");
+void WriteBeamWithoutOption(const QxVmkDataObjectSet& model, const GridSystems& systems,
+                            const ElementRow& beam) {
+  WarnAbout("CBEAM", beam.id, "it has no orientation; written with a basic axis across it");
   CardWriter card("CBEAM", ElementCardCount);
-  card.Int(beam.id).Int(beam.propertyId).Ints(beam.values).Real(0.0).Real(0.0).Real(1.0).End();
+  card.Int(beam.id).Int(beam.propertyId).Ints(beam.values);
+  card.Reals(GridVectorFromBasic(model, systems, beam.values[0], AxisAcross(model, beam))).End();
 }
 
 void WriteBeam(const QxVmkDataObjectSet& model, const GridSystems& systems, const ElementRow& beam,
@@ -143,7 +163,7 @@ bool WriteCardCBEAM(QxVmkDataObjectSet* model) {
     } else if (option) {
       WriteBeam(*model, systems, element, *option);
     } else {
-      WriteBeamWithoutOption(element);
+      WriteBeamWithoutOption(*model, systems, element);
     }
     return true;
   });

@@ -87,6 +87,13 @@ TEST_F(LineElements, ABeamWithoutOptionOrWithForeignOffsetsIsReported) {
   EXPECT_THAT(Cards("CBEAM"), ElementsAre("CBEAM,7,4,1,2,0.,0.,1."));
   EXPECT_THAT(Messages(), Contains(HasSubstr("CBEAM 7: it has no orientation")));
   EXPECT_THAT(Messages(), Contains(HasSubstr("error 77: CBEAM 8")));
+
+  // From grid 1 to grid 3 the beam runs along (0, 2, 5), so x lies least along it.
+  Reset();
+  ASSERT_TRUE(Read(kGrids + "PBAR,4,1,1.,1.,1.\nCBAR,7,4,1,3,0.,1.,0."));
+  Elements(ElementType::Beam).GetOptionGroup().Set(0, -1);
+  ASSERT_TRUE(Write());
+  EXPECT_THAT(Cards("CBEAM"), ElementsAre("CBEAM,7,4,1,3,1.,0.,0."));
 }
 
 TEST_F(LineElements, AnOptionGroupThatIsTooShortIsNotReadByRow) {
