@@ -178,6 +178,11 @@ bool WriteCardsPLOAD4(QxVmkDataObjectSet* model) {
   ForEachLoad(*model, LoadType::FacePressure, [&](const CollectedLoad& load) {
     const Vec3 traction = {load.values[0], load.values[1], load.values[2]};
     const bool isNormal = load.system == kElementSystem;
+    // Without a direction the card presses along the normal only; a traction in the element's
+    // plane, which a model built in the host may hold, has no field.
+    if (isNormal && !(IsZero(traction[0]) && IsZero(traction[1]))) {
+      WarnAbout("element", load.id, "the part of its face load along the face is left out");
+    }
     const int face = MapFaceIdToNastran(GetElementTypeById(*model, load.id), load.face);
     const auto [first, second] = GetElementFaceNodes(*model, load.id, face);
     CardWriter card("PLOAD4", LoadBannerCount);
