@@ -156,5 +156,17 @@ TEST_F(LoadSets, BrokenLoadsOfAHandBuiltModelAreReportedAndNotSelected) {
                                    HasSubstr("105: load set 6"), HasSubstr("118: load set 6")));
 }
 
+TEST_F(LoadSets, AHandBuiltLoadWithAShortLastEntryIsReported) {
+  ASSERT_TRUE(Read(Deck(101, "LOAD=5", "")));
+  messages.clear();
+  // Three values to an entry: the fourth begins an entry that has no grid and no card.
+  AddLoad(5, LoadType::Force, QxVmkDataLiteLoad::New("ST node force load"), {1}, {1, 0, 0, 2})
+      .GetFem()
+      ->SetNValues(3);
+  ASSERT_TRUE(Write());
+  EXPECT_THAT(Subcase(1), ElementsAre("FORCE,1,0,1.,1.,0.,0."));
+  EXPECT_THAT(Messages(), ElementsAre(HasSubstr("load set 5: loads that are incomplete")));
+}
+
 }  // namespace
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

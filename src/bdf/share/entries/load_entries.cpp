@@ -107,8 +107,10 @@ bool CollectLoad(const QxVmkDataObjectSet& model, const QxVmkDataObject* load,
   const std::optional<QxVmkGroupInt32> flags = DofFlagsOf(load);
   const std::size_t idStride = fem->GetNIds();
   const bool hasPhases = domain == LoadDomain::Frequency || dynamic->GetDomainDependent() == 0;
-  bool complete = true;
-  std::size_t count = fem->GetValueDoubleGroup().Size() / fem->GetNValues();
+  const std::size_t valueCount = fem->GetValueDoubleGroup().Size();
+  std::size_t count = valueCount / fem->GetNValues();
+  // A last entry with too few values has no card.
+  bool complete = valueCount % fem->GetNValues() == 0;
   if (layout.IdCount() > 0 && ids.Size() / idStride != count) {
     count = std::min(count, ids.Size() / idStride);
     complete = false;
