@@ -5,6 +5,7 @@
 #include "src/bdf/loads/load_targets.h"
 #include "src/bdf/python/card_fields.h"
 #include "src/bdf/share/lookup/lookup.h"
+#include "src/bdf/share/lookup/type_names.h"
 #include "src/bdf/share/text/field_text.h"
 #include "src/bdf/share/text/messages.h"
 
@@ -138,6 +139,18 @@ bool ReadCardRLOAD1(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
 
 bool ReadCardRLOAD2(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   return ReadFrequencyLoad(*model, card, Form::Rload2);
+}
+
+void CheckDynamicLoadTable(const QxVmkDataObjectSet& model, int table) {
+  if (table == 0) return;
+  // Only a function of time or frequency becomes a TABLED1; one of temperature becomes a TABLEM1.
+  const QxVmkDataFunction* function = FindFunctionById(model, table);
+  const bool isWritten = function && function->GetXTypeGroup().Size() == 1 &&
+                         (GetFunctionKind(*function) == FunctionXType::Time ||
+                          GetFunctionKind(*function) == FunctionXType::Frequency);
+  if (!isWritten) {
+    WarnAbout("table", table, "a dynamic load names it, but the deck has no TABLED1 of it");
+  }
 }
 
 void WriteCardTLOAD1(int sid, int exciteId, LoadType type, int table) {

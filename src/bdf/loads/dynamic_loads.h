@@ -12,7 +12,10 @@ CardImporter ReadCardTLOAD1, ReadCardRLOAD1, ReadCardRLOAD2;
 // what it excites.
 CardImporter ReadCardTLOAD2;
 
-// A table id of 0 stands for none.
+// Warns when the table of a dynamic load is not written as a TABLED1. A table id of 0 stands for
+// none, here and below.
+void CheckDynamicLoadTable(const QxVmkDataObjectSet& model, int table);
+
 void WriteCardTLOAD1(int sid, int exciteId, LoadType type, int table);
 void WriteCardRLOAD2(int sid, int exciteId, LoadType type, int magnitudeTable, double phase,
                      int phaseTable);

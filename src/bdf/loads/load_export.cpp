@@ -140,6 +140,7 @@ int QxLoadExportCollector::AssignDynamicLoadIds(int loadSetId, int magnitudeFunc
   if (exciteId == 0) {
     exciteId = SubPartContext().NextId(IdKind::Load);
     const int cardId = SubPartContext().NextId(IdKind::Load);
+    CheckDynamicLoadTable(model_, magnitudeFunction);
     WriteCardTLOAD1(cardId, exciteId, type_, magnitudeFunction);
     LoadExportContext().AddDloadTerm(loadSetId, cardId, exciteId);
   }
@@ -154,6 +155,8 @@ void QxLoadExportCollector::WriteFrequencyLoads(int loadSetId, const CollectedLo
     if (exciteId == 0) {
       exciteId = SubPartContext().NextId(IdKind::Load);
       const int cardId = SubPartContext().NextId(IdKind::Load);
+      CheckDynamicLoadTable(model_, load.magnitudeFunction);
+      CheckDynamicLoadTable(model_, load.phaseFunction);
       WriteCardRLOAD2(cardId, exciteId, type_, load.magnitudeFunction, load.phases[i],
                       load.phaseFunction);
       LoadExportContext().AddDloadTerm(loadSetId, cardId, exciteId);

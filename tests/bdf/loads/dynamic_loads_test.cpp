@@ -173,5 +173,26 @@ TEST_F(DynamicLoads, InAHarmonicStepPhasesFollowTheMagnitudesWhateverTheLoadsFla
   EXPECT_THAT(Subcase(1), ElementsAre("FORCE,1,0,1.,1.,0.,0. by RLOAD2,,30.,41,,LOAD"));
 }
 
+TEST_F(DynamicLoads, AHandBuiltLoadWhoseTableIsNoTabled1IsNamed) {
+  for (const bool harmonic : {false, true}) {
+    // 41 is a function of time; 8 one of temperature, written as a TABLEM1; 99 is not there.
+    const std::string cards = "TABLEM1,8\n,0.,1.,100.,2.,ENDT\nMATT1,1,8\n";
+    harmonic ? Harmonic(cards) : Transient(cards);
+    messages.clear();
+    for (const int table : {41, 8, 99}) {
+      AddLoad(20, LoadType::Force, QxVmkDataLiteLoad::New("ST node force load"), {2},
+              {0, 0, 1, 0, 0, 0})
+          .SetMagnitudeFunctionGroup({table});
+    }
+    ASSERT_TRUE(Write());
+    const auto force = [harmonic](const std::string& table) {
+      return "FORCE,2,0,1.,0.,0.,1." +
+             (harmonic ? " by RLOAD2,,," + table + ",,LOAD" : " by TLOAD1,,LOAD," + table);
+    };
+    EXPECT_THAT(Subcase(1), UnorderedElementsAre(force("41"), force("8"), force("99"))) << harmonic;
+    ExpectOnlyMessage("table 8, 99: a dynamic load names it, but the deck has no TABLED1 of it");
+  }
+}
+
 }  // namespace
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL
