@@ -59,8 +59,10 @@ bool ReadCardPGAP(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
 bool WriteCardCGAP(QxVmkDataObjectSet* model) {
   const GridSystems systems(*model);
   return ForEachElement(*model, ElementType::Gap, 2, [&](const ElementRow& element) {
+    const auto& option = RequireOption<QxVmkDataElementGapOption>(*model, element);
     const Vec3 direction =
-        ToArray<3>(RequireOption<QxVmkDataElementGapOption>(*model, element).GetDirectionGroup());
+        OrientationToWrite(*model, "CGAP", element.id, element.values[0], element.values[1],
+                           ToArray<3>(option.GetDirectionGroup()));
     CardWriter("CGAP", ElementCardCount)
         .Int(element.id)
         .Int(element.propertyId)

@@ -1,7 +1,6 @@
 #include "src/bdf/mesh/line_elements.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "src/bdf/mesh/element_store.h"
@@ -73,21 +72,6 @@ bool IsRod(const QxVmkDataObjectSet& model, int propertyId, bool hasOption) {
   return hasRodProperty == has(PropertyType::Beam) ? !hasOption : hasRodProperty;
 }
 
-// The basic axis that lies least along the beam, z where that is as good as any, since a vector
-// along the beam orients nothing.
-Vec3 AxisAcross(const QxVmkDataObjectSet& model, const ElementRow& beam) {
-  const auto a = GetNodeCoordinates(model, beam.values[0]);
-  const auto b = GetNodeCoordinates(model, beam.values[1]);
-  const Vec3 along = a && b ? SubtractVectors(*b, *a) : Vec3{};
-  std::size_t least = 2;
-  for (const std::size_t i : {0, 1}) {
-    if (std::abs(along[i]) < std::abs(along[least])) least = i;
-  }
-  Vec3 axis{};
-  axis[least] = 1.0;
-  return axis;
-}
-
 // The vector is written as reals, since an integer there names a grid. The model gives such a beam
 // no pins, so none are written: a torsion pin at both ends would leave it free to turn.
 void WriteBeamWithoutOption(const QxVmkDataObjectSet& model, const GridSystems& systems,
@@ -95,7 +79,9 @@ void WriteBeamWithoutOption(const QxVmkDataObjectSet& model, const GridSystems& 
   WarnAbout("CBEAM", beam.id, "it has no orientation; written with a basic axis across it");
   CardWriter card("CBEAM", ElementCardCount);
   card.Int(beam.id).Int(beam.propertyId).Ints(beam.values);
-  card.Reals(GridVectorFromBasic(model, systems, beam.values[0], AxisAcross(model, beam))).End();
+  card.Reals(GridVectorFromBasic(model, systems, beam.values[0],
+                                 AxisAcross(model, beam.values[0], beam.values[1])))
+      .End();
 }
 
 void WriteBeam(const QxVmkDataObjectSet& model, const GridSystems& systems, const ElementRow& beam,
@@ -110,7 +96,9 @@ void WriteBeam(const QxVmkDataObjectSet& model, const GridSystems& systems, cons
   };
   CardWriter card("CBEAM", ElementCardCount);
   card.Int(beam.id).Int(beam.propertyId).Ints(beam.values);
-  card.Reals(atEnd(0, option.GetDirectionGroup())).Blank();
+  const Vec3 direction = OrientationToWrite(model, "CBEAM", beam.id, beam.values[0], beam.values[1],
+                                            ToArray<3>(option.GetDirectionGroup()));
+  card.Reals(GridVectorFromBasic(model, systems, beam.values[0], direction)).Blank();
   for (const QxVmkGroupInt32& pins : {option.GetPinAGroup(), option.GetPinBGroup()}) {
     card.Text(FormatDofComponents(ToArray<3>(pins), /*rotational=*/true));
   }

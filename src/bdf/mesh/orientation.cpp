@@ -1,5 +1,7 @@
 #include "src/bdf/mesh/orientation.h"
 
+#include <cmath>
+
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/share/lookup/lookup.h"
 #include "src/bdf/share/lookup/mesh_lookup.h"
@@ -22,7 +24,37 @@ Vec3 WithoutRounding(Vec3 vector) {
   return vector;
 }
 
+Vec3 AlongElement(const QxVmkDataObjectSet& model, int gridA, int gridB) {
+  const auto a = GetNodeCoordinates(model, gridA);
+  const auto b = GetNodeCoordinates(model, gridB);
+  return a && b ? SubtractVectors(*b, *a) : Vec3{};
+}
+
 }  // namespace
+
+Vec3 AxisAcross(const QxVmkDataObjectSet& model, int gridA, int gridB) {
+  const Vec3 along = AlongElement(model, gridA, gridB);
+  std::size_t least = 2;
+  for (const std::size_t i : {0, 1}) {
+    if (std::abs(along[i]) < std::abs(along[least])) least = i;
+  }
+  Vec3 axis{};
+  axis[least] = 1.0;
+  return axis;
+}
+
+Vec3 OrientationToWrite(const QxVmkDataObjectSet& model, std::string_view card, int id, int gridA,
+                        int gridB, const Vec3& vector) {
+  const Vec3 along = AlongElement(model, gridA, gridB);
+  // Of coincident grids any vector but zero will do.
+  const double sine = VectorNorm(CrossProduct(vector, along));
+  const bool orients = along == Vec3{}
+                           ? vector != Vec3{}
+                           : sine > kZeroTolerance * VectorNorm(vector) * VectorNorm(along);
+  if (orients) return vector;
+  WarnAbout(card, id, "its vector is zero or along it; written with a basic axis across it");
+  return AxisAcross(model, gridA, gridB);
+}
 
 Vec3 GridVectorToBasic(const QxVmkDataObjectSet& model, int grid, const Vec3& components) {
   const int system = SubPartContext().GetMappedId(grid);

@@ -25,6 +25,25 @@ TEST_F(Gaps, KeepTheirOrientationInTheWrittenSystemOfGA) {
   EXPECT_EQ(Count(Message::GapSystemUnused), 1);
 }
 
+// A gap from grid 1 to grid 2 runs along (0, 0, 1); one from 1 to 3 along (1, 2, 0), across which
+// z lies.
+TEST_F(Gaps, OneThatTheModelGivesNoVectorAcrossItIsWrittenWithABasicAxisAcrossIt) {
+  ASSERT_TRUE(Read(R"(GRID,1
+      GRID,2,,0.,0.,3.
+      GRID,3,,1.,2.,0.
+      CGAP,11,7,1,2,1.,0.,0.
+      CGAP,12,7,1,2,1.,0.,0.
+      CGAP,13,7,1,3,1.,0.,0.)"));
+  const auto options = All<QxVmkDataElementGapOption>();
+  options.at(0)->SetDirectionGroup({});
+  options.at(1)->SetDirectionGroup({0.0, 0.0, -2.0});
+  options.at(2)->SetDirectionGroup({});
+  ASSERT_TRUE(Write());
+  EXPECT_THAT(Cards("CGAP"), ElementsAre("CGAP,11,7,1,2,1.,0.,0.", "CGAP,12,7,1,2,1.,0.,0.",
+                                         "CGAP,13,7,1,3,0.,0.,1."));
+  ExpectOnlyMessage("CGAP 11, 12, 13: its vector is zero or along it; written with a basic axis");
+}
+
 TEST_F(Gaps, APropertyKeepsItsValuesAndTheDefaultsOfBlankOnes) {
   Translate("PGAP,7,1.,2.,3.,4.,5.,6.,7.\n,8.,9.,10.\nPGAP,8,,,100.,1.,,.5");
   EXPECT_THAT(Cards(), ElementsAre("PGAP,7,1.,2.,3.,4.,5.,6.,7.,8.,9.,10.",

@@ -96,6 +96,18 @@ TEST_F(LineElements, ABeamWithoutOptionOrWithForeignOffsetsIsReported) {
   EXPECT_THAT(Cards("CBEAM"), ElementsAre("CBEAM,7,4,1,3,1.,0.,0."));
 }
 
+// From grid 1 to grid 2 the beam runs along x; its pins stay.
+TEST_F(LineElements, AnOptionWhoseVectorOrientsNothingGetsABasicAxisAcrossTheBeam) {
+  ASSERT_TRUE(Read(kGrids + "PBAR,4,1,1.,1.,1.\nCBAR,7,4,1,2,0.,1.,0.\n,5\nCBAR,8,4,1,2,0.,1.,0."));
+  const auto options = All<QxVmkDataElementBeamOption>();
+  options.at(0)->SetDirectionGroup({});
+  options.at(1)->SetDirectionGroup({-4.0, 0.0, 0.0});
+  ASSERT_TRUE(Write());
+  EXPECT_THAT(Cards("CBEAM"), ElementsAre("CBEAM,7,4,1,2,0.,0.,1.,,5,,0.,0.,0.,0.,0.,0.",
+                                          "CBEAM,8,4,1,2,0.,0.,1.,,,,0.,0.,0.,0.,0.,0."));
+  ExpectOnlyMessage("CBEAM 7, 8: its vector is zero or along it; written with a basic axis");
+}
+
 TEST_F(LineElements, AnOptionGroupThatIsTooShortIsNotReadByRow) {
   ASSERT_TRUE(Read(kGrids + "PBAR,4,1,1.,1.,1.\nCBAR,7,4,1,2,3\nCBAR,8,4,1,2,0.,1.,0.\n,5"));
   QxVmkDataMeshElementSet& beams = Elements(ElementType::Beam);
