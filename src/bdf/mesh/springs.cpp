@@ -174,6 +174,10 @@ bool WriteCardCELAS1Ground(QxVmkDataObjectSet* model) {
   return ForEachElement(*model, ElementType::GroundSpring, 1, [model](const ElementRow& element) {
     const int component =
         RequireOption<QxVmkDataElementGroundSpringOption>(*model, element).GetComponent();
+    // Component 0 would make the grid a scalar point.
+    if (component < kFirstTranslation || component >= kFirstRotation + 3) {
+      RefuseElement(element, "its component is unknown");
+    }
     CardWriter("CELAS1", ElementCardCount)
         .Ints(std::array{element.id, element.propertyId, element.values[0], component})
         .End();

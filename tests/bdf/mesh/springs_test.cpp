@@ -67,6 +67,19 @@ TEST_F(Springs, DampersThatDoNotComeBackAreNamed) {
                           "warning: element 9: a viscous damper (CVISC) is not written"));
 }
 
+// A component outside 1 to 6 names a scalar point or nothing, so such a spring is not written.
+TEST_F(Springs, OneThatTheModelGivesNoComponentIsRefusedOnExport) {
+  for (const int component : {0, 7, -1}) {
+    SCOPED_TRACE(component);
+    Reset();
+    ASSERT_TRUE(Read(kGrids + "CELAS2,3,30.,1,1\nCELAS2,4,30.,2,6"));
+    All<QxVmkDataElementGroundSpringOption>().at(0)->SetComponent(component);
+    WriteAndFail();
+    EXPECT_THAT(Cards("CELAS1"), Not(Contains(HasSubstr("CELAS1,3,"))));
+    EXPECT_THAT(Messages(), Contains("error: element 3: its component is unknown"));
+  }
+}
+
 TEST_F(Springs, AGroundedOneKeepsTheDirectionsOfItsGrid) {
   Translate(R"(
     CORD2C,1,,0.,0.,0.,0.,0.,1.
