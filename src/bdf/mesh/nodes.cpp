@@ -32,6 +32,11 @@ bool WriteCardGRID(const QxVmkDataObjectSet& model) {
           .End();
     }
   }
+  for (const int id : systems.Disputed()) {
+    WarnAbout("GRID", id,
+              "its constraints, motions, springs or rigid elements have different displacement "
+              "systems; one CD is written, so some of them act in other directions");
+  }
   return true;
 }
 

@@ -80,6 +80,21 @@ TEST_F(Springs, OneThatTheModelGivesNoComponentIsRefusedOnExport) {
   }
 }
 
+TEST_F(Springs, TwoOnOneGridWithDifferentSystemsAreNamed) {
+  ASSERT_TRUE(Read(R"(
+    CORD2C,1,,0.,0.,0.,0.,0.,1.
+    ,1.,0.,0.
+    GRID,5,,0.,100.,0.,1
+    GRID,6,,0.,200.,0.,1
+    CELAS2,2,100.,5,1
+    CELAS2,3,100.,5,2
+    CELAS2,4,100.,6,1)"));
+  All<QxVmkDataElementGroundSpringOption>().at(1)->SetRefCoordinateSystem(0);
+  ASSERT_TRUE(Write());
+  EXPECT_THAT(Cards("GRID"), ElementsAre("GRID,5,0,0.,100.,0.,0", "GRID,6,0,0.,200.,0.,1"));
+  ExpectOnlyMessage("GRID 5: its constraints, motions, springs or rigid elements have different");
+}
+
 TEST_F(Springs, AGroundedOneKeepsTheDirectionsOfItsGrid) {
   Translate(R"(
     CORD2C,1,,0.,0.,0.,0.,0.,1.

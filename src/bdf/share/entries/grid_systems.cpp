@@ -1,6 +1,8 @@
 #include "src/bdf/share/entries/grid_systems.h"
 
+#include <cstddef>
 #include <set>
+#include <vector>
 
 #include "src/bdf/share/entries/load_entries.h"
 #include "src/bdf/share/geometry/geometry.h"
@@ -13,13 +15,11 @@ namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {
 
 using Model = const QxVmkDataObjectSet;
-using Systems = std::unordered_map<int, int>;
+using Systems = GridSystems;
 
 // An option holds one system for several grids: it is that of the first, and a guess for the rest.
 void RecordShared(Systems& systems, const std::vector<int>& grids, int system) {
-  if (grids.empty()) return;
-  for (const int grid : grids) systems.try_emplace(grid, system);
-  systems[grids.front()] = system;
+  for (std::size_t i = 0; i < grids.size(); ++i) systems.Record(grids[i], system, i == 0);
 }
 
 void RecordElement(Model& model, Systems& systems, const QxVmkDataObject* option, int first,
@@ -65,9 +65,11 @@ void RecordEntries(Model& model, Systems& systems, const QxVmkDataFemDynamic* dy
     if (onlyWithFunction && IdOfEntry(dynamic->GetMagnitudeFunctionGroup(), entry) == 0) continue;
     const int system = IdOfEntry(dynamic->GetCoordinateSystemGroup(), entry);
     if (fem->GetApplyType() == ApplyType::Entities) {
-      systems[ids.Get(entry, 0)] = system;
+      systems.Record(ids.Get(entry, 0), system, true);
     } else {
-      for (const int grid : GetRegionIds(model, ids.Get(entry, 0))) systems[grid] = system;
+      for (const int grid : GetRegionIds(model, ids.Get(entry, 0))) {
+        systems.Record(grid, system, true);
+      }
     }
   }
 }
@@ -108,14 +110,22 @@ void RecordConstraints(Model& model, Systems& systems) {
 }  // namespace
 
 GridSystems::GridSystems(const QxVmkDataObjectSet& model) {
-  RecordElements(model, systems_);
-  RecordEnforcedMotion(model, systems_);
-  RecordConstraints(model, systems_);
+  RecordElements(model, *this);
+  RecordEnforcedMotion(model, *this);
+  RecordConstraints(model, *this);
 }
 
 int GridSystems::Of(int gridId) const {
   const auto found = systems_.find(gridId);
-  return found == systems_.end() ? kBasicSystem : found->second;
+  return found == systems_.end() ? kBasicSystem : found->second.system;
+}
+
+void GridSystems::Record(int gridId, int system, bool certain) {
+  const auto [found, added] = systems_.try_emplace(gridId, Recorded{system, certain});
+  if (added || !certain) return;
+  Recorded& recorded = found->second;
+  if (recorded.certain && recorded.system != system) disputed_.insert(gridId);
+  recorded = {system, true};
 }
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL
