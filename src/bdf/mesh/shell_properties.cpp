@@ -65,9 +65,15 @@ void WriteShell(const QxVmkDataShellProperty& shell) {
   card.Int(material).Real(shell.GetBendMomentOfInteriRatio());
   card.IntOrBlank(noShear ? 0 : material).Real(shell.GetTsByt());
   card.Real(shell.GetNonStructuralMass());
-  // Without T the elements give the thickness, and blank fibres follow it.
-  for (const double fibre : ToArray<2>(shell.GetStressLocationsGroup())) {
-    IsZero(thickness) ? card.RealOrBlank(fibre) : card.Real(fibre);
+  // Without T the elements give the thickness, and blank fibres follow it; so do the fibres of a
+  // shell that the model gives none.
+  const QxVmkGroupDouble fibres = shell.GetStressLocationsGroup();
+  for (const double fibre : ToArray<2>(fibres)) {
+    if (fibres.Size() < 2) {
+      card.Blank();
+    } else {
+      IsZero(thickness) ? card.RealOrBlank(fibre) : card.Real(fibre);
+    }
   }
   card.End();
 }

@@ -50,6 +50,17 @@ TEST_F(ShellProperties, AnIdThatTwoKindsOfPropertyShareIsNamed) {
   }
 }
 
+// Fibres at 0 would put the stresses of bending at the mid-surface, where they vanish.
+TEST_F(ShellProperties, OneWithoutStressFibresGetsTheSolversAtHalfTheThickness) {
+  auto& shell = Add<QxVmkDataShellProperty>("Shell", 4);
+  shell.SetMaterial(5);
+  shell.SetThicknessGroup({.2, .2, .2, .2});
+  shell.SetBendMomentOfInteriRatio(1.0);
+  shell.SetTsByt(.5);
+  ASSERT_TRUE(Write());
+  EXPECT_THAT(Cards(), ElementsAre("PSHELL,4,5,.2,5,1.,5,.5,0."));
+}
+
 TEST_F(ShellProperties, ALaminateThatLacksItsPliesIsLeftOut) {
   Add<QxVmkDataLaminateShellProperty>("Lamina Shell", 4).SetNumberPiles(2'000'000'000);
   WriteAndFail();
