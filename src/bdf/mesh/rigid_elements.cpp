@@ -91,6 +91,12 @@ std::string ComponentsOf(const QxVmkGroupInt32& flags) {
   return FormatDofComponents(ToArray<6>(flags));
 }
 
+// A card without its components is one that a solver refuses, and the element ties nothing.
+bool WarnOfTyingNothing(std::string_view card, const ElementRow& element) {
+  WarnAbout(card, element.id, "it ties no components; not written");
+  return true;
+}
+
 }  // namespace
 
 bool ReadCardRBAR(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
@@ -162,10 +168,12 @@ bool WriteCardRBE2(QxVmkDataObjectSet* model) {
   return ForEachElement(*model, ElementType::KinematicRigid, 2, [model](const ElementRow& element) {
     const auto& option = RequireOption<QxVmkDataElementKREOption>(*model, element);
     const Spider grids = GridsOf(*model, element, Message::MissingRegion);
+    const std::string tied = ComponentsOf(option.GetIndependentDofGroup());
+    if (tied.empty()) return WarnOfTyingNothing("RBE2", element);
     CardWriter("RBE2", ElementCardCount)
         .Int(element.id)
         .Int(grids.hub)
-        .Text(ComponentsOf(option.GetIndependentDofGroup()))
+        .Text(tied)
         .Ints(grids.legs)
         .End();
     return true;
@@ -177,13 +185,16 @@ bool WriteCardRBE3(QxVmkDataObjectSet* model) {
       *model, ElementType::DistributedRigid, 2, [model](const ElementRow& element) {
         const auto& option = RequireOption<QxVmkDataElementDREOption>(*model, element);
         const Spider grids = GridsOf(*model, element, Message::MissingRigidRegion);
+        const std::string dependent = ComponentsOf(option.GetDependentDofGroup());
+        const std::string independent = ComponentsOf(option.GetIndependentDofGroup());
+        if (dependent.empty() || independent.empty()) return WarnOfTyingNothing("RBE3", element);
         CardWriter("RBE3", ElementCardCount)
             .Int(element.id)
             .Blank()
             .Int(grids.hub)
-            .Text(ComponentsOf(option.GetDependentDofGroup()))
+            .Text(dependent)
             .Real(option.GetWeightedFactor())
-            .Text(ComponentsOf(option.GetIndependentDofGroup()))
+            .Text(independent)
             .Ints(grids.legs)
             .End();
         return true;

@@ -52,6 +52,22 @@ TEST_F(RigidElements, ARefusedCardLeavesNothingBehind) {
   }
 }
 
+TEST_F(RigidElements, OneThatTiesNoComponentsIsLeftOutAndNamed) {
+  ASSERT_TRUE(Read(kGrids + R"(RBE2,7,5,123,1
+      RBE3,8,,5,123,1.,123,1,2
+      RBE3,9,,5,123,1.,123,1,2
+      RBE2,10,5,123,2)"));
+  All<QxVmkDataElementKREOption>().at(0)->SetIndependentDofGroup({});
+  All<QxVmkDataElementDREOption>().at(0)->SetDependentDofGroup({0, 0, 0, 0, 0, 0});
+  All<QxVmkDataElementDREOption>().at(1)->SetIndependentDofGroup({});
+  ASSERT_TRUE(Write());
+  EXPECT_THAT(Cards("RBE2"), ElementsAre("RBE2,10,5,123,2"));
+  EXPECT_THAT(Cards("RBE3"), IsEmpty());
+  EXPECT_THAT(Messages(),
+              ElementsAre("warning: RBE2 7: it ties no components; not written",
+                          HasSubstr("warning: RBE3 8, 9: it ties no components; not written")));
+}
+
 TEST_F(RigidElements, AnElementWithoutItsRegionOrOptionIsNamed) {
   ASSERT_TRUE(Read(kGrids + "RBE2,8,5,123,1\nRBE3,9,,4,123,1.,123,1,2"));
   Elements(ElementType::KinematicRigid).GetValueGroup().Set(1, 777);
