@@ -1,6 +1,7 @@
 #include "src/bdf/mesh/bushes.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/mesh/element_store.h"
@@ -145,8 +146,16 @@ bool WriteCardPBUSH(QxVmkDataObjectSet* model) {
     card.Int(bush.id).Text("K").Reals(ToArray<6>(bush.GetStiffnessGroup()));
     card.Blank().Text("B").Reals(ToArray<6>(bush.GetViscousDampingGroup()));
     card.Blank().Text("GE").Reals(ToArray<6>(bush.GetStructuralDampingGroup()));
-    card.Blank().Text("RCV").Reals(ToArray<2>(bush.GetStressCoefficientGroup()));
-    card.Reals(ToArray<2>(bush.GetStrainCoefficientGroup())).Blank(2);
+    card.Blank().Text("RCV");
+    // A coefficient that the model does not give is left blank, for the solver's 1: at 0 the bush
+    // would report no stress or strain.
+    for (const QxVmkGroupDouble& coefficients :
+         {bush.GetStressCoefficientGroup(), bush.GetStrainCoefficientGroup()}) {
+      for (std::size_t i = 0; i < 2; ++i) {
+        i < coefficients.Size() ? card.Real(coefficients.Get(i, 0.0)) : card.Blank();
+      }
+    }
+    card.Blank(2);
     card.Blank().Text("M").Real(bush.GetLumpMass()).End();
   });
 }

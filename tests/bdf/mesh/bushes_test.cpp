@@ -85,5 +85,14 @@ TEST_F(Bushes, APropertyKeepsItsLinesInAnyOrder) {
   ExpectOnlyMessage("lines other than");
 }
 
+TEST_F(Bushes, APropertyWithoutRecoveryCoefficientsGetsTheSolvers) {
+  auto& bush = Add<QxVmkDataBushProperty>("Bush", 7);
+  bush.SetStiffnessGroup({1, 2, 3, 4, 5, 6});
+  bush.GetStrainCoefficientGroup().Set({.5});
+  ASSERT_TRUE(Write());
+  EXPECT_THAT(Cards(), ElementsAre("PBUSH,7,K,1.,2.,3.,4.,5.,6.,,B,0.,0.,0.,0.,0.,0.,"
+                                   ",GE,0.,0.,0.,0.,0.,0.,,RCV,,,.5,,,,,M,0."));
+}
+
 }  // namespace
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL
