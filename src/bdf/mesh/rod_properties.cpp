@@ -48,10 +48,13 @@ bool WriteCardPRODTruss(QxVmkDataObjectSet* model) {
 
 bool WriteCardPTUBE(QxVmkDataObjectSet* model) {
   return ForEachProperty<QxVmkDataTubeProperty>(*model, PropertyType::Tube, [](const auto& tube) {
-    const auto [diameterA, diameterB] = ToArray<2>(tube.GetOutsideThickGroup());
+    const QxVmkGroupDouble diameters = tube.GetOutsideThickGroup();
     CardWriter card("PTUBE", PropertyCardCount);
-    card.Int(tube.id).Int(tube.GetMaterial()).Real(diameterA).Real(tube.GetTubeThickness());
-    card.Real(tube.GetNonStructuralMass()).Real(diameterB).End();
+    card.Int(tube.id).Int(tube.GetMaterial()).Real(diameters.Get(0, 0.0));
+    card.Real(tube.GetTubeThickness()).Real(tube.GetNonStructuralMass());
+    // A tube that the model gives one diameter keeps it at end B: blank, not a taper to 0.
+    diameters.Size() < 2 ? card.Blank() : card.Real(diameters.Get(1, 0.0));
+    card.End();
   });
 }
 

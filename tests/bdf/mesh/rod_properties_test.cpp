@@ -11,10 +11,15 @@ TEST_F(RodProperties, ComeBackWithATubesDefaultsFilledIn) {
   truss.SetMaterial(5);
   truss.SetArea(2.0);
   truss.SetNonStructuralMass(6.0);
+  auto& tube = Add<QxVmkDataTubeProperty>("Tube", 6);
+  tube.SetMaterial(5);
+  tube.GetOutsideThickGroup().Set({3.0});
+  tube.SetTubeThickness(0.5);
   ASSERT_TRUE(Write());
   EXPECT_EQ(Get<QxVmkDataRodProperty>(1).GetTorsionalConstant(), 3.0);
-  EXPECT_THAT(Cards(), ElementsAre("PROD,1,5,2.,3.,4.,6.", "PTUBE,2,5,4.,1.,6.,3.",
-                                   "PTUBE,3,5,4.,2.,0.,4.", "PROD,4,5,2.,,,6."));
+  EXPECT_THAT(Cards(),
+              ElementsAre("PROD,1,5,2.,3.,4.,6.", "PTUBE,2,5,4.,1.,6.,3.", "PTUBE,3,5,4.,2.,0.,4.",
+                          "PTUBE,6,5,3.,.5,0.", "PROD,4,5,2.,,,6."));
 }
 
 }  // namespace
