@@ -75,21 +75,20 @@ TEST_F(StaticLoads, RotationsAndLineMomentsOfAHandBuiltModelAreWritten) {
 }
 
 TEST_F(StaticLoads, AHandBuiltTractionAlongAShellsFaceIsNamed) {
-  ASSERT_TRUE(Read(Deck(101, "LOAD=5", "")));
-  messages.clear();
   // In the element's system, without a direction: 3 presses on the face, 1 pulls along it.
-  AddLoad(5, LoadType::FacePressure, QxVmkDataPlaneLoad::New("ST plane load"), {2, 1}, {1, 0, 3});
-  ASSERT_TRUE(Write());
-  EXPECT_THAT(Subcase(1), ElementsAre("PLOAD4,2,3."));
-  ExpectOnlyMessage("element 2: the part of its face load along the face is left out");
-
-  Reset();
-  ASSERT_TRUE(Read(Deck(101, "LOAD=5", "")));
-  messages.clear();
-  AddLoad(5, LoadType::FacePressure, QxVmkDataPlaneLoad::New("ST plane load"), {2, 1}, {0, 0, 3});
-  ASSERT_TRUE(Write());
-  EXPECT_THAT(Subcase(1), ElementsAre("PLOAD4,2,3."));
-  ExpectOnlyMessage("");
+  const std::pair<std::vector<double>, std::string> cases[] = {
+      {{1, 0, 3}, "element 2: the part of its face load along the face is left out"},
+      {{0, 0, 3}, ""},
+  };
+  for (const auto& [values, message] : cases) {
+    Reset();
+    ASSERT_TRUE(Read(Deck(101, "LOAD=5", "")));
+    messages.clear();
+    AddLoad(5, LoadType::FacePressure, QxVmkDataPlaneLoad::New("ST plane load"), {2, 1}, values);
+    ASSERT_TRUE(Write());
+    EXPECT_THAT(Subcase(1), ElementsAre("PLOAD4,2,3."));
+    ExpectOnlyMessage(message);
+  }
 }
 
 }  // namespace
