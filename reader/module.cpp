@@ -92,10 +92,10 @@ PyObject* MakeCardType() {
                                 {Py_tp_members, members},
                                 {Py_tp_methods, methods},
                                 {}};
-  static PyType_Spec spec = {
+  static PyType_Spec cardTypeDescription = {
       "qx_deck.Card", sizeof(CardObject), 0,
       Py_TPFLAGS_DEFAULT | Py_TPFLAGS_DISALLOW_INSTANTIATION | Py_TPFLAGS_IMMUTABLETYPE, slots};
-  return PyType_FromSpec(&spec);
+  return PyType_FromSpec(&cardTypeDescription);
 }
 
 std::string* StoreOf(PyObject* capsule) {
