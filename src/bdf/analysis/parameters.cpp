@@ -21,17 +21,19 @@ namespace {
 constexpr const char* kNames[] = {"SIGMA", "TABS", "COUPMASS", "WTMASS", "LGDISP",
                                   "W3",    "W4",   "G",        "ALPHA1", "ALPHA2"};
 
-// Every deck with subcases is written with these, whatever it was read with.
+// Every deck with subcases is written with these, whatever it was read with: a word or a number.
 struct FixedParam {
   std::string_view name;
-  std::string_view text;
+  std::string_view word;
   std::optional<int> number;
+
+  std::string Value() const { return number ? std::to_string(*number) : std::string(word); }
 };
 constexpr FixedParam kFixedParams[] = {{"AUTOSPC", "YES", {}},
                                        {"PRGPST", "YES", {}},
                                        {"OGEOM", "NO", {}},
-                                       {"POST", "-1", -1},
-                                       {"GRDPNT", "0", 0}};
+                                       {"POST", {}, -1},
+                                       {"GRDPNT", {}, 0}};
 
 // A deck's own value of such a PARAM is replaced, so it is named when it differs. Without a
 // subcase no PARAM is written.
@@ -43,10 +45,10 @@ bool ReadFixedParam(const QxVmkDataObjectSet& model, const CardFields& fields) {
     return false;
   }
   const bool same =
-      fixed->number ? fields.Int(V1) == *fixed->number : fields.Text(V1) == fixed->text;
-  if (!same)
-    Warn("not kept; the written deck has PARAM " + std::string(name) + " " +
-         std::string(fixed->text));
+      fixed->number ? fields.Int(V1) == *fixed->number : fields.Text(V1) == fixed->word;
+  if (!same) {
+    Warn("not kept; the written deck has PARAM " + std::string(name) + " " + fixed->Value());
+  }
   return true;
 }
 
@@ -73,8 +75,8 @@ void ImportParamDefaults(QxVmkDataObjectSet& model) {
 
 void WriteParamCards(const QxVmkDataObjectSet& model) {
   QxBdfWriter::WriteSectionComment("PARAMETER");
-  for (const auto& [name, text, number] : kFixedParams) {
-    number ? WriteParamLineInt(name, *number) : WriteParamLineText(name, text);
+  for (const auto& [name, word, number] : kFixedParams) {
+    number ? WriteParamLineInt(name, *number) : WriteParamLineText(name, word);
   }
   for (const char* name : kNames) {
     if (const auto handler = QxNastranParamBase::Create(name)) handler->Export(model);
