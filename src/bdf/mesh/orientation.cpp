@@ -30,10 +30,7 @@ Vec3 AlongElement(const QxVmkDataObjectSet& model, int gridA, int gridB) {
   return a && b ? SubtractVectors(*b, *a) : Vec3{};
 }
 
-}  // namespace
-
-Vec3 AxisAcross(const QxVmkDataObjectSet& model, int gridA, int gridB) {
-  const Vec3 along = AlongElement(model, gridA, gridB);
+Vec3 AxisAcross(const Vec3& along) {
   std::size_t least = 2;
   for (const std::size_t i : {0, 1}) {
     if (std::abs(along[i]) < std::abs(along[least])) least = i;
@@ -41,6 +38,12 @@ Vec3 AxisAcross(const QxVmkDataObjectSet& model, int gridA, int gridB) {
   Vec3 axis{};
   axis[least] = 1.0;
   return axis;
+}
+
+}  // namespace
+
+Vec3 AxisAcross(const QxVmkDataObjectSet& model, int gridA, int gridB) {
+  return AxisAcross(AlongElement(model, gridA, gridB));
 }
 
 Vec3 OrientationToWrite(const QxVmkDataObjectSet& model, std::string_view card, int id, int gridA,
@@ -53,7 +56,7 @@ Vec3 OrientationToWrite(const QxVmkDataObjectSet& model, std::string_view card, 
                            : sine > kZeroTolerance * VectorNorm(vector) * VectorNorm(along);
   if (orients) return vector;
   WarnAbout(card, id, "its vector is zero or along it; written with a basic axis across it");
-  return AxisAcross(model, gridA, gridB);
+  return AxisAcross(along);
 }
 
 Vec3 GridVectorToBasic(const QxVmkDataObjectSet& model, int grid, const Vec3& components) {

@@ -68,10 +68,10 @@ void WriteShell(const QxVmkDataShellProperty& shell) {
   // Without T the elements give the thickness, and blank fibres follow it; so do the fibres of a
   // shell that the model gives none.
   const QxVmkGroupDouble fibres = shell.GetStressLocationsGroup();
-  for (const double fibre : ToArray<2>(fibres)) {
-    if (fibres.Size() < 2) {
-      card.Blank();
-    } else {
+  if (fibres.Size() < 2) {
+    card.Blank(2);
+  } else {
+    for (const double fibre : ToArray<2>(fibres)) {
       IsZero(thickness) ? card.RealOrBlank(fibre) : card.Real(fibre);
     }
   }
