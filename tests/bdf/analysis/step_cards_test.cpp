@@ -110,6 +110,17 @@ TEST_F(StepCards, OneThatNoStepTakesIsReportedAndNotWritten) {
   }
 }
 
+TEST_F(StepCards, TimeStepsWrittenInThePlaceOfAMissingCardAreNamed) {
+  // The host's own time steps: from 0 to 1 in steps of .1.
+  for (const std::string& control : {kTransient, kNonlinearTransient, kTransientHeat}) {
+    SCOPED_TRACE(control);
+    Translate(control, "");
+    EXPECT_THAT(Cards("TSTEP"), ElementsAre("TSTEP,1,10,.1"));
+    EXPECT_THAT(Messages(), Contains("warning: TSTEP 3: a subcase selects it, but the deck has no "
+                                     "card of it; in its place 10 time steps of .1 are written"));
+  }
+}
+
 TEST_F(StepCards, TheModelHoldsRangesAndIncrementsInItsOwnTerms) {
   Translate(kResponse, "EIGRL,1,,500.\nFREQ1,3,10.,5.,11");
   EXPECT_EQ(FrequencyParamOf(StepOf(1))->GetInterestRangeModes(), ModeRange::AllInRange);
