@@ -43,7 +43,11 @@ TEST_F(StepCards, ComeBackWithWhatTheyMeanOrSayWhatTheyLose) {
   } cases[] = {
       {kModes, "EIGRL,3,,,12", "EIGRL,1,,,12,,,,MASS"},
       {kModes, "EIGRL,3", "EIGRL,1,,,,,,,MASS"},
-      {kModes, "EIGRL,3,-1.,500.,,,,,MAX", "EIGRL,1,,500.,,,,,MAX"},
+      {kModes, "EIGRL,3,-1.,500.,,,,,MAX", "EIGRL,1,-1.,500.,,,,,MAX"},
+      {kModes, "EIGRL,3,0.,,12", "EIGRL,1,0.,,12,,,,MASS"},
+      {kModes, "EIGRL,3,,0.,12", "EIGRL,1,,0.,12,,,,MASS"},
+      {kModes, "EIGRL,3,0.,500.", "EIGRL,1,0.,500.,,,,,MASS"},
+      {kModes, "EIGR,3,LAN,0.,,,4", "EIGR,1,LAN,,,,4,,,MASS"},
       {kModes, "EIGR,3,LAN,1.,500.,,4\n,MAX", "EIGR,1,LAN,1.,500.,,4,,,MAX"},
       {kModes, "EIGR,3,INV,1.,500.,2,4", "EIGR,1,INV,1.,500.,,4,,,MASS", "NE is left out"},
       {kModes, "EIGR,3,MGIV,,,,4", "EIGR,1,LAN,,,,4,,,MASS", "METHOD becomes LAN"},
