@@ -151,6 +151,11 @@ bool ReadCardEIGR(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   } else if (fields->Text(METHOD) == "INV") {
     method.solverType = EigenSolverType::InversePower;
     WarnOfUnkeptFields(*fields, {{NE, "the estimated number of roots NE"}});
+    // Said here, of the deck's card, rather than of the one written under another id.
+    if (fields->IsBlank(F2) || method.maxFreq <= method.minFreq) {
+      Warn("INV needs a range of frequencies, and F2 is not above F1; read as LAN");
+      method.solverType = EigenSolverType::Lanczos;
+    }
   } else {
     method.solverType = EigenSolverType::Default;
     if (!fields->IsBlank(METHOD)) {
