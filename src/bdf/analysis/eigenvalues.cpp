@@ -135,6 +135,7 @@ bool ReadCardEIGB(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { SID = 1, METHOD, L1, L2, NEP, NDP, NDN, kFieldCount };
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
+  CheckCount(*fields, NDP, "NDP");
   WarnOfUnkeptFields(*fields, {{NDN, "the number of negative roots NDN"}});
   EigenMethod method = {.numModes = fields->Int(NDP), .isBounded = fields->AnyGiven(L1, 2)};
   if (method.isBounded && method.numModes == 0) method.numModes = 1;
@@ -145,6 +146,7 @@ bool ReadCardEIGR(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { SID = 1, METHOD, F1, F2, NE, ND, NORM, kFieldCount };
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
+  CheckCount(*fields, ND, "ND");
   EigenMethod method = ReadEigenMethod(*fields, F1, ND, NORM);
   if (fields->Text(METHOD) == "LAN") {
     method.solverType = EigenSolverType::Lanczos;
@@ -169,6 +171,7 @@ bool ReadCardEIGRL(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { SID = 1, V1, V2, ND, MSGLVL, MAXSET, SHFSCL, NORM, kFieldCount };
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
+  CheckCount(*fields, ND, "ND");
   Warn(Message::EigrlFieldsUnused);
   return ApplyEigenMethod(*model, fields->Int(SID),
                           ReadEigenMethod(*fields, V1, ND, NORM, -kNoBound));

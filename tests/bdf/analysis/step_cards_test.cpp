@@ -128,6 +128,29 @@ TEST_F(StepCards, TimeStepsWrittenInThePlaceOfAMissingCardAreNamed) {
   }
 }
 
+TEST_F(StepCards, ACountThatNoCardCanHoldRefusesItsCard) {
+  // In large fields, which hold such counts.
+  const struct {
+    std::string control, name, fields, field, count;
+  } cases[] = {
+      {kResponse, "FREQ1", "1.,.1", "NDF", "2147483647"},
+      {kResponse, "FREQ2", "1.,10.", "NF", "2147483647"},
+      {kResponse, "FREQ4", "1.,10.,.1", "NFM", "100000000"},
+      {kModes, "EIGRL", ",", "ND", "100000000"},
+      {kTransient, "TSTEP", "", "N", "2147483647"},
+      {kNonlinear, "NLPARM", "", "NINC", "2147483647"},
+  };
+  for (const auto& [control, name, fields, field, count] : cases) {
+    SCOPED_TRACE(name);
+    Translate(control, name + "*,3," + fields + (fields.empty() ? "" : ",") + count);
+    EXPECT_THAT(Messages(), Contains("error: " + name + " 3: its " + field + " of " + count +
+                                     " is more than a card can hold; card left out"));
+    EXPECT_THAT(Cards(), Not(Contains(HasSubstr(count))));
+  }
+  Translate(kResponse, "FREQ1,3,1.,.1,99999999");
+  EXPECT_THAT(Cards("FREQ1"), ElementsAre("FREQ1,1,1.,.1,99999999"));
+}
+
 TEST_F(StepCards, TheModelHoldsRangesAndIncrementsInItsOwnTerms) {
   Translate(kResponse, "EIGRL,1,,500.\nFREQ1,3,10.,5.,11");
   EXPECT_EQ(FrequencyParamOf(StepOf(1))->GetInterestRangeModes(), ModeRange::AllInRange);
