@@ -137,6 +137,27 @@ TEST_F(Constraints, TheValueOfAnSpcIsALoadOnlyInStaticSubcases) {
   EXPECT_THAT(Messages(), Contains(HasSubstr("its freedoms are held at zero")));
 }
 
+// Some solvers do not combine an SPCD through a LOAD card, and GRAV and ACCEL1 each need a SID of
+// their own, so beside them an enforced value goes onto the SPC set of its subcase.
+TEST_F(Constraints, BesideAnInertiaLoadAValueStaysOnTheSpcSet) {
+  for (const std::string inertia : {"GRAV,10,,2.,0.,0.,-1.", "ACCEL1,10,,2.,0.,0.,-1.\n,5"}) {
+    Translate(101, "SPC=1\nSUBCASE 1\nLOAD=10\nSUBCASE 2\nLOAD=20\nSUBCASE 3\nLOAD=30",
+              "SPC1,1,3,1,2\nSPCD,10,1,3,.1\nFORCE,10,2,,1.,1.\nSPC,1,3,3,.3\n" + inertia +
+                  "\nSPCD,20,1,3,.2\nFORCE,20,2,,1.,1.\nSPCD,30,1,3,.1\nFORCE,30,2,,1.,1.");
+    const std::string accelerated =
+        inertia.starts_with("GRAV") ? "GRAV,0,1.,0.,0.,-2." : "ACCEL1,0,1.,0.,0.,-2.,,,5";
+    EXPECT_THAT(Subcase(1), UnorderedElementsAre("SPC1,3,2", "SPC,1,3,.1", "SPC,3,3,.3",
+                                                 "FORCE,2,0,1.,1.,0.,0.", accelerated));
+    for (const auto& [subcase, value] : {std::pair(2, "SPCD,1,3,.2"), {3, "SPCD,1,3,.1"}}) {
+      EXPECT_THAT(Subcase(subcase),
+                  UnorderedElementsAre("SPC1,3,2", "SPC1,3,1", "SPC1,3,3", "FORCE,2,0,1.,1.,0.,0.",
+                                       value, "SPCD,3,3,.3"));
+    }
+    // The SPCD of the other subcases are selected directly: only the first has a LOAD card.
+    EXPECT_THAT(Cards("LOAD"), ElementsAre(testing::StartsWith("LOAD,")));
+  }
+}
+
 TEST_F(Constraints, ThoseOnRegionsAreWrittenNodeByNode) {
   ASSERT_TRUE(Read(Deck(101, "SPC=1\nMPC=1", "")));
   messages.clear();
