@@ -59,8 +59,9 @@ void BuildStepsSol101(Model& model) {
   std::erase_if(Records(), [](const auto& entry) {
     if (entry.second.analysisType == StepType::SteadyHeat) return false;
     const MessageSubject subject("subcase", entry.first.number);
-    ReportError("a structural subcase cannot share SOL 101 with heat transfer; left out with its "
-                "loads and constraints");
+    ReportError(
+        "a structural subcase cannot share SOL 101 with heat transfer; left out with its "
+        "loads and constraints");
     return true;
   });
   BuildOneStepEach(model, StepType::SteadyHeat, Perturbation::On);
@@ -305,8 +306,7 @@ void DropUnusedSelections(SubcaseRecord& record, StepType type, SolutionKind kin
   // steady or transient as the solution says.
   const bool agrees = record.analysisType == type ||
                       (record.analysisType == StepType::SteadyHeat && IsHeatTransfer(type));
-  if (record.analysisType != StepType::None && record.analysisType != StepType::Static &&
-      !agrees) {
+  if (record.analysisType != StepType::None && record.analysisType != StepType::Static && !agrees) {
     Warn("its ANALYSIS is left out; the solution number decides");
   }
 }
