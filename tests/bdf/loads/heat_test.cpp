@@ -21,6 +21,34 @@ class Heat : public LoadTest {
   }
 };
 
+// Linear statics asked for heat transfer is steady heat transfer, whichever way the deck asks.
+TEST_F(Heat, StaticsAskedForHeatTransferHoldsTemperaturesAndHeatsTheModel) {
+  const std::string cards = kCards + std::string(R"(
+      SPC,1,1,1,100.,4,1,0.
+      SPC,1,91,1,25.
+      CONV,101,5,,,91
+      QVOL,2,1000.,,1)");
+  for (const std::string executive :
+       {"SOL 101\nCEND\nANALYSIS = HEAT", "SOL SESTATIC\nCEND\nSUBCASE 1\nANALYSIS = HEAT",
+        "SOL 1\nAPP HEAT\nCEND"}) {
+    SCOPED_TRACE(executive);
+    std::string deck = Deck(101, "SPC=1\nLOAD=2", cards);
+    deck.replace(0, deck.find("CEND") + 4, executive);
+    DeckTest::Translate(deck);
+    const Lines control = CaseControl();
+    ASSERT_GE(control.size(), 6);
+    EXPECT_THAT(Lines(control.begin(), control.begin() + 6),
+                ElementsAre("SOL153", "CEND", "SUBCASE1", "ANALYSIS=HEAT", "SPC=1", "LOAD=2"));
+    EXPECT_THAT(Subcase(1),
+                ElementsAre("SPC,21,1,25.", "SPC,4,1,0.", "SPC,1,1,100.", "QVOL,1000.,0,1"));
+    EXPECT_THAT(Exchanges(1), ElementsAre("CONV on 1/2 with 12.5 to 25."));
+    EXPECT_THAT(Cards("SPCD"), IsEmpty());
+    EXPECT_THAT(Cards("MAT4"), ElementsAre("MAT4,1,200.", "MAT4,2,,,,12.5"));
+    EXPECT_THAT(Messages(), Contains(HasSubstr("SOL 101: its subcases come back under SOL 153")));
+    EXPECT_THAT(Messages(), Not(Contains(HasSubstr("structural"))));
+  }
+}
+
 TEST_F(Heat, InputsComeBackOnTheirGridsElementsAndFaces) {
   Steady("LOAD=2", "SLOAD,2,1,5.,2,6.\nQVOL,2,7.,,2,THRU,200\nQBDY1,2,8.,1,THRU,200");
   EXPECT_THAT(Subcase(1), ElementsAre("SLOAD,1,5.", "SLOAD,2,6.", "QBDY1,8.,4", "QBDY1,8.,5",
