@@ -14,12 +14,31 @@ TEST_F(LoadSets, AMemberReachesEveryCombinationAndTheSubcaseThatSelectsIt) {
       MOMENT,6,2,,4.,0.,0.,1.
       FORCE,9,1,,1.,1.
       FORCE,9,2,,1.,1.)");
-  EXPECT_THAT(Subcase(1), ElementsAre("FORCE,1,0,1.,60.,0.,0.", "MOMENT,2,0,1.,0.,0.,4."));
+  // Member 6 of LOAD 200 is LOAD 6, which another LOAD cannot list.
+  EXPECT_THAT(Subcase(1), ElementsAre("FORCE,1,0,1.,60.,0.,0."));
   EXPECT_THAT(Subcase(2), ElementsAre("FORCE,1,0,1.,10.,0.,0."));
   EXPECT_THAT(Subcase(3), ElementsAre("MOMENT,2,0,1.,0.,0.,40."));
   EXPECT_THAT(Messages(),
               ElementsAre("warning 103: LOAD 150: this load set reaches no subcase; left out",
+                          HasSubstr("error: LOAD 200: member 6 is LOAD 6"),
                           "warning 103: FORCE 9: this load set reaches no subcase; left out"));
+}
+
+TEST_F(LoadSets, ACombinationRefusesAMemberThatIsACombinationOrRepeatedAndKeepsTheRest) {
+  Translate(101, "SUBCASE 1\nLOAD=20\nSUBCASE 2\nLOAD=50\nSUBCASE 3\nLOAD=60", R"(
+      LOAD,50,1.,1.,20,1.,30
+      LOAD,20,2.,1.5,30,.5,40
+      LOAD,60,2.,1.,30,3.,30,1.,40
+      FORCE,30,1,,100.,1.
+      MOMENT,40,2,,200.,0.,1.)");
+  EXPECT_THAT(Subcase(1), ElementsAre("FORCE,1,0,1.,300.,0.,0.", "MOMENT,2,0,1.,0.,200.,0."));
+  EXPECT_THAT(Subcase(2), ElementsAre("FORCE,1,0,1.,100.,0.,0."));
+  EXPECT_THAT(Subcase(3), ElementsAre("FORCE,1,0,1.,200.,0.,0.", "MOMENT,2,0,1.,0.,400.,0."));
+  EXPECT_THAT(Messages(),
+              UnorderedElementsAre(
+                  "error: LOAD 50: member 20 is LOAD 20, and combinations do not nest; "
+                  "member left out",
+                  "error: LOAD 60: member 30 is listed twice; the repetition is left out"));
 }
 
 TEST_F(LoadSets, SubcasesThatShareALoadKeepTheirOwnTemperaturesAndEnforcedValues) {
