@@ -4,6 +4,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <utility>
 
@@ -50,7 +51,8 @@ struct RadiationMaterial {
 using ConvectionMaterials = std::map<std::pair<double, int>, int>;
 
 std::map<int, std::vector<QxConvRecord>> ConvectionRecords;  // by PCONID
-std::map<int, RadiationMaterial> RadiationMaterials;         // by boundary element
+std::set<int> namedConvectionProperties;  // by every CONV, whether it was kept or refused
+std::map<int, RadiationMaterial> RadiationMaterials;  // by boundary element
 std::optional<ConvectionMaterials> convectionMaterials;
 
 void AddConvRecord(int propertyId, QxConvRecord record) {
@@ -205,6 +207,7 @@ bool ReadCardCONV(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { EID = 1, PCONID, FLMND, CNTRLND, TA1, kFieldCount = 13 };
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
+  namedConvectionProperties.insert(fields->Int(PCONID));
   if (!RequireHeatTransfer(*model)) return true;
   if (fields->AnyGiven(FLMND)) Warn("the film node FLMND is left out");
   if (fields->AnyGiven(CNTRLND)) Warn("the control node CNTRLND is left out");
@@ -222,7 +225,9 @@ bool ReadCardPCONV(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   if (!fields) return false;
   const auto records = ConvectionRecords.extract(fields->Int(PCONID));
   if (!records) {
-    Warn("no convection in the model uses it; card left out");
+    Warn(namedConvectionProperties.contains(fields->Int(PCONID))
+             ? "the convection that uses it is left out, and so is this card"
+             : "no convection in the model uses it; card left out");
     return true;
   }
   if (fields->AnyGiven(FORM, fields->Size())) {
@@ -299,6 +304,7 @@ void WarnOfConvectionWithoutProperty() {
 
 void ResetHeatExchange() {
   ConvectionRecords.clear();
+  namedConvectionProperties.clear();
   RadiationMaterials.clear();
   convectionMaterials.reset();
 }
