@@ -159,6 +159,18 @@ TEST_F(Heat, ACoefficientThatNoMaterialHasGetsOneButAnAmbientPointNeedsAnSpcSet)
   EXPECT_EQ(Count(Message::AmbientWithoutSpcSet), 1);
 }
 
+TEST_F(Heat, ASurfaceWithTwoRadiationMaterialsKeepsItsFrontsWhicheverIsReadFirst) {
+  for (const std::string materials : {"RADM,7,.3,.4\nRADM,8,.5,.6", "RADM,8,.5,.6\nRADM,7,.3,.4"}) {
+    Steady("SPC=1", "SPC,1,91,1,25.\nCHBDYE,104,1,5,,,8,7\nRADBC,91,.9,,104\n" + materials);
+    EXPECT_THAT(Exchanges(1), ElementsAre("RADBC on 1/5 with .5 .6 .9 to 25.")) << materials;
+    EXPECT_THAT(Messages(),
+                Contains("warning: surface element 104: its two sides have different "
+                         "radiation materials; the front's RADM 8, of emissivity .6, "
+                         "is kept and the back's RADM 7, of emissivity .4, is left out"))
+        << materials;
+  }
+}
+
 TEST_F(Heat, AnExchangeThatCannotBeKeptIsReported) {
   // What PCONV 5 is told: whether a CONV named it.
   const std::string unused = "PCONV 5: no convection in the model uses it";
