@@ -66,7 +66,8 @@ struct QxVmkNastranCaseControlTables {
   // The step whose initial temperature is selected above the subcases, and under which id.
   std::optional<std::pair<StepRef, int>> sharedInitialTemperature;
 
-  // The ids that the written case control selects in place of the model's own.
+  // The ids that the written case control selects in place of the model's own, and the SID of the
+  // static loads of a set that a LOAD card joins to a GRAV, ACCEL1 or RFORCE.
   std::map<int, int> loadIdRemap;                // by load set
   std::map<int, int> temperatureLoadIdRemap;     // by load set
   std::map<int, int> initialTemperatureIdRemap;  // by subcase
