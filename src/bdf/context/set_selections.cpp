@@ -297,7 +297,12 @@ int QxVmkNastranSubPartContext::GetStaticLoadSetIdForCase(const QxVmkDataObjectS
                                                           const QxVmkDataAnalysisStep& step) {
   const LoadSetUse* use = GetSetSelections(model).UseOf(step);
   if (!use || use->StaticSidCount() == 0) return 0;
-  return use->StaticSidCount() == 1 ? use->set->id : GetOrAllocStaticLoadSetId(use->set->id);
+  // The LOAD card that joins several SIDs takes the set's id, and the cards that it joins get new
+  // ones. So a deck comes back with the LOAD ids of its subcases, which a second round trip keeps.
+  if (use->StaticSidCount() > 1 && use->routes.contains(LoadRoute::Static)) {
+    GetOrAllocStaticLoadSetId(use->set->id);
+  }
+  return use->set->id;
 }
 
 int QxVmkNastranSubPartContext::GetTemperatureLoadSetIdForCase(const QxVmkDataObjectSet& model,

@@ -36,6 +36,27 @@ TEST_F(Constraints, AMemberReachesEveryUnionAndTheSubcaseThatSelectsIt) {
   EXPECT_EQ(Count(Message::SpcSetNotSelected), 2);
 }
 
+TEST_F(Constraints, AUnionRefusesAMemberThatIsAUnionAndKeepsTheRest) {
+  Translate(101, "SUBCASE 1\nSPC=100\nMPC=200\nSUBCASE 2\nSPC=10\nMPC=20", R"(
+      SPCADD,100,10,3
+      SPCADD,10,1,2
+      SPC1,1,12,1
+      SPC1,2,3,1
+      SPC1,3,456,2
+      MPCADD,200,20,4
+      MPCADD,20,7
+      MPC,7,3,1,1.,4,1,-1.
+      MPC,4,3,2,1.,4,2,-1.)");
+  EXPECT_THAT(Subcase(1), ElementsAre("SPC1,456,2", "MPC,3,2,1.,4,2,-1."));
+  EXPECT_THAT(Subcase(2), ElementsAre("SPC1,12,1", "SPC1,3,1", "MPC,3,1,1.,4,1,-1."));
+  EXPECT_THAT(Messages(),
+              UnorderedElementsAre(
+                  "error: SPCADD 100: member 10 is SPCADD 10, and combinations do not nest; "
+                  "member left out",
+                  "error: MPCADD 200: member 20 is MPCADD 20, and combinations do not nest; "
+                  "member left out"));
+}
+
 TEST_F(Constraints, ComponentZeroOfAGridIsLeftOutWithAWarning) {
   Translate(101, "SPC=1", "SPC1,1,0,1,2\nSPC1,1,13,1");
   EXPECT_THAT(ToVector(HeldIn(1).GetValueInt32Group()), ElementsAre(1, 0, 1, 0, 0, 0));

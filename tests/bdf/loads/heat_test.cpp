@@ -187,18 +187,38 @@ TEST_F(Heat, ACoefficientThatNoMaterialHasGetsOneButAnAmbientPointNeedsAnSpcSet)
   EXPECT_EQ(Count(Message::AmbientWithoutSpcSet), 1);
 }
 
+TEST_F(Heat, ASurfaceWithTwoRadiationMaterialsKeepsItsFrontsWhicheverIsReadFirst) {
+  for (const std::string materials : {"RADM,7,.3,.4\nRADM,8,.5,.6", "RADM,8,.5,.6\nRADM,7,.3,.4"}) {
+    Steady("SPC=1", "SPC,1,91,1,25.\nCHBDYE,104,1,5,,,8,7\nRADBC,91,.9,,104\n" + materials);
+    EXPECT_THAT(Exchanges(1), ElementsAre("RADBC on 1/5 with .5 .6 .9 to 25.")) << materials;
+    EXPECT_THAT(Messages(),
+                Contains("warning: surface element 104: its two sides have different "
+                         "radiation materials; the front's RADM 8, of emissivity .6, "
+                         "is kept and the back's RADM 7, of emissivity .4, is left out"))
+        << materials;
+  }
+}
+
 TEST_F(Heat, AnExchangeThatCannotBeKeptIsReported) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"SPOINT,92\nCONV,101,5,,,92", "error 95"},
-      {"CONV,101,5,,,91,2", "error 96"},
-      {"CONV,101,9,,,91", "CONV 101: its PCONV is not in the deck"},
-      {"CONV,102,5,,,91", "warning 99"},
-      {"RADBC,91,1.,,101,103", "warning 86"},
+  // What PCONV 5 is told: whether a CONV named it.
+  const std::string unused = "PCONV 5: no convection in the model uses it";
+  const std::string refused = "PCONV 5: the convection that uses it is left out";
+  const struct {
+    std::string cards, message, property;
+  } cases[] = {
+      {"SPOINT,92\nCONV,101,5,,,92", "error 95", refused},
+      {"CONV,101,5,,,91,2", "error 96", refused},
+      {"CONV,101,9,,,91", "CONV 101: its PCONV is not in the deck", unused},
+      {"CONV,102,5,,,91", "warning 99", ""},
+      {"RADBC,91,1.,,101,103", "warning 86", unused},
   };
-  for (const auto& [cards, message] : cases) {
+  for (const auto& [cards, message, property] : cases) {
     Steady("SPC=1", "SPC,1,91,1,25.\n" + cards);
     EXPECT_THAT(Exchanges(1), IsEmpty()) << cards;
     EXPECT_THAT(Messages(), Contains(HasSubstr(message))) << cards;
+    for (const std::string& text : {unused, refused}) {
+      EXPECT_THAT(Messages(), Contains(HasSubstr(text)).Times(text == property ? 1 : 0)) << cards;
+    }
   }
 }
 
