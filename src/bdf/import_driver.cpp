@@ -33,7 +33,7 @@ void DistributeCards(const QxBdfTranslateContext& context, Category category,
   for (const auto& [name, cards] : lists) {
     const int priority = GetCardPriority(context, name);
     for (const QxNastranTransObj& card : cards) {
-      subPart.AddCard(&card, priority);
+      subPart.AddCard(&card, name, priority);
       subPart.UpdateMaxId(&card);
     }
   }

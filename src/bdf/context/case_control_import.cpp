@@ -52,7 +52,7 @@ StepType GetAnalysisTypeBySolName(std::string_view name) {
       {"DFREQ", DirectHarmonic},
       {"MFREQ", ModalHarmonic},
       {"MTRAN", LinearModalTransient},
-      {"HEAT", Static},
+      {"HEAT", SteadyHeat},
       {"HSTAT", SteadyHeat},
       {"HSTRAN", TransientHeat},
       {"NLSTATICS", Static},
@@ -63,12 +63,16 @@ StepType GetAnalysisTypeBySolName(std::string_view name) {
   return None;
 }
 
-StepType ReadAnalysisEntry(const std::string& name) {
-  const MessageSubject subject("ANALYSIS", name);
+// Linear statics asked for heat transfer is linear steady heat transfer; no other structural
+// solution analyses heat.
+StepType ReadAnalysisEntry(std::string_view entry, const std::string& name) {
+  const MessageSubject subject(entry, name);
   const auto kind = SubPartContext().solKinds.find(SubPartContext().solNumber);
   if (name == "HEAT" && kind != SubPartContext().solKinds.end() &&
-      kind->second != SolutionKind::SteadyHeat && kind->second != SolutionKind::TransientHeat) {
-    Warn("heat transfer needs SOL 153 or 159; the subcase becomes a structural one");
+      kind->second != SolutionKind::Statics && kind->second != SolutionKind::SteadyHeat &&
+      kind->second != SolutionKind::TransientHeat) {
+    Warn("heat transfer needs SOL 101, 153 or 159; the subcase becomes a structural one");
+    return StepType::None;
   }
   return GetAnalysisTypeBySolName(name);
 }
@@ -83,7 +87,10 @@ void ReadEntry(const QxNastranTransObj& entry, std::set<std::string>& reported) 
   if (name == "SUBCASE") {
     context.subcases.try_emplace(key);
   } else if (name == "ANALYSIS") {
-    context.subcases[key].analysisType = ReadAnalysisEntry(GetCaseItemText(*object));
+    context.subcases[key].analysisType = ReadAnalysisEntry(name, GetCaseItemText(*object));
+  } else if (name == "APP") {
+    // The older executive form of ANALYSIS = HEAT, for every subcase that does not say otherwise.
+    context.subcases[key].analysisType = ReadAnalysisEntry(name, "HEAT");
   } else if (const auto known = context.keywordIds.find(name); known != context.keywordIds.end()) {
     context.subcases[key][known->second] = GetCaseItemValue(*object);
   } else if (reported.insert(name).second) {

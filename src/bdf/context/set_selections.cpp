@@ -16,10 +16,10 @@ using Freedoms = std::unordered_map<int, int>;  // by grid
 // The cards that a step's loads put into its SPC set.
 struct SpcAdditions {
   std::map<int, int> freedoms;  // those that are moved, and not held already
-  int thermalLoadSet = 0;       // the load set, when it holds temperatures or has ambient points
+  int valuesOfLoadSet = 0;      // the load set, when SPC cards carry its values or ambient points
 
   bool operator<(const SpcAdditions& other) const {
-    return std::tie(thermalLoadSet, freedoms) < std::tie(other.thermalLoadSet, other.freedoms);
+    return std::tie(valuesOfLoadSet, freedoms) < std::tie(other.valuesOfLoadSet, other.freedoms);
   }
 };
 
@@ -64,12 +64,13 @@ SpcAdditions AdditionsOf(const QxVmkDataObjectSet& model, const LoadSetUse& use,
                          const Freedoms& held) {
   SpcAdditions additions;
   ForEachEntry(model, use, [&](LoadType type, const LoadEntry& entry) {
-    if (use.IsEnforced(type, entry)) {
+    const bool onSpcCard = use.RouteOf(type, entry) == LoadRoute::ConstraintSet;
+    if (onSpcCard && (entry.HasValue() || !IsMotion(type))) {
+      additions.valuesOfLoadSet = use.set->id;
+    } else if (use.IsEnforced(type, entry)) {
       const auto found = held.find(entry.id);
       const int added = entry.heldFreedoms & ~(found == held.end() ? 0 : found->second);
       if (added != 0) additions.freedoms[entry.id] |= added;
-    } else if (use.RouteOf(type, entry) == LoadRoute::ConstraintSet) {
-      additions.thermalLoadSet = use.set->id;
     }
   });
   return additions;
@@ -115,8 +116,8 @@ class SpcPlanner {
 
   Choice ChooseByCards(int wished, Freedoms all, const SpcAdditions& additions) {
     for (const auto& [grid, freedoms] : additions.freedoms) all[grid] |= freedoms;
-    const bool isThermal = additions.thermalLoadSet != 0;
-    if (isThermal || all.empty()) return {TakeId(wished), isThermal, true};
+    const bool carriesValues = additions.valuesOfLoadSet != 0;
+    if (carriesValues || all.empty()) return {TakeId(wished), carriesValues, true};
     std::vector<std::pair<int, int>> cards(all.begin(), all.end());
     std::ranges::sort(cards);
     const auto [same, isNew] = idOfCards_.try_emplace(std::move(cards));
@@ -160,7 +161,7 @@ LoadRoute LoadSetUse::RouteOf(LoadType type, const LoadEntry& entry) const {
     if (!IsHeatTransfer(stepType)) return isDynamic && varies ? Dynamic : ThermalLoad;
     return isDynamic && (varies || !allHaveSpcSet) ? Dynamic : ConstraintSet;
   }
-  if (!entry.HasValue()) return ConstraintSet;
+  if (!entry.HasValue() || HoldsItsValue(type)) return ConstraintSet;
   if (isDynamic) return Dynamic;
   const bool isField =
       HasCardToItself(type) || (type == LoadType::Acceleration && !IsEnforced(type, entry));
@@ -170,6 +171,11 @@ LoadRoute LoadSetUse::RouteOf(LoadType type, const LoadEntry& entry) const {
 bool LoadSetUse::IsEnforced(LoadType type, const LoadEntry& entry) const {
   if (type != LoadType::Acceleration) return IsMotion(type);
   return entry.magnitudeFunction != 0 || LoadDomainOf(stepType) != LoadDomain::Static;
+}
+
+bool LoadSetUse::HoldsItsValue(LoadType type) const {
+  const bool isDisplacement = type == LoadType::Displacement || type == LoadType::RotDisplacement;
+  return isDisplacement && inertiaCardCount > 0 && LoadDomainOf(stepType) == LoadDomain::Static;
 }
 
 int LoadSetUse::StaticSidCount() const {
@@ -203,14 +209,18 @@ void SetSelections::FindUses(const QxVmkDataObjectSet& model) {
     useOfStep_[step] = use->second;
     usedSets_.insert(set);
   }
+  // The route of an enforced displacement depends on the inertia cards, which depend on nothing.
   for (LoadSetUse& use : uses_) {
     std::map<LoadType, InertiaCards> inertia;
     ForEachEntry(model, use, [&](LoadType type, const LoadEntry& entry) {
-      const LoadRoute route = use.RouteOf(type, entry);
-      use.routes.insert(route);
-      if (route == LoadRoute::Inertia) inertia.try_emplace(type, type).first->second.Add(entry);
+      if (use.RouteOf(type, entry) == LoadRoute::Inertia) {
+        inertia.try_emplace(type, type).first->second.Add(entry);
+      }
     });
     for (const auto& [type, cards] : inertia) use.inertiaCardCount += cards.Count();
+    ForEachEntry(model, use, [&](LoadType type, const LoadEntry& entry) {
+      use.routes.insert(use.RouteOf(type, entry));
+    });
   }
 }
 
@@ -287,7 +297,12 @@ int QxVmkNastranSubPartContext::GetStaticLoadSetIdForCase(const QxVmkDataObjectS
                                                           const QxVmkDataAnalysisStep& step) {
   const LoadSetUse* use = GetSetSelections(model).UseOf(step);
   if (!use || use->StaticSidCount() == 0) return 0;
-  return use->StaticSidCount() == 1 ? use->set->id : GetOrAllocStaticLoadSetId(use->set->id);
+  // The LOAD card that joins several SIDs takes the set's id, and the cards that it joins get new
+  // ones. So a deck comes back with the LOAD ids of its subcases, which a second round trip keeps.
+  if (use->StaticSidCount() > 1 && use->routes.contains(LoadRoute::Static)) {
+    GetOrAllocStaticLoadSetId(use->set->id);
+  }
+  return use->set->id;
 }
 
 int QxVmkNastranSubPartContext::GetTemperatureLoadSetIdForCase(const QxVmkDataObjectSet& model,

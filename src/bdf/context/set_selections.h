@@ -18,7 +18,7 @@ enum class LoadRoute {
   Inertia,        // LOAD; a GRAV, ACCEL1 or RFORCE shares its SID with no other card
   Dynamic,        // DLOAD
   ThermalLoad,    // TEMPERATURE(LOAD)
-  ConstraintSet,  // SPC
+  ConstraintSet,  // SPC, with the value when there is one
 };
 
 // A GRAV or RFORCE card holds one entry, and shares its SID with no other card.
@@ -65,6 +65,12 @@ struct LoadSetUse {
   bool allHaveSpcSet = true;
   std::set<LoadRoute> routes;
   std::size_t inertiaCardCount = 0;
+
+ private:
+  // Whether an enforced displacement goes onto the SPC card. An SPCD has to be selected by the
+  // subcase's LOAD itself, as some solvers do not combine it through a LOAD card, and a GRAV,
+  // ACCEL1 or RFORCE beside it needs a LOAD card.
+  bool HoldsItsValue(LoadType type) const;
 };
 
 class SetSelections {

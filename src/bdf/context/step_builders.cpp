@@ -48,8 +48,25 @@ void BuildOneStepEach(Model& model, StepType type, Perturbation perturbation) {
   }
 }
 
+// A subcase that asks for heat transfer is steady heat transfer, as in SOL 153. A held freedom of
+// the model is a temperature once it has a heat-transfer step, so a structural subcase beside one
+// could only come back as something else.
 void BuildStepsSol101(Model& model) {
-  BuildOneStepEach(model, StepType::Static, Perturbation::Off);
+  const auto isHeat = [](const auto& entry) {
+    return entry.second.analysisType == StepType::SteadyHeat;
+  };
+  if (!std::ranges::any_of(Records(), isHeat)) {
+    return BuildOneStepEach(model, StepType::Static, Perturbation::Off);
+  }
+  std::erase_if(Records(), [](const auto& entry) {
+    if (entry.second.analysisType == StepType::SteadyHeat) return false;
+    const MessageSubject subject("subcase", entry.first.number);
+    ReportError(
+        "a structural subcase cannot share SOL 101 with heat transfer; left out with its "
+        "loads and constraints");
+    return true;
+  });
+  BuildOneStepEach(model, StepType::SteadyHeat, Perturbation::On);
 }
 void BuildStepsSol129(Model& model) {
   BuildOneStepEach(model, StepType::DirectTransient, Perturbation::On);
@@ -306,9 +323,11 @@ void DropUnusedSelections(SubcaseRecord& record, StepType type, SolutionKind kin
   } else if (type != StepType::Static && type != StepType::SteadyHeat) {
     drop(Nlparm, "a transient step takes its iterations from its TSTEPNL");
   }
-  // HEAT reads as static too, so that type says nothing about the step.
-  if (record.analysisType != StepType::None && record.analysisType != StepType::Static &&
-      record.analysisType != type) {
+  // Statics go before the dynamic steps of several solutions, and HEAT asks for heat transfer,
+  // steady or transient as the solution says.
+  const bool agrees = record.analysisType == type ||
+                      (record.analysisType == StepType::SteadyHeat && IsHeatTransfer(type));
+  if (record.analysisType != StepType::None && record.analysisType != StepType::Static && !agrees) {
     Warn("its ANALYSIS is left out; the solution number decides");
   }
 }

@@ -118,8 +118,17 @@ bool QxVmkNastranSubPartContext::MayCopyTablePoints(std::size_t count) {
   return true;
 }
 
-void QxVmkNastranSubPartContext::AddToIdGroup(int key, int id) {
-  if (key != 0) idGroups[key].push_back(id);
+void QxVmkNastranSubPartContext::AddRadiationSides(int boundaryId, RadiationSides sides) {
+  for (const int key : {sides.front, sides.back}) {
+    if (key != 0) idGroups[key].push_back(boundaryId);
+  }
+  radiationSides[boundaryId] = sides;
+}
+
+QxVmkNastranSubPartContext::RadiationSides QxVmkNastranSubPartContext::GetRadiationSides(
+    int boundaryId) const {
+  const auto found = radiationSides.find(boundaryId);
+  return found == radiationSides.end() ? RadiationSides() : found->second;
 }
 
 QxVmkNastranRegionFemSubPart::QxVmkNastranRegionFemSubPart() : QxVmkNastranFemSubPart("") {

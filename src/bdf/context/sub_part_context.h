@@ -66,7 +66,8 @@ struct QxVmkNastranCaseControlTables {
   // The step whose initial temperature is selected above the subcases, and under which id.
   std::optional<std::pair<StepRef, int>> sharedInitialTemperature;
 
-  // The ids that the written case control selects in place of the model's own.
+  // The ids that the written case control selects in place of the model's own, and the SID of the
+  // static loads of a set that a LOAD card joins to a GRAV, ACCEL1 or RFORCE.
   std::map<int, int> loadIdRemap;                // by load set
   std::map<int, int> temperatureLoadIdRemap;     // by load set
   std::map<int, int> initialTemperatureIdRemap;  // by subcase
@@ -132,9 +133,15 @@ class QxVmkNastranSubPartContext : public QxVmkNastranCaseControlTables {
   bool IsMarkedId(int id) const { return markedIds.contains(id); }
   const std::set<int>& GetMarkedIds() const { return markedIds; }
 
-  // The boundary elements that name each radiation material.
-  void AddToIdGroup(int key, int id);
+  // The boundary elements that name each radiation material, and the material of each side of one
+  // (0 for none).
+  struct RadiationSides {
+    int front = 0;
+    int back = 0;
+  };
+  void AddRadiationSides(int boundaryId, RadiationSides sides);
   const std::map<int, std::vector<int>>& GetIdGroups() const { return idGroups; }
+  RadiationSides GetRadiationSides(int boundaryId) const;
 
   // The PARAMs of a deck with case control, by name, and whether it brought radiation to the model.
   std::map<std::string, double> deckParams;
@@ -154,6 +161,7 @@ class QxVmkNastranSubPartContext : public QxVmkNastranCaseControlTables {
   std::size_t copiedTablePoints = 0;
   std::set<int> markedIds;
   std::map<int, std::vector<int>> idGroups;
+  std::map<int, RadiationSides> radiationSides;
 };
 
 inline QxVmkNastranSubPartContext& SubPartContext() {

@@ -1,5 +1,7 @@
 #include "src/bdf/loads/combinations.h"
 
+#include <set>
+
 #include "src/bdf/loads/load_export.h"
 #include "src/bdf/loads/load_targets.h"
 #include "src/bdf/python/card_fields.h"
@@ -25,9 +27,19 @@ bool ReadCardLOAD(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   if (!fields) return false;
   const CaseKeyword keyword = fields->Name() == "DLOAD" ? CaseKeyword::Dload : CaseKeyword::Load;
   if (!ReachesSubcase(*model, keyword, fields->Int(SID))) Warn(Message::LoadSetNotSelected);
+  std::set<int> listed;
   for (std::size_t i = S1; i + 1 < fields->Size(); i += 2) {
-    RecordLoadCombinationTerm(keyword, fields->Int(i + 1), fields->Int(SID),
-                              fields->Real(S) * fields->Real(i));
+    const int member = fields->Int(i + 1);
+    if (!listed.insert(member).second) {
+      // A solver refuses the card, where summing the two would be a load that it never had.
+      ReportError("member " + std::to_string(member) +
+                  " is listed twice; the repetition is left out");
+    } else if (member != fields->Int(SID) && IsCombinationId(keyword, member)) {
+      ReportNestedCombination(fields->Name(), member);
+    } else {
+      RecordLoadCombinationTerm(keyword, member, fields->Int(SID),
+                                fields->Real(S) * fields->Real(i));
+    }
   }
   return true;
 }

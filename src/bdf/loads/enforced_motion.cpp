@@ -162,11 +162,14 @@ std::vector<CollectedLoad> SumByGrid(const std::vector<CollectedLoad>& loads) {
   return sums;
 }
 
-// A displacement has a card for each component, the other motions one for each value.
-void WriteCardsSPCD(LoadType type, const CollectedLoad& load) {
-  const bool joinsEqual = type != Displacement && type != RotDisplacement;
+// Calls back with the freedoms of each value that needs a card. A displacement on an SPCD has a
+// card for each component, the other motions and the values on SPC cards one for each value.
+template <class WriteValue>
+void ForEachValueCard(LoadType type, const CollectedLoad& load, WriteValue write) {
+  const bool onSpcCard = load.route == LoadRoute::ConstraintSet;
+  const bool joinsEqual = onSpcCard || (type != Displacement && type != RotDisplacement);
   // Values that cancel still need a card, for the case control selects their set.
-  const bool cancelled = !load.HasValue() && load.route != LoadRoute::ConstraintSet;
+  const bool cancelled = !load.HasValue() && !onSpcCard;
   int written = 0;
   for (int i = 0; i < 3; ++i) {
     int freedoms = FreedomBit(FirstComponentOf(type) + i) & load.heldFreedoms & ~written;
@@ -176,13 +179,33 @@ void WriteCardsSPCD(LoadType type, const CollectedLoad& load) {
       if (load.values[j] == load.values[i]) freedoms |= other;
     }
     written |= freedoms;
+    write(freedoms, load.values[i]);
+  }
+}
+
+void WriteCardsSPCD(LoadType type, const CollectedLoad& load) {
+  ForEachValueCard(type, load, [&](int freedoms, double value) {
     CardWriter("SPCD", LoadBannerCount)
         .Int(load.sid)
         .Int(load.id)
         .Text(FormatDofComponents(FreedomFlags(freedoms)))
-        .Real(load.values[i])
+        .Real(value)
         .End();
-  }
+  });
+}
+
+// The values that stay on the SPC set, and the freedoms held at zero.
+void WriteCardsSPC(LoadType type, int spcSet, const CollectedLoad& load) {
+  ForEachValueCard(type, load, [&](int freedoms, double value) {
+    LoadExportContext().writtenSpc1.Add(spcSet, load.id, freedoms);
+    CardWriter("SPC", LoadBannerCount)
+        .Int(spcSet)
+        .Int(load.id)
+        .Text(FormatDofComponents(FreedomFlags(freedoms)))
+        .Real(value)
+        .End();
+  });
+  WriteCardSPC1(spcSet, load.id, load.heldFreedoms);
 }
 
 bool WriteMotion(const QxVmkDataObjectSet& model, LoadType type) {
@@ -263,9 +286,14 @@ void WriteEnforcedMotion(const QxVmkDataObjectSet& model, LoadType type,
   std::vector<CollectedLoad> ofOneSet;
   const auto writeSet = [&] {
     for (const CollectedLoad& load : SumByGrid(std::exchange(ofOneSet, {}))) {
-      WriteCardsSPCD(type, load);
+      const bool onSpcCard = load.route == LoadRoute::ConstraintSet && load.HasValue();
+      if (!onSpcCard) WriteCardsSPCD(type, load);
       for (const int spcSet : LoadExportContext().FindSpcSetId(model, load.sid)) {
-        WriteCardSPC1(spcSet, load.id, load.heldFreedoms);
+        if (onSpcCard) {
+          WriteCardsSPC(type, spcSet, load);
+        } else {
+          WriteCardSPC1(spcSet, load.id, load.heldFreedoms);
+        }
       }
     }
   };

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <utility>
 
@@ -20,6 +21,7 @@
 #include "src/bdf/share/lookup/material_values.h"
 #include "src/bdf/share/lookup/mesh_lookup.h"
 #include "src/bdf/share/text/messages.h"
+#include "src/bdf/writer/real_text.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {
@@ -42,15 +44,19 @@ struct QxConvRecord {
 struct RadiationMaterial {
   double absorptivity;
   double emissivity;
+  int id;  // of its RADM
 
-  bool operator==(const RadiationMaterial&) const = default;
+  bool IsLike(const RadiationMaterial& other) const {
+    return absorptivity == other.absorptivity && emissivity == other.emissivity;
+  }
 };
 
 // Materials by convection coefficient and its table, so that those without a table come first.
 using ConvectionMaterials = std::map<std::pair<double, int>, int>;
 
 std::map<int, std::vector<QxConvRecord>> ConvectionRecords;  // by PCONID
-std::map<int, RadiationMaterial> RadiationMaterials;         // by boundary element
+std::set<int> namedConvectionProperties;  // by every CONV, whether it was kept or refused
+std::map<int, RadiationMaterial> RadiationMaterials;  // by boundary element
 std::optional<ConvectionMaterials> convectionMaterials;
 
 void AddConvRecord(int propertyId, QxConvRecord record) {
@@ -149,6 +155,20 @@ AmbientByLoadSet MeanAmbient(QxVmkDataObjectSet& model, std::span<const int> poi
   return mean;
 }
 
+// A surface keeps one radiation material, and it is the front's, whichever RADM came first.
+void KeepFrontMaterial(int boundaryId, RadiationMaterial& held, const RadiationMaterial& read) {
+  const bool readIsFront = SubPartContext().GetRadiationSides(boundaryId).front == read.id;
+  const RadiationMaterial back = readIsFront ? held : read;
+  if (readIsFront) held = read;
+  const auto named = [](const RadiationMaterial& material) {
+    return "RADM " + std::to_string(material.id) + ", of emissivity " +
+           RealText(material.emissivity, 7);
+  };
+  WarnAbout("surface element", boundaryId,
+            "its two sides have different radiation materials; the front's " + named(held) +
+                ", is kept and the back's " + named(back) + ", is left out");
+}
+
 // One card serves every subcase in which a face has the same load but for the ambient temperature.
 struct Exchange {
   LoadEntry entry;
@@ -205,6 +225,7 @@ bool ReadCardCONV(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { EID = 1, PCONID, FLMND, CNTRLND, TA1, kFieldCount = 13 };
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
+  namedConvectionProperties.insert(fields->Int(PCONID));
   if (!RequireHeatTransfer(*model)) return true;
   if (fields->AnyGiven(FLMND)) Warn("the film node FLMND is left out");
   if (fields->AnyGiven(CNTRLND)) Warn("the control node CNTRLND is left out");
@@ -222,7 +243,9 @@ bool ReadCardPCONV(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   if (!fields) return false;
   const auto records = ConvectionRecords.extract(fields->Int(PCONID));
   if (!records) {
-    Warn("no convection in the model uses it; card left out");
+    Warn(namedConvectionProperties.contains(fields->Int(PCONID))
+             ? "the convection that uses it is left out, and so is this card"
+             : "no convection in the model uses it; card left out");
     return true;
   }
   if (fields->AnyGiven(FORM, fields->Size())) {
@@ -252,12 +275,12 @@ bool ReadCardRADM(QxVmkDataObjectSet*, const QxVmkTransBaseObj* card) {
   if (fields->AnyGiven(kFieldCount, fields->Size())) {
     Warn("the emissivities of further wavelength bands are left out");
   }
-  const RadiationMaterial material = {fields->Real(ABSORP), fields->Real(EMIS)};
+  const RadiationMaterial material = {fields->Real(ABSORP), fields->Real(EMIS),
+                                      fields->Int(RADMID)};
   for (const int boundaryId : naming->second) {
-    if (RadiationMaterials.try_emplace(boundaryId, material).first->second != material) {
-      WarnAbout("surface element", boundaryId,
-                "its two sides have different radiation materials; the first RADM is used");
-    }
+    const auto [held, isNew] = RadiationMaterials.try_emplace(boundaryId, material);
+    if (!isNew && !held->second.IsLike(material))
+      KeepFrontMaterial(boundaryId, held->second, material);
   }
   return true;
 }
@@ -278,10 +301,11 @@ bool ReadCardRADBC(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   for (const auto& [loadSet, ambient] : GetAmbientTemperature(*model, fields->Int(NODAMB))) {
     SubPartContext().deckRadiates |= !boundaryIds.empty();
     for (const int id : boundaryIds) {
-      const auto [absorptivity, emissivity] = RadiationMaterials.at(id);
-      AddLoadValues(*model, QxLoadTarget{.loadSetId = loadSet, .isMerged = true},
-                    {LoadType::FaceRadiation, kBasicSystem, GetRegionIds(*model, id),
-                     std::array{emissivity, absorptivity, ambient, fields->Real(FAMB)}});
+      const RadiationMaterial& material = RadiationMaterials.at(id);
+      AddLoadValues(
+          *model, QxLoadTarget{.loadSetId = loadSet, .isMerged = true},
+          {LoadType::FaceRadiation, kBasicSystem, GetRegionIds(*model, id),
+           std::array{material.emissivity, material.absorptivity, ambient, fields->Real(FAMB)}});
     }
   }
   Warn(Message::ControlNodeUnused);
@@ -299,6 +323,7 @@ void WarnOfConvectionWithoutProperty() {
 
 void ResetHeatExchange() {
   ConvectionRecords.clear();
+  namedConvectionProperties.clear();
   RadiationMaterials.clear();
   convectionMaterials.reset();
 }

@@ -49,19 +49,25 @@ QxVmkNastranLoadExportContext& QxVmkNastranLoadExportContext::Instance() {
 
 void QxVmkNastranLoadExportContext::AddDloadTerm(int loadSetId, int cardId, int exciteId) {
   dloadTerms[loadSetId].push_back(cardId);
-  exciteLoadSets.try_emplace(exciteId, loadSetId);
+  loadSetOfSid.try_emplace(exciteId, loadSetId);
 }
 
 void QxVmkNastranLoadExportContext::AddSeparateLoadSid(const LoadSetUse& use, int separateSid) {
-  std::vector<int>& members = loadTerms[SubPartContext().GetOrAllocStaticLoadSetId(use.set->id)];
-  if (members.empty() && use.routes.contains(LoadRoute::Static)) members.push_back(use.set->id);
+  std::vector<int>& members = loadTerms[use.set->id];
+  if (members.empty() && use.routes.contains(LoadRoute::Static)) {
+    members.push_back(SubPartContext().GetOrAllocStaticLoadSetId(use.set->id));
+  }
   members.push_back(separateSid);
+}
+
+void QxVmkNastranLoadExportContext::AddStaticLoadSid(int loadSetId, int sid) {
+  loadSetOfSid.try_emplace(sid, loadSetId);
 }
 
 const std::vector<int>& QxVmkNastranLoadExportContext::FindSpcSetId(const QxVmkDataObjectSet& model,
                                                                     int sid) {
-  const auto excited = exciteLoadSets.find(sid);
-  const int loadSetId = excited == exciteLoadSets.end() ? sid : excited->second;
+  const auto excited = loadSetOfSid.find(sid);
+  const int loadSetId = excited == loadSetOfSid.end() ? sid : excited->second;
   const auto [found, isNew] = spcSets.try_emplace(loadSetId);
   if (isNew) found->second = FindSpcSetOfLoadSet(model, loadSetId);
   return found->second;
@@ -125,6 +131,11 @@ int QxLoadExportCollector::CollectStaticLoadIds(const CollectedLoad& load) {
   const LoadSetUse& use = *load.use;
   if (load.route == LoadRoute::ThermalLoad) {
     return SubPartContext().GetOrAllocTemperatureLoadSetId(use.set->id);
+  }
+  if (load.route == LoadRoute::Static && use.StaticSidCount() > 1) {
+    const int sid = SubPartContext().GetOrAllocStaticLoadSetId(use.set->id);
+    LoadExportContext().AddStaticLoadSid(use.set->id, sid);
+    return sid;
   }
   if (load.route != LoadRoute::Inertia || use.StaticSidCount() == 1) return use.set->id;
   const std::size_t card = inertiaCards_.Add(load);

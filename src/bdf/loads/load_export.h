@@ -38,6 +38,7 @@ class QxVmkNastranLoadExportContext {
 
   void AddDloadTerm(int loadSetId, int cardId, int exciteId);
   void AddSeparateLoadSid(const LoadSetUse& use, int separateSid);
+  void AddStaticLoadSid(int loadSetId, int sid);  // where a LOAD card joins it to others
   const Terms& GetLoadTerms() const { return loadTerms; }
   const Terms& GetDloadTerms() const { return dloadTerms; }
 
@@ -49,7 +50,7 @@ class QxVmkNastranLoadExportContext {
  private:
   Terms dloadTerms;
   Terms loadTerms;
-  std::map<int, int> exciteLoadSets;
+  std::map<int, int> loadSetOfSid;          // by the SID of an excitation or of joined static loads
   std::map<int, std::vector<int>> spcSets;  // by load set
 };
 

@@ -49,6 +49,7 @@ QxVmkNastranConstraintFemSubPart::QxVmkNastranConstraintFemSubPart()
       {"SPC", ReadCardSPC}, {"SPCADD", ReadCardSPCADD}, {"SPC1", ReadCardSPC1},
       {"MPC", ReadCardMPC}, {"MPCADD", ReadCardMPCADD},
   };
+  noteCard = {{"SPCADD", NoteSpcAddId}, {"MPCADD", NoteMpcAddId}};
   exporters = {
       {Key(ConstraintKind::SinglePoint), WriteCardsSPC1},
       {Key(ConstraintKind::MultiPoint), WriteCardsMPC},
@@ -74,6 +75,10 @@ QxVmkNastranLoadFemSubPart::QxVmkNastranLoadFemSubPart() : QxVmkNastranFemSubPar
       {"RLOAD2", ReadCardRLOAD2}, {"TLOAD2", ReadCardTLOAD2},   {"ACSRCE", ReadCardTLOAD2},
   };
   afterLastCard = FinishLoadImport;
+  noteCard = {
+      {"LOAD", [](const auto& card) { NoteCombinationId(CaseKeyword::Load, card.GetId()); }},
+      {"DLOAD", [](const auto& card) { NoteCombinationId(CaseKeyword::Dload, card.GetId()); }},
+  };
   using enum LoadType;
   exporters = {
       {Key(Gravity), WriteCardsGRAV},

@@ -44,6 +44,7 @@ struct Term {
 };
 
 std::optional<DeckSteps> deckSteps;
+std::set<Selection> combinationIds;
 std::map<Selection, std::vector<Term>> LoadCombinationTerms;         // by member
 std::map<int, std::vector<QxDynamicLoadRecord>> DynamicLoadRecords;  // by EXCITEID
 std::set<int> lostExcitations;
@@ -201,6 +202,16 @@ const Steps& FindStepsSelecting(Model& model, CaseKeyword keyword, int setId) {
   return found == selecting.end() ? kNone : found->second;
 }
 
+void ReportNestedCombination(std::string_view cardName, int member) {
+  const std::string id = std::to_string(member);
+  ReportError("member " + id + " is " + std::string(cardName) + " " + id +
+              ", and combinations do not nest; member left out");
+}
+
+void NoteCombinationId(CaseKeyword keyword, int sid) { combinationIds.insert({keyword, sid}); }
+
+bool IsCombinationId(CaseKeyword keyword, int id) { return combinationIds.contains({keyword, id}); }
+
 void RecordLoadCombinationTerm(CaseKeyword keyword, int memberId, int combinationId, double scale) {
   LoadCombinationTerms[{keyword, memberId}].push_back({scale, combinationId});
 }
@@ -282,6 +293,7 @@ const LoadTargets& EnsureSubcaseLoadSets(Model& model, CaseKeyword keyword, int 
 
 void ResetLoadTargets() {
   deckSteps.reset();
+  combinationIds.clear();
   LoadCombinationTerms.clear();
   DynamicLoadRecords.clear();
   lostExcitations.clear();

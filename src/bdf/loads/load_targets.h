@@ -4,7 +4,9 @@
 // filed in them, so nothing ever has to be copied.
 #pragma once
 
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "src/bdf/context/subcase_record.h"
@@ -44,7 +46,13 @@ bool HasHeatTransferStep(QxVmkDataObjectSet& model);
 // The steps to which the case control gave the set. TemperatureInitial stands for IC as well.
 const Steps& FindStepsSelecting(QxVmkDataObjectSet& model, CaseKeyword keyword, int setId);
 
-// The keyword is Load or Dload.
+// A solver refuses a combination that lists another combination of its own kind. The member is
+// reported, to be left out.
+void ReportNestedCombination(std::string_view cardName, int member);
+
+// The keyword is Load or Dload. Their ids are noted before any combination is read.
+void NoteCombinationId(CaseKeyword keyword, int sid);
+bool IsCombinationId(CaseKeyword keyword, int id);
 void RecordLoadCombinationTerm(CaseKeyword keyword, int memberId, int combinationId, double scale);
 void RecordDynamicLoadRecord(const QxDynamicLoadRecord& record);
 void RecordLostExcitation(int exciteId);  // of a dynamic load that was left out

@@ -15,13 +15,22 @@ class SetUnions {
   SetUnions(CaseKeyword keyword, Message notSelected)
       : keyword_(keyword), notSelected_(notSelected) {}
 
+  void Note(const QxVmkTransBaseObj& card) { unionIds_.insert(card.GetId()); }
+
   bool Read(QxVmkDataObjectSet& model, const QxVmkTransBaseObj* card) {
     enum { SID = 1, S1 };
     const auto fields = OpenCard(card, S1);
     if (!fields) return false;
     const int sid = fields->Int(SID);
     if (sids_.insert(sid).second && !IsSelected(model, sid)) Warn(notSelected_);
-    for (std::size_t i = S1; i < fields->Size(); ++i) RecordMember(fields->Int(i), sid);
+    for (std::size_t i = S1; i < fields->Size(); ++i) {
+      const int member = fields->Int(i);
+      if (member != sid && unionIds_.contains(member)) {
+        ReportNestedCombination(fields->Name(), member);
+      } else {
+        RecordMember(member, sid);
+      }
+    }
     return true;
   }
 
@@ -49,6 +58,7 @@ class SetUnions {
 
   CaseKeyword keyword_;
   Message notSelected_;
+  std::set<int> unionIds_;
   std::set<int> sids_;
   std::map<int, std::set<int>> listing_;  // by member
   std::map<int, std::vector<int>> expanded_;
@@ -62,6 +72,10 @@ SetUnions MpcAddMembers(CaseKeyword::Mpc, Message::MpcSetNotSelected);
 bool ReadCardSPCADD(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   return SpcAddMembers.Read(*model, card);
 }
+
+void NoteSpcAddId(const QxVmkTransBaseObj& card) { SpcAddMembers.Note(card); }
+
+void NoteMpcAddId(const QxVmkTransBaseObj& card) { MpcAddMembers.Note(card); }
 
 bool ReadCardMPCADD(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   return MpcAddMembers.Read(*model, card);

@@ -99,10 +99,17 @@ std::optional<Constants> CollectMAT1Values(const QxVmkDataMaterial& material) {
     if (IsOnlyTable(material, kSlots[index - kFirstValue])) field(index).reset();
   }
 
-  // A blank NU would be worked out from the moduli.
-  const double nu = field(NU).value_or(0.0);
-  field(NU) = nu;
-  if (MustFollowFromModuli(field(E).value_or(0.0), field(G).value_or(0.0), nu)) field(NU).reset();
+  // Beside both moduli a blank NU would be worked out from them, and beside one of them it makes
+  // the other 0; so a NU of 0 is written where the material has both moduli or holds that NU.
+  const bool hasBothModuli =
+      HoldsAny(material, {&kElasticModulus, 1}) && HoldsAny(material, {&kShearModulus, 1});
+  if (hasBothModuli || HoldsAny(material, {&kPoissonRatio, 1})) {
+    const double nu = field(NU).value_or(0.0);
+    field(NU) = nu;
+    if (MustFollowFromModuli(field(E).value_or(0.0), field(G).value_or(0.0), nu)) {
+      field(NU).reset();
+    }
+  }
   return values;
 }
 
@@ -152,8 +159,14 @@ bool ReadCardMAT1(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   if (!fields) return false;
   const int mid = FindOrCreateMaterial(*model, *fields, "structural").id;
   SetMaterialValues(*model, mid, *fields, kFirstValue, kSlots);
-  if (fields->IsBlank(NU) && fields->AnyGiven(E, 2)) {
-    Warn("only one of E, G and NU is given; NU is taken as 0, which makes E twice G");
+  // A NU of 0 makes a blank modulus half or twice the other, where a blank NU makes it 0.
+  if (!fields->IsBlank(NU) && IsZero(fields->Real(NU))) {
+    SetMaterialValue(*model, mid, 0.0, kPoissonRatio, true);
+  }
+  if (fields->IsBlank(NU) && !fields->AnyGiven(G) && fields->AnyGiven(E)) {
+    Warn("only E is given, so G and NU are 0");
+  } else if (fields->IsBlank(NU) && !fields->AnyGiven(E) && fields->AnyGiven(G)) {
+    Warn("only G is given, so E and NU are 0");
   }
   if (fields->AnyGiven(MCSID)) Warn("the stress output system MCSID is left out");
   return true;

@@ -85,11 +85,12 @@ QxVmkDataMaterialValue* SetMaterialNumberValue(QxVmkDataMaterialValueSet& set, M
   return value;
 }
 
-void SetMaterialValue(QxVmkDataObjectSet& model, int mid, double number, MaterialSlot slot) {
+void SetMaterialValue(QxVmkDataObjectSet& model, int mid, double number, MaterialSlot slot,
+                      bool keepsZero) {
   QxVmkDataMaterial* material = FindMaterialById(model, mid);
   if (IsZero(number)) {
     if (number != 0.0) Warn(Quoted(slot.key) + " is no larger than 1e-11 and counts as zero");
-    if (!KeepsZero(slot.key)) return;
+    if (!keepsZero && !KeepsZero(slot.key)) return;
   }
   if (!material) return Warn(Message::MissingMaterial);
   QxVmkDataMaterialValueSet* set = FindMaterialValueSet(*material, slot.set);

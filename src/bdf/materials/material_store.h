@@ -47,8 +47,10 @@ inline QxVmkDataMaterialValueSet* CreateMaterialValueSet(QxVmkDataMaterial& mate
 QxVmkDataMaterialValue* SetMaterialNumberValue(QxVmkDataMaterialValueSet& set, MaterialValueKey key,
                                                double number);
 
-// A zero is stored only where it does not mean the same as no value.
-void SetMaterialValue(QxVmkDataObjectSet& model, int mid, double number, MaterialSlot slot);
+// A zero is stored only where it does not mean the same as no value, or where the card says that
+// it does not.
+void SetMaterialValue(QxVmkDataObjectSet& model, int mid, double number, MaterialSlot slot,
+                      bool keepsZero = false);
 void SetMaterialValues(QxVmkDataObjectSet& model, int mid, const CardFields& card,
                        std::size_t first, MaterialSlots slots);
 

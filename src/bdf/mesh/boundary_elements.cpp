@@ -32,8 +32,7 @@ void AddBoundaryFace(QxVmkDataObjectSet& model, const CardFields& fields, int el
   region.SetRegionType(RegionType::Faces);
   region.SetNId(2);
   AddIdsToRegion(model, id, {elementId, hostFace});
-  SubPartContext().AddToIdGroup(fields.Int(RADMIDF), id);
-  SubPartContext().AddToIdGroup(fields.Int(RADMIDB), id);
+  SubPartContext().AddRadiationSides(id, {fields.Int(RADMIDF), fields.Int(RADMIDB)});
 }
 
 std::size_t GridCountOf(std::string_view type, bool hasThirdGrid) {

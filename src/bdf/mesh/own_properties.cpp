@@ -1,5 +1,7 @@
 #include "src/bdf/mesh/own_properties.h"
 
+#include <boost/container_hash/hash.hpp>
+#include <unordered_map>
 #include <vector>
 
 #include "src/bdf/context/sub_part_context.h"
@@ -20,6 +22,59 @@ struct OwnProperty {
 
 std::vector<OwnProperty> ownProperties;
 
+// Shells of one property whose sections are held alike.
+struct SectionKey {
+  bool operator==(const SectionKey&) const = default;
+
+  int propertyId;
+  HeldSection section;
+};
+
+struct SectionKeyHash {
+  std::size_t operator()(const SectionKey& key) const {
+    const HeldSection& held = key.section;
+    std::size_t hash = boost::hash_value(key.propertyId);
+    boost::hash_combine(hash, held.angle);
+    boost::hash_combine(hash, held.offset);
+    boost::hash_range(hash, held.thicknesses.begin(), held.thicknesses.end());
+    boost::hash_range(hash, held.fibres.begin(), held.fibres.end());
+    return hash;
+  }
+};
+
+// The property that the shells of one section get: a copy made for the first of them, or the
+// shared property itself when no other shell uses it.
+struct SectionUse {
+  std::size_t shellCount = 0;
+  int propertyId = 0;
+};
+
+bool IsShell(ElementType type) {
+  using enum ElementType;
+  return type == Tria3 || type == Tria6 || type == Quad4 || type == Quad8;
+}
+
+// How many shells use each property that some of them differ from. Every id in use is reserved,
+// so that no copy takes it.
+std::unordered_map<int, std::size_t> CountShellsAndReserveIds(const QxVmkDataObjectSet& model) {
+  std::unordered_map<int, std::size_t> shellCounts;
+  for (const OwnProperty& own : ownProperties) {
+    shellCounts.emplace(own.set->GetPropertyGroup().Get(own.row, 0), 0);
+  }
+  QxVmkNastranSubPartContext& context = SubPartContext();
+  for (const auto* set : ObjectsOf<QxVmkDataMeshElementSet>(model)) {
+    const bool isShell = IsShell(set->GetType());
+    for (const int id : ToVector(set->GetPropertyGroup())) {
+      context.ReserveId(IdKind::Property, id);
+      if (!isShell) continue;
+      if (const auto counted = shellCounts.find(id); counted != shellCounts.end()) {
+        ++counted->second;
+      }
+    }
+  }
+  return shellCounts;
+}
+
 }  // namespace
 
 void GiveOwnProperty(QxVmkDataMeshElementSet& set, std::string_view card,
@@ -29,22 +84,38 @@ void GiveOwnProperty(QxVmkDataMeshElementSet& set, std::string_view card,
 
 void AddOwnProperties(QxVmkDataObjectSet& model) {
   if (ownProperties.empty()) return;
-  QxVmkNastranSubPartContext& context = SubPartContext();
-  for (const auto* set : ObjectsOf<QxVmkDataMeshElementSet>(model)) {
-    for (const int id : ToVector(set->GetPropertyGroup())) context.ReserveId(IdKind::Property, id);
-  }
+  const std::unordered_map<int, std::size_t> shellCounts = CountShellsAndReserveIds(model);
   const std::set<int> patches = PatchPropertyIds(model);
+
+  std::vector<SectionKey> keys;
+  keys.reserve(ownProperties.size());
+  std::unordered_map<SectionKey, SectionUse, SectionKeyHash> uses;
   for (const auto& [set, row, card, section, differences] : ownProperties) {
     const int shared = set->GetPropertyGroup().Get(row, 0);
-    if (patches.contains(shared)) {
+    keys.push_back({shared, HeldByProperty(model, shared, section)});
+    if (!patches.contains(shared)) ++uses[keys.back()].shellCount;
+  }
+
+  QxVmkNastranSubPartContext& context = SubPartContext();
+  for (std::size_t i = 0; i < ownProperties.size(); ++i) {
+    const auto& [set, row, card, section, differences] = ownProperties[i];
+    const SectionKey& key = keys[i];
+    if (patches.contains(key.propertyId)) {
       const MessageSubject subject(card, set->GetIdGroup().Get(row, 0));
       WarnOfLostSection("it must stay on its property, which a weld or fastener names",
                         differences);
-    } else {
-      const int own = context.NextId(IdKind::Property);
-      DeriveShellPropertyForElement(model, shared, section, own);
-      set->GetPropertyGroup().Set(row, own);
+      continue;
     }
+    // A deck that was written so comes back with the properties it had.
+    SectionUse& use = uses.at(key);
+    if (use.propertyId == 0 && use.shellCount == shellCounts.at(key.propertyId)) {
+      GiveSectionToProperty(model, key.propertyId, key.section);
+      use.propertyId = key.propertyId;
+    } else if (use.propertyId == 0) {
+      use.propertyId = context.NextId(IdKind::Property);
+      DeriveShellPropertyForElement(model, key.propertyId, key.section, use.propertyId);
+    }
+    set->GetPropertyGroup().Set(row, use.propertyId);
   }
 }
 

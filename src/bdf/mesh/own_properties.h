@@ -1,5 +1,6 @@
-// Properties that are made for a single shell. Only when the last element has been read is it known
-// which ids are free, and which properties a connector names.
+// Properties that are made for shells whose angle, offset or thicknesses differ from their
+// property's. Only when the last element has been read is it known which ids are free, which shells
+// of a property share one section, and which properties a connector names.
 #pragma once
 
 #include <string_view>
@@ -13,7 +14,8 @@ namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 void GiveOwnProperty(QxVmkDataMeshElementSet& set, std::string_view card,
                      const ShellSection& section, SectionDifferences differences);
 
-// Makes them and points their elements at them.
+// Makes one for each section of a property, or gives the section to the property itself when all of
+// its shells have it, and points the elements at them.
 void AddOwnProperties(QxVmkDataObjectSet& model);
 
 void ClearOwnProperties();

@@ -57,7 +57,7 @@ void StoreShell(QxVmkDataObjectSet& model, const CardFields& fields) {
 
 void WriteShell(const QxVmkDataShellProperty& shell) {
   const int material = shell.GetMaterial();
-  const double thickness = shell.GetThicknessGroup().Get(0, 0.0);
+  const double thickness = ShellThickness(shell);
   const bool noShear =
       shell.GetElementFormulaDict().GetValue(Key(ElementFormula::NoTransverseShear), 0) == 1;
   CardWriter card("PSHELL", PropertyCardCount);
@@ -175,6 +175,12 @@ void WriteLaminate(const Laminate& laminate) {
 }
 
 }  // namespace
+
+double ShellThickness(const QxVmkDataShellProperty& shell) {
+  constexpr std::size_t kCorners = 4;
+  const QxVmkGroupDouble thicknesses = shell.GetThicknessGroup();
+  return thicknesses.Get(thicknesses.Size() > kCorners ? kCorners : 0, 0.0);
+}
 
 double LaminateThickness(const QxVmkDataLaminateShellProperty& laminate) {
   const std::vector<double> plies = ToVector(laminate.GetThicknessGroup());

@@ -11,6 +11,10 @@ CardImporter ReadCardPSHELL, ReadCardPCOMP;
 KindExporter WriteCardPSHELL, WriteCardPSHELLPlaneStress, WriteCardPSHELLPlaneStrain,
     WriteCardPCOMP;
 
+// The thickness that the bending and shear ratios and the default fibres refer to. It follows the
+// four corners when the property has corners of its own elements.
+double ShellThickness(const QxVmkDataShellProperty& shell);
+
 // A symmetric laminate lists only half of its plies.
 double LaminateThickness(const QxVmkDataLaminateShellProperty& laminate);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <span>
 #include <unordered_map>
 
 #include "src/bdf/mesh/shell_properties.h"
@@ -20,7 +21,7 @@ using AxisymSolid = QxVmkDataAxisymmetricSolidProperty;
 using Laminate = QxVmkDataLaminateShellProperty;
 
 struct IndexEntry {
-  const QxVmkDataProperty* property = nullptr;
+  QxVmkDataProperty* property = nullptr;
   PropertyType type = PropertyType::Solid;
 };
 
@@ -32,7 +33,7 @@ bool SuitsShells(PropertyType type) {
 }
 
 void IndexProperties(const QxVmkDataObjectSet& model) {
-  for (const auto* property : ObjectsOf<QxVmkDataProperty>(model)) {
+  for (auto* property : ObjectsOf<QxVmkDataProperty>(model)) {
     IndexEntry& entry = shellPropertyIndex[property->id];
     const PropertyType type = GetPropertyTypeId(property);
     if (!entry.property || (!SuitsShells(entry.type) && SuitsShells(type))) {
@@ -107,11 +108,13 @@ bool AreEqual(const CornerValues& a, const CornerValues& b) {
 }
 
 // Stresses that were wanted on the two faces are still wanted there at another thickness.
-void MoveFibresToFaces(Shell& shell, double oldThickness, double thickness) {
-  const auto [bottom, top] = ToArray<2>(shell.GetStressLocationsGroup());
-  if (IsZero(bottom + oldThickness / 2) && IsZero(top - oldThickness / 2)) {
-    shell.SetStressLocationsGroup({-thickness / 2, thickness / 2});
+std::array<double, 2> FibresAt(const Shell& shell, double thickness) {
+  const std::array<double, 2> fibres = ToArray<2>(shell.GetStressLocationsGroup());
+  const double oldThickness = ShellThickness(shell);
+  if (IsZero(fibres[0] + oldThickness / 2) && IsZero(fibres[1] - oldThickness / 2)) {
+    return {-thickness / 2, thickness / 2};
   }
+  return fibres;
 }
 
 SectionDifferences CompareWithShell(const Shell& source, const ShellSection& section) {
@@ -121,14 +124,31 @@ SectionDifferences CompareWithShell(const Shell& source, const ShellSection& sec
           !AreEqual(CornerThicknesses(section, ofProperty), ofProperty)};
 }
 
-void SetSection(Shell& copy, const Shell& source, const ShellSection& section) {
+HeldSection HeldByShell(const Shell& source, const ShellSection& section) {
   const CornerValues ofProperty = ToArray<4>(source.GetThicknessGroup());
-  const CornerValues corners = CornerThicknesses(section, ofProperty);
-  copy.SetMidSurfaceOffset(section.offset);
-  copy.SetThicknessGroup(ToVector(corners));
-  if (!AreEqual(corners, ofProperty)) {
-    const double sum = std::accumulate(corners.begin(), corners.begin() + section.cornerCount, 0.0);
-    MoveFibresToFaces(copy, ofProperty[0], sum / section.cornerCount);
+  HeldSection held = {.angle = section.angle,
+                      .offset = section.offset,
+                      .thicknesses = CornerThicknesses(section, ofProperty),
+                      .fibres = ToArray<2>(source.GetStressLocationsGroup())};
+  if (!AreEqual(held.thicknesses, ofProperty)) {
+    const auto corners = std::span(held.thicknesses).first(section.cornerCount);
+    held.fibres = FibresAt(source, std::accumulate(corners.begin(), corners.end(), 0.0) /
+                                       static_cast<double>(corners.size()));
+  }
+  return held;
+}
+
+// The corners are the element's, but the property keeps its thickness, since a solver may take the
+// bending stiffness from it.
+void SetSection(Shell& shell, const HeldSection& section) {
+  const CornerValues ofProperty = ToArray<4>(shell.GetThicknessGroup());
+  shell.SetMatrixAngle(section.angle);
+  shell.SetMidSurfaceOffset(section.offset);
+  if (!AreEqual(section.thicknesses, ofProperty)) {
+    std::vector<double> thicknesses = ToVector(section.thicknesses);
+    thicknesses.push_back(ShellThickness(shell));
+    shell.SetThicknessGroup(thicknesses);
+    shell.SetStressLocationsGroup(ToVector(section.fibres));
   }
 }
 
@@ -184,18 +204,33 @@ void WarnOfLostSection(const std::string& reason, SectionDifferences lost) {
   if (lost.thicknesses) Warn(reason + "; the corner thicknesses are left out");
 }
 
+HeldSection HeldByProperty(const QxVmkDataObjectSet& model, int propertyId,
+                           const ShellSection& section) {
+  const QxVmkDataProperty* source = FindElementShellProperty(model, propertyId);
+  if (const auto* shell = dynamic_cast<const Shell*>(source)) return HeldByShell(*shell, section);
+  return {.angle = section.angle};
+}
+
 void DeriveShellPropertyForElement(QxVmkDataObjectSet& model, int propertyId,
-                                   const ShellSection& section, int newId) {
-  const auto addTurned = [&](const auto& source) -> auto& {
-    auto& copy = AddCopy(model, source, newId);
-    copy.SetMatrixAngle(section.angle);
-    return copy;
-  };
+                                   const HeldSection& section, int newId) {
   const QxVmkDataProperty* source = FindElementShellProperty(model, propertyId);
   if (const auto* shell = dynamic_cast<const Shell*>(source)) {
-    SetSection(addTurned(*shell), *shell, section);
+    Shell& copy = AddCopy(model, *shell, newId);
+    copy.SetThicknessGroup(ToVector(shell->GetThicknessGroup()));
+    SetSection(copy, section);
   } else {
-    VisitPlainProperty(source, addTurned);
+    VisitPlainProperty(source, [&](const auto& plain) {
+      AddCopy(model, plain, newId).SetMatrixAngle(section.angle);
+    });
+  }
+}
+
+void GiveSectionToProperty(QxVmkDataObjectSet& model, int propertyId, const HeldSection& section) {
+  QxVmkDataProperty* property = FindInIndex(model, propertyId).property;
+  if (auto* shell = dynamic_cast<Shell*>(property)) {
+    SetSection(*shell, section);
+  } else if (property) {
+    property->SetMatrixAngle(section.angle);
   }
 }
 

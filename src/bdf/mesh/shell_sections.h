@@ -34,9 +34,27 @@ SectionDifferences CompareWithProperty(const QxVmkDataObjectSet& model, int prop
 
 void WarnOfLostSection(const std::string& reason, SectionDifferences lost);
 
+// What a property of the element's own would hold of its section: a shell's the angle, the offset,
+// the corner thicknesses and the fibres that follow them; any other's the angle alone. Shells whose
+// sections are held alike can share that property.
+struct HeldSection {
+  bool operator==(const HeldSection&) const = default;
+
+  double angle = 0.0;
+  double offset = 0.0;
+  CornerValues thicknesses{};
+  std::array<double, 2> fibres{};
+};
+
+HeldSection HeldByProperty(const QxVmkDataObjectSet& model, int propertyId,
+                           const ShellSection& section);
+
 // Adds a copy of the property that holds the section, which must differ from it.
 void DeriveShellPropertyForElement(QxVmkDataObjectSet& model, int propertyId,
-                                   const ShellSection& section, int newId);
+                                   const HeldSection& section, int newId);
+
+// For a property whose shells all have one section that differs from it.
+void GiveSectionToProperty(QxVmkDataObjectSet& model, int propertyId, const HeldSection& section);
 
 // Whether the direction of the material axes has a bearing on the stiffness.
 bool HasMaterialAxes(const QxVmkDataObjectSet& model, int propertyId);

@@ -25,7 +25,7 @@ std::vector<TablePoint> ReadPoints(const CardFields& fields, double xShift) {
 }
 
 std::vector<const QxVmkDataFunction*> GetFunctionsByXType(const QxVmkDataObjectSet& model,
-                                                          FunctionXType kind) {
+                                                          FunctionXType kind, bool warns) {
   using enum FunctionXType;
   const std::size_t mostVariables =
       kind == TemperatureAndStrain || kind == TemperatureAndHeatTransfer ? 2 : 1;
@@ -35,9 +35,9 @@ std::vector<const QxVmkDataFunction*> GetFunctionsByXType(const QxVmkDataObjectS
     const std::size_t variables = function->GetXTypeGroup().Size();
     if ((variables == 0 ? Strain : GetFunctionKind(*function)) != kind) continue;
     if (variables > mostVariables) {
-      WarnAbout("table", function->id, "no card has its variables; not written");
+      if (warns) WarnAbout("table", function->id, "no card has its variables; not written");
     } else if (byId.at(function->id) != function) {
-      WarnAbout("table", function->id, "only the last one with this id is written");
+      if (warns) WarnAbout("table", function->id, "only the last one with this id is written");
     } else {
       functions.push_back(function);
     }

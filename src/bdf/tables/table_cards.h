@@ -19,9 +19,9 @@ inline constexpr std::size_t kTableFieldCount = kFirstPair + 1;
 std::vector<std::size_t> PairFields(const CardFields& fields);
 std::vector<TablePoint> ReadPoints(const CardFields& fields, double xShift = 0.0);
 
-// In ascending id.
+// In ascending id, the ones that are written. `warns` of the others.
 std::vector<const QxVmkDataFunction*> GetFunctionsByXType(const QxVmkDataObjectSet& model,
-                                                          FunctionXType kind);
+                                                          FunctionXType kind, bool warns = true);
 
 // Ends the card with the last variable and the value of each point.
 void WritePoints(CardWriter& card, std::span<const TablePoint> points);

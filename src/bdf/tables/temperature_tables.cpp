@@ -1,6 +1,10 @@
 #include "src/bdf/tables/temperature_tables.h"
 
 #include <algorithm>
+#include <map>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/share/lookup/lookup.h"
@@ -16,9 +20,44 @@ struct SubTable {
   int id;
 };
 
+// The last variable and the value of each point, as a one-variable table writes them.
+using Curve = std::vector<std::pair<double, double>>;
+
+Curve CurveOf(std::span<const TablePoint> points) {
+  Curve curve;
+  curve.reserve(points.size());
+  for (const TablePoint& point : points) curve.emplace_back(point.x.back(), point.y);
+  return curve;
+}
+
+// A sub-table that is written anyway, as a deck that names its own tables has it, is named and not
+// written again; so a deck that was written comes back with the tables it had.
+class SubTableWriter {
+ public:
+  SubTableWriter(const QxVmkDataObjectSet& model, FunctionXType kind, std::string_view name)
+      : name_(name) {
+    for (const QxVmkDataFunction* function : GetFunctionsByXType(model, kind, false)) {
+      written_.emplace(CurveOf(TableOf(*function).points), function->id);
+    }
+  }
+
+  int Write(std::span<const TablePoint> points) {
+    const auto [found, isNew] = written_.emplace(CurveOf(points), 0);
+    if (isNew) {
+      found->second = SubPartContext().NextId(IdKind::Function);
+      WritePlainTable(name_, found->second, points);
+    }
+    return found->second;
+  }
+
+ private:
+  std::string_view name_;
+  std::map<Curve, int> written_;
+};
+
 double TemperatureOf(const TablePoint& point) { return point.x.front(); }
 
-std::vector<SubTable> WriteTemperatureSubTables(std::string_view name,
+std::vector<SubTable> WriteTemperatureSubTables(SubTableWriter& writer,
                                                 std::vector<TablePoint> points) {
   std::ranges::stable_sort(points, {}, TemperatureOf);
   std::vector<SubTable> subTables;
@@ -26,17 +65,18 @@ std::vector<SubTable> WriteTemperatureSubTables(std::string_view name,
   for (std::size_t end = 1; end <= points.size(); ++end) {
     const double temperature = TemperatureOf(points[end - 1]);
     if (end < points.size() && IsZero(TemperatureOf(points[end]) - temperature)) continue;
-    subTables.push_back({temperature, SubPartContext().NextId(IdKind::Function)});
-    WritePlainTable(name, subTables.back().id, std::span(points).subspan(first, end - first));
+    subTables.push_back({temperature, writer.Write(std::span(points).subspan(first, end - first))});
     first = end;
   }
   return subTables;
 }
 
 bool WriteTemperatureTables(const QxVmkDataObjectSet& model, FunctionXType kind,
-                            std::string_view name, std::string_view subTableName) {
+                            std::string_view name, FunctionXType subTableKind,
+                            std::string_view subTableName) {
+  SubTableWriter writer(model, subTableKind, subTableName);
   for (const QxVmkDataFunction* function : GetFunctionsByXType(model, kind)) {
-    const auto subTables = WriteTemperatureSubTables(subTableName, TableOf(*function).points);
+    const auto subTables = WriteTemperatureSubTables(writer, TableOf(*function).points);
     CardWriter card(name, FunctionBannerCount);
     card.Int(function->id).Blank(7);
     for (const auto& [temperature, id] : subTables) card.Real(temperature).Int(id);
@@ -72,12 +112,13 @@ bool ReadCardTABLEST(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
 }
 
 bool WriteCardTABLEST(QxVmkDataObjectSet* model) {
-  return WriteTemperatureTables(*model, FunctionXType::TemperatureAndStrain, "TABLEST", "TABLES1");
+  return WriteTemperatureTables(*model, FunctionXType::TemperatureAndStrain, "TABLEST",
+                                FunctionXType::Strain, "TABLES1");
 }
 
 bool WriteCardTABLEHT(QxVmkDataObjectSet* model) {
   return WriteTemperatureTables(*model, FunctionXType::TemperatureAndHeatTransfer, "TABLEHT",
-                                "TABLEH1");
+                                FunctionXType::HeatTransfer, "TABLEH1");
 }
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -233,7 +233,8 @@ TEST_F(CaseControlTest, WhatIsRefusedOrLeftOutIsNamed) {
       {"101 K2GG=A DEFORM=1 DISP=ALL SUBCASE=1 SUBCASE=2", true,
        "warning 23: case control K2GG, DEFORM: entry not translated (2 times)"},
       {"101 TITLE=A DISP=ALL K2GG=A", true, "warning 23: output request TITLE, DISP:"},
-      {"101 ANALYSIS=HEAT", true, "becomes a structural one"},
+      {"103 ANALYSIS=HEAT METHOD=10", true,
+       "heat transfer needs SOL 101, 153 or 159; the subcase becomes a structural one"},
       {"101 ANALYSIS=MODES", true, "its ANALYSIS is left out"},
       {"105 ANALYSIS=BUCK METHOD=10", true, "warning 113: ANALYSIS BUCK"},
       {"111 METHOD=10 FREQ=12 DLOAD=9 RANDOM=1", true, "RANDOM is left out"},
@@ -249,6 +250,31 @@ TEST_F(CaseControlTest, WhatIsRefusedOrLeftOutIsNamed) {
     Reset();
     EXPECT_EQ(Read(Deck(control)), read) << control;
     EXPECT_THAT(Messages(), Contains(HasSubstr(message))) << control;
+  }
+}
+
+// The model holds a held freedom as a temperature once it has one heat-transfer step, so one deck
+// cannot analyse both structure and heat.
+TEST_F(CaseControlTest, HeatTransferIsAskedForOnceForTheWholeDeck) {
+  const struct {
+    std::string control;
+    std::vector<std::vector<StepType>> steps;
+    std::string error;
+  } cases[] = {
+      {"153 ANALYSIS=HEAT NLPARM=15", {{SteadyHeat}}, ""},
+      {"159 ANALYSIS=HEAT TSTEPNL=14 DLOAD=7", {{TransientHeat}}, ""},
+      {"101 SUBCASE=1 ANALYSIS=HEAT SPC=1 SUBCASE=2 LOAD=5 SUBCASE=3 ANALYSIS=HEAT",
+       {{SteadyHeat}, {SteadyHeat}},
+       "subcase 2: a structural subcase cannot share SOL 101 with heat transfer; left out"},
+  };
+  for (const auto& [control, steps, error] : cases) {
+    Reset();
+    ASSERT_TRUE(Read(Deck(control))) << control;
+    EXPECT_EQ(StepTypes(), steps) << control;
+    EXPECT_THAT(Messages(), Not(Contains(HasSubstr("ANALYSIS")))) << control;
+    if (!error.empty()) {
+      EXPECT_THAT(Messages(), Contains(HasSubstr("error: " + error))) << control;
+    }
   }
 }
 

@@ -36,6 +36,27 @@ TEST_F(Constraints, AMemberReachesEveryUnionAndTheSubcaseThatSelectsIt) {
   EXPECT_EQ(Count(Message::SpcSetNotSelected), 2);
 }
 
+TEST_F(Constraints, AUnionRefusesAMemberThatIsAUnionAndKeepsTheRest) {
+  Translate(101, "SUBCASE 1\nSPC=100\nMPC=200\nSUBCASE 2\nSPC=10\nMPC=20", R"(
+      SPCADD,100,10,3
+      SPCADD,10,1,2
+      SPC1,1,12,1
+      SPC1,2,3,1
+      SPC1,3,456,2
+      MPCADD,200,20,4
+      MPCADD,20,7
+      MPC,7,3,1,1.,4,1,-1.
+      MPC,4,3,2,1.,4,2,-1.)");
+  EXPECT_THAT(Subcase(1), ElementsAre("SPC1,456,2", "MPC,3,2,1.,4,2,-1."));
+  EXPECT_THAT(Subcase(2), ElementsAre("SPC1,12,1", "SPC1,3,1", "MPC,3,1,1.,4,1,-1."));
+  EXPECT_THAT(Messages(),
+              UnorderedElementsAre(
+                  "error: SPCADD 100: member 10 is SPCADD 10, and combinations do not nest; "
+                  "member left out",
+                  "error: MPCADD 200: member 20 is MPCADD 20, and combinations do not nest; "
+                  "member left out"));
+}
+
 TEST_F(Constraints, ComponentZeroOfAGridIsLeftOutWithAWarning) {
   Translate(101, "SPC=1", "SPC1,1,0,1,2\nSPC1,1,13,1");
   EXPECT_THAT(ToVector(HeldIn(1).GetValueInt32Group()), ElementsAre(1, 0, 1, 0, 0, 0));
@@ -135,6 +156,27 @@ TEST_F(Constraints, TheValueOfAnSpcIsALoadOnlyInStaticSubcases) {
   Translate(109, "SPC=1\nTSTEP=1\nDLOAD=2", cards + "TLOAD1,2,3,,,1.\nFORCE,3,2,,1.,1.");
   EXPECT_THAT(Subcase(1), ElementsAre("SPC1,3,1", "FORCE,2,0,1.,1.,0.,0. by TLOAD1,,LOAD,1."));
   EXPECT_THAT(Messages(), Contains(HasSubstr("its freedoms are held at zero")));
+}
+
+// Some solvers do not combine an SPCD through a LOAD card, and GRAV and ACCEL1 each need a SID of
+// their own, so beside them an enforced value goes onto the SPC set of its subcase.
+TEST_F(Constraints, BesideAnInertiaLoadAValueStaysOnTheSpcSet) {
+  for (const std::string inertia : {"GRAV,10,,2.,0.,0.,-1.", "ACCEL1,10,,2.,0.,0.,-1.\n,5"}) {
+    Translate(101, "SPC=1\nSUBCASE 1\nLOAD=10\nSUBCASE 2\nLOAD=20\nSUBCASE 3\nLOAD=30",
+              "SPC1,1,3,1,2\nSPCD,10,1,3,.1\nFORCE,10,2,,1.,1.\nSPC,1,3,3,.3\n" + inertia +
+                  "\nSPCD,20,1,3,.2\nFORCE,20,2,,1.,1.\nSPCD,30,1,3,.1\nFORCE,30,2,,1.,1.");
+    const std::string accelerated =
+        inertia.starts_with("GRAV") ? "GRAV,0,1.,0.,0.,-2." : "ACCEL1,0,1.,0.,0.,-2.,,,5";
+    EXPECT_THAT(Subcase(1), UnorderedElementsAre("SPC1,3,2", "SPC,1,3,.1", "SPC,3,3,.3",
+                                                 "FORCE,2,0,1.,1.,0.,0.", accelerated));
+    for (const auto& [subcase, value] : {std::pair(2, "SPCD,1,3,.2"), {3, "SPCD,1,3,.1"}}) {
+      EXPECT_THAT(Subcase(subcase),
+                  UnorderedElementsAre("SPC1,3,2", "SPC1,3,1", "SPC1,3,3", "FORCE,2,0,1.,1.,0.,0.",
+                                       value, "SPCD,3,3,.3"));
+    }
+    // The SPCD of the other subcases are selected directly: only the first has a LOAD card.
+    EXPECT_THAT(Cards("LOAD"), ElementsAre(testing::StartsWith("LOAD,")));
+  }
 }
 
 TEST_F(Constraints, ThoseOnRegionsAreWrittenNodeByNode) {

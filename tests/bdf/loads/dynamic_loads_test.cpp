@@ -41,6 +41,22 @@ TEST_F(DynamicLoads, EachLoadKeepsItsOwnTableOrConstant) {
   EXPECT_THAT(Messages(), Contains(HasSubstr("103: dynamic load 24:")));
 }
 
+TEST_F(DynamicLoads, ADynamicCombinationRefusesAMemberThatIsOneOrRepeated) {
+  Transient(R"(
+      DLOAD,20,2.,1.,21,1.,25,3.,21
+      DLOAD,25,1.,1.,22
+      TLOAD1,21,31,,,2.5
+      TLOAD1,22,32,,,41
+      FORCE,31,1,,1.,1.
+      FORCE,32,2,,1.,1.)");
+  EXPECT_THAT(Subcase(1), ElementsAre("FORCE,1,0,1.,5.,0.,0. by TLOAD1,,LOAD,1."));
+  EXPECT_THAT(Messages(),
+              testing::IsSupersetOf(
+                  {"error: DLOAD 20: member 25 is DLOAD 25, and combinations do not nest; "
+                   "member left out",
+                   "error: DLOAD 20: member 21 is listed twice; the repetition is left out"}));
+}
+
 TEST_F(DynamicLoads, LoadsShareAnRload2OnlyWhenTablesAndPhaseAgree) {
   Harmonic(R"(
       DLOAD,20,1.,1.,21,1.,22,1.,23,

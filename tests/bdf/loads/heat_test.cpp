@@ -21,6 +21,34 @@ class Heat : public LoadTest {
   }
 };
 
+// Linear statics asked for heat transfer is steady heat transfer, whichever way the deck asks.
+TEST_F(Heat, StaticsAskedForHeatTransferHoldsTemperaturesAndHeatsTheModel) {
+  const std::string cards = kCards + std::string(R"(
+      SPC,1,1,1,100.,4,1,0.
+      SPC,1,91,1,25.
+      CONV,101,5,,,91
+      QVOL,2,1000.,,1)");
+  for (const std::string executive :
+       {"SOL 101\nCEND\nANALYSIS = HEAT", "SOL SESTATIC\nCEND\nSUBCASE 1\nANALYSIS = HEAT",
+        "SOL 1\nAPP HEAT\nCEND"}) {
+    SCOPED_TRACE(executive);
+    std::string deck = Deck(101, "SPC=1\nLOAD=2", cards);
+    deck.replace(0, deck.find("CEND") + 4, executive);
+    DeckTest::Translate(deck);
+    const Lines control = CaseControl();
+    ASSERT_GE(control.size(), 6);
+    EXPECT_THAT(Lines(control.begin(), control.begin() + 6),
+                ElementsAre("SOL153", "CEND", "SUBCASE1", "ANALYSIS=HEAT", "SPC=1", "LOAD=2"));
+    EXPECT_THAT(Subcase(1),
+                ElementsAre("SPC,21,1,25.", "SPC,4,1,0.", "SPC,1,1,100.", "QVOL,1000.,0,1"));
+    EXPECT_THAT(Exchanges(1), ElementsAre("CONV on 1/2 with 12.5 to 25."));
+    EXPECT_THAT(Cards("SPCD"), IsEmpty());
+    EXPECT_THAT(Cards("MAT4"), ElementsAre("MAT4,1,200.", "MAT4,2,,,,12.5"));
+    EXPECT_THAT(Messages(), Contains(HasSubstr("SOL 101: its subcases come back under SOL 153")));
+    EXPECT_THAT(Messages(), Not(Contains(HasSubstr("structural"))));
+  }
+}
+
 TEST_F(Heat, InputsComeBackOnTheirGridsElementsAndFaces) {
   Steady("LOAD=2", "SLOAD,2,1,5.,2,6.\nQVOL,2,7.,,2,THRU,200\nQBDY1,2,8.,1,THRU,200");
   EXPECT_THAT(Subcase(1), ElementsAre("SLOAD,1,5.", "SLOAD,2,6.", "QBDY1,8.,4", "QBDY1,8.,5",
@@ -159,18 +187,38 @@ TEST_F(Heat, ACoefficientThatNoMaterialHasGetsOneButAnAmbientPointNeedsAnSpcSet)
   EXPECT_EQ(Count(Message::AmbientWithoutSpcSet), 1);
 }
 
+TEST_F(Heat, ASurfaceWithTwoRadiationMaterialsKeepsItsFrontsWhicheverIsReadFirst) {
+  for (const std::string materials : {"RADM,7,.3,.4\nRADM,8,.5,.6", "RADM,8,.5,.6\nRADM,7,.3,.4"}) {
+    Steady("SPC=1", "SPC,1,91,1,25.\nCHBDYE,104,1,5,,,8,7\nRADBC,91,.9,,104\n" + materials);
+    EXPECT_THAT(Exchanges(1), ElementsAre("RADBC on 1/5 with .5 .6 .9 to 25.")) << materials;
+    EXPECT_THAT(Messages(),
+                Contains("warning: surface element 104: its two sides have different "
+                         "radiation materials; the front's RADM 8, of emissivity .6, "
+                         "is kept and the back's RADM 7, of emissivity .4, is left out"))
+        << materials;
+  }
+}
+
 TEST_F(Heat, AnExchangeThatCannotBeKeptIsReported) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"SPOINT,92\nCONV,101,5,,,92", "error 95"},
-      {"CONV,101,5,,,91,2", "error 96"},
-      {"CONV,101,9,,,91", "CONV 101: its PCONV is not in the deck"},
-      {"CONV,102,5,,,91", "warning 99"},
-      {"RADBC,91,1.,,101,103", "warning 86"},
+  // What PCONV 5 is told: whether a CONV named it.
+  const std::string unused = "PCONV 5: no convection in the model uses it";
+  const std::string refused = "PCONV 5: the convection that uses it is left out";
+  const struct {
+    std::string cards, message, property;
+  } cases[] = {
+      {"SPOINT,92\nCONV,101,5,,,92", "error 95", refused},
+      {"CONV,101,5,,,91,2", "error 96", refused},
+      {"CONV,101,9,,,91", "CONV 101: its PCONV is not in the deck", unused},
+      {"CONV,102,5,,,91", "warning 99", ""},
+      {"RADBC,91,1.,,101,103", "warning 86", unused},
   };
-  for (const auto& [cards, message] : cases) {
+  for (const auto& [cards, message, property] : cases) {
     Steady("SPC=1", "SPC,1,91,1,25.\n" + cards);
     EXPECT_THAT(Exchanges(1), IsEmpty()) << cards;
     EXPECT_THAT(Messages(), Contains(HasSubstr(message))) << cards;
+    for (const std::string& text : {unused, refused}) {
+      EXPECT_THAT(Messages(), Contains(HasSubstr(text)).Times(text == property ? 1 : 0)) << cards;
+    }
   }
 }
 

@@ -14,12 +14,31 @@ TEST_F(LoadSets, AMemberReachesEveryCombinationAndTheSubcaseThatSelectsIt) {
       MOMENT,6,2,,4.,0.,0.,1.
       FORCE,9,1,,1.,1.
       FORCE,9,2,,1.,1.)");
-  EXPECT_THAT(Subcase(1), ElementsAre("FORCE,1,0,1.,60.,0.,0.", "MOMENT,2,0,1.,0.,0.,4."));
+  // Member 6 of LOAD 200 is LOAD 6, which another LOAD cannot list.
+  EXPECT_THAT(Subcase(1), ElementsAre("FORCE,1,0,1.,60.,0.,0."));
   EXPECT_THAT(Subcase(2), ElementsAre("FORCE,1,0,1.,10.,0.,0."));
   EXPECT_THAT(Subcase(3), ElementsAre("MOMENT,2,0,1.,0.,0.,40."));
   EXPECT_THAT(Messages(),
               ElementsAre("warning 103: LOAD 150: this load set reaches no subcase; left out",
+                          HasSubstr("error: LOAD 200: member 6 is LOAD 6"),
                           "warning 103: FORCE 9: this load set reaches no subcase; left out"));
+}
+
+TEST_F(LoadSets, ACombinationRefusesAMemberThatIsACombinationOrRepeatedAndKeepsTheRest) {
+  Translate(101, "SUBCASE 1\nLOAD=20\nSUBCASE 2\nLOAD=50\nSUBCASE 3\nLOAD=60", R"(
+      LOAD,50,1.,1.,20,1.,30
+      LOAD,20,2.,1.5,30,.5,40
+      LOAD,60,2.,1.,30,3.,30,1.,40
+      FORCE,30,1,,100.,1.
+      MOMENT,40,2,,200.,0.,1.)");
+  EXPECT_THAT(Subcase(1), ElementsAre("FORCE,1,0,1.,300.,0.,0.", "MOMENT,2,0,1.,0.,200.,0."));
+  EXPECT_THAT(Subcase(2), ElementsAre("FORCE,1,0,1.,100.,0.,0."));
+  EXPECT_THAT(Subcase(3), ElementsAre("FORCE,1,0,1.,200.,0.,0.", "MOMENT,2,0,1.,0.,400.,0."));
+  EXPECT_THAT(Messages(),
+              UnorderedElementsAre(
+                  "error: LOAD 50: member 20 is LOAD 20, and combinations do not nest; "
+                  "member left out",
+                  "error: LOAD 60: member 30 is listed twice; the repetition is left out"));
 }
 
 TEST_F(LoadSets, SubcasesThatShareALoadKeepTheirOwnTemperaturesAndEnforcedValues) {
@@ -81,15 +100,15 @@ TEST_F(LoadSets, GravityAndAccelerationsShareTheirIdWithNoOtherCard) {
       {gravity + "TEMP,9,1,5.", {"TEMP,1,5.", "GRAV,0,1.,0.,0.,-2."}, {}},
       {gravity + "FORCE,5,1,,1.,1.",
        {"FORCE,1,0,1.,1.,0.,0.", "GRAV,0,1.,0.,0.,-2."},
-       {"LOAD,6,1.,1.,5,1.,7"}},
+       {"LOAD,5,1.,1.,6,1.,7"}},
       {gravity + acceleration,
        {"GRAV,0,1.,0.,0.,-2.", "ACCEL1,0,1.,3.,0.,0.,,,8,20"},
-       {"LOAD,6,1.,1.,7,1.,8"}},
+       {"LOAD,5,1.,1.,6,1.,7"}},
       {acceleration, {"ACCEL1,0,1.,3.,0.,0.,,,8,20"}, {}},
-      {gravity + gravity, {"GRAV,0,1.,0.,0.,-2.", "GRAV,0,1.,0.,0.,-2."}, {"LOAD,6,1.,1.,7,1.,8"}},
+      {gravity + gravity, {"GRAV,0,1.,0.,0.,-2.", "GRAV,0,1.,0.,0.,-2."}, {"LOAD,5,1.,1.,6,1.,7"}},
       {acceleration + "ACCEL1,5,,1.,3.\n,1,8\nACCEL1,5,,4.,1.\n,2",
        {"ACCEL1,0,1.,3.,0.,0.,,,8,20,1", "ACCEL1,0,1.,3.,0.,0.,,,8", "ACCEL1,0,1.,4.,0.,0.,,,2"},
-       {"LOAD,6,1.,1.,7,1.,8,1.,9"}},
+       {"LOAD,5,1.,1.,6,1.,7,1.,8"}},
   };
   for (const auto& [cards, expected, combinations] : cases) {
     Translate(101, "LOAD=5\nTEMPERATURE(LOAD)=9", cards);
@@ -99,6 +118,26 @@ TEST_F(LoadSets, GravityAndAccelerationsShareTheirIdWithNoOtherCard) {
 
   Translate(109, "DLOAD=2\nTSTEP=1", "TSTEP,1,1,1.\nTLOAD1,2,5,,,1.\n" + gravity + gravity);
   EXPECT_EQ(Cards("TLOAD1").size(), 2);
+}
+
+TEST_F(LoadSets, AWrittenDeckWithSplitAndJoinedSetsComesBackAsTheSameCards) {
+  // Subcase 2 gets a set of its own, 31; the LOAD of subcase 3 joins a FORCE to a GRAV.
+  Translate(101, "SUBCASE 1\nLOAD=5\nSUBCASE 2\nLOAD=5\nTEMPERATURE(LOAD)=9\nSUBCASE 3\nLOAD=30",
+            R"(
+      FORCE,5,1,,1.,1.
+      TEMP,9,1,20.
+      LOAD,30,1.,1.,6,2.,8
+      FORCE,6,2,,1.,1.
+      GRAV,8,,2.,0.,0.,-1.)");
+  EXPECT_THAT(CaseControl(), testing::IsSupersetOf({"LOAD=31", "TEMPERATURE(LOAD)=32", "LOAD=30"}));
+  EXPECT_THAT(Cards("LOAD"), ElementsAre("LOAD,30,1.,1.,33,1.,34"));
+  EXPECT_THAT(Cards("FORCE"), Contains("FORCE,33,2,0,1.,1.,0.,0."));
+  EXPECT_THAT(Cards("GRAV"), ElementsAre("GRAV,34,0,1.,0.,0.,-4."));
+  const Lines control = CaseControl();
+  const Lines cards = Cards();
+  DeckTest::Translate(std::string(written));
+  EXPECT_EQ(CaseControl(), control);
+  EXPECT_EQ(Cards(), cards);
 }
 
 TEST_F(LoadSets, WhatCannotBeKeptIsReportedAndItsSetIsNotSelected) {

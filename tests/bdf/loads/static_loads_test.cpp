@@ -71,7 +71,7 @@ TEST_F(StaticLoads, RotationsAndLineMomentsOfAHandBuiltModelAreWritten) {
                                       "RFORCE,2,0,0.,3.,0.,0.,,1.", "RFORCE,1,0,1.,0.,0.,2."));
   // Like GRAV and ACCEL1, each RFORCE has a SID to itself, joined to the others by LOAD.
   EXPECT_THAT(Cards("RFORCE"), ElementsAre(HasSubstr("RFORCE,7,2,"), HasSubstr("RFORCE,8,1,")));
-  EXPECT_THAT(Cards("LOAD"), ElementsAre("LOAD,6,1.,1.,5,1.,7,1.,8"));
+  EXPECT_THAT(Cards("LOAD"), ElementsAre("LOAD,5,1.,1.,6,1.,7,1.,8"));
 }
 
 TEST_F(StaticLoads, AHandBuiltTractionAlongAShellsFaceIsNamed) {

@@ -87,6 +87,8 @@ TEST_F(Materials, BlanksZerosAndOnesKeepTheirMeaningToASolver) {
       {"MAT1,1,250.,100.", "MAT1,1,250.,100.,.25"},
       {"MAT1,1,250.,10.", "MAT1,1,250.,10."},  // NU = 11.5 would be refused
       {"MAT1,1,250.,100.,0.", "MAT1,1,250.,100.,0."},
+      {"MAT1,1,250.,,0.", "MAT1,1,250.,,0."},
+      {"MAT1,1,,100.,0.,3.", "MAT1,1,,100.,0.,3."},
       {"MAT1,1,,100.,.3,1.,0.,0.", "MAT1,1,,100.,.3,1."},
       {"MAT4,1,5.,6.,1.", "MAT4,1,5.,6."},
       {"MAT4,1,5.,,,,,0.", "MAT4,1,5.,,,,,0."},
@@ -111,7 +113,9 @@ TEST_F(Materials, WhatIsLostOrChangedIsNamed) {
       {"MAT1,1,2.,,.3,1.-11,2.-11",
        "MAT1 1: the value \"Mass Density\" is no larger than 1e-11",
        {"MAT1,1,2.,,.3,,2.-11"}},
-      {"MAT1,1,2.", "MAT1 1: only one of E, G and NU", {"MAT1,1,2.,,0."}},
+      // A blank NU beside one modulus makes the other 0; a NU of 0 would make it half or twice.
+      {"MAT1,1,2.", "MAT1 1: only E is given, so G and NU are 0", {"MAT1,1,2."}},
+      {"MAT1,1,,3.,,4.", "MAT1 1: only G is given, so E and NU are 0", {"MAT1,1,,3.,,4."}},
       {"MAT4,1,5.,6.,0.", "MAT4 1: a RHO of 0", {"MAT4,1,5.,6."}},
       {"MAT1,1,2.,,.3\n,,,,4", "MCSID is left out", {"MAT1,1,2.,,.3"}},
       {"MAT1,1,,,,5.", "material 1: the value \"Mass Density\" is not written", {}},
@@ -127,7 +131,7 @@ TEST_F(Materials, WhatIsLostOrChangedIsNamed) {
       {"MAT4,1,5.\nMATT4,1,,7\nTABLEM1,7\n,0.,9.,ENDT",
        "MAT4 1: a blank value that has a table",
        {"TABLEM1,7,LINEAR,LINEAR,0,,,,,0.,9.,ENDT", "MAT4,1,5.,1.", "MATT4,1,,7"}},
-      {"MATT1,1,7", "warning 34: MATT1 1", {"MAT1,1,1.,,0.", "MATT1,1,7"}},
+      {"MATT1,1,7", "warning 34: MATT1 1", {"MAT1,1,1.", "MATT1,1,7"}},
       {"MAT1,1,2.,,.3\nMATT1,1,7\nTABLEH1,7\n,0.,1.,ENDT",
        "MATT1 1: a table that it names is no TABLEM1",
        {"TABLEH1,7,,,,,,,,0.,1.,ENDT", "MAT1,1,2.,,.3"}},
@@ -244,7 +248,7 @@ TEST_F(Materials, AHostsTangentModulusBecomesASlopeAndWhatHasNoCardIsNamed) {
   SetMaterialValue(model, 1, 250, {MisesPlastic, InitialYieldStress});
   SetMaterialValue(model, 1, 3, {AnisotropicThermal, Conductivity});
   ASSERT_TRUE(Write());
-  EXPECT_THAT(Cards(), ElementsAre("MAT1,1,200000.,,0.", "MATS1,1,,PLASTIC,2020.202,1,,250."));
+  EXPECT_THAT(Cards(), ElementsAre("MAT1,1,200000.", "MATS1,1,,PLASTIC,2020.202,1,,250."));
   EXPECT_THAT(
       Messages(),
       ElementsAre(HasSubstr("material 1: the value \"Thermal Conductivity\" is not written"),

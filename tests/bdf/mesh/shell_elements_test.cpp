@@ -12,13 +12,13 @@ TEST_F(ShellElements, KeepAngleOffsetAndThicknessesInEachCardsOwnFields) {
     std::string card;
     std::string written;
   } cases[] = {
-      {"CTRIA3,7,1,1,2,3,30.,.5\n,,1,2.,,3.", "CTRIA3,7,2,1,2,3,30.,.5,,,,.4,.2,.6"},
-      {"CTRIA6,7,1,1,2,3,4,5,6\n,30.,.5,2.,,3.,1", "CTRIA6,7,2,1,2,3,4,5,6,30.,.5,.4,.2,.6"},
-      {"CQUAD4,7,1,1,2,3,4,30.,.5\n,,1,2.,,3.,4.", "CQUAD4,7,2,1,2,3,4,30.,.5,,,.4,.2,.6,.8"},
+      {"CTRIA3,7,1,1,2,3,30.,.5\n,,1,2.,,3.", "CTRIA3,7,1,1,2,3,30.,.5,,,,.4,.2,.6"},
+      {"CTRIA6,7,1,1,2,3,4,5,6\n,30.,.5,2.,,3.,1", "CTRIA6,7,1,1,2,3,4,5,6,30.,.5,.4,.2,.6"},
+      {"CQUAD4,7,1,1,2,3,4,30.,.5\n,,1,2.,,3.,4.", "CQUAD4,7,1,1,2,3,4,30.,.5,,,.4,.2,.6,.8"},
       {"CQUAD8,7,1,1,2,3,4,5,6\n,7,,2.,,3.,4.,30.,.5\n,1",
-       "CQUAD8,7,2,1,2,3,4,5,6,7,0,.4,.2,.6,.8,30.,.5"},
-      {"CQUAD4,7,1,1,2,3,4\n,,,.3", "CQUAD4,7,2,1,2,3,4,,0.,,,.3,.2,.2,.2"},
-      {"CQUAD4,7,1,1,2,3,4,,.5", "CQUAD4,7,2,1,2,3,4,,.5,,,.2,.2,.2,.2"},
+       "CQUAD8,7,1,1,2,3,4,5,6,7,0,.4,.2,.6,.8,30.,.5"},
+      {"CQUAD4,7,1,1,2,3,4\n,,,.3", "CQUAD4,7,1,1,2,3,4,,0.,,,.3,.2,.2,.2"},
+      {"CQUAD4,7,1,1,2,3,4,,.5", "CQUAD4,7,1,1,2,3,4,,.5,,,.2,.2,.2,.2"},
       {"CQUAD4,7,1,1,2,3,4,0.,0.\n,,,.2,.2", "CQUAD4,7,1,1,2,3,4,,0.,,,.2,.2,.2,.2"},
   };
   for (const auto& [card, expected] : cases) {
@@ -28,6 +28,7 @@ TEST_F(ShellElements, KeepAngleOffsetAndThicknessesInEachCardsOwnFields) {
   }
 }
 
+// The second shell of each property keeps its section, so the first needs a copy.
 TEST_F(ShellElements, AnOwnPropertyCopiesTheRestOfItsSource) {
   Translate(R"(
     PSHELL,1,5,.2,5,2.,,.5,7.
@@ -41,27 +42,86 @@ TEST_F(ShellElements, AnOwnPropertyCopiesTheRestOfItsSource) {
     CQUAD8,2,2,1,2,3,4,5,6
     ,7,8,,,,,20.
     CTRIA3,3,3,1,2,3,30.
-    CTRIA3,4,4,1,2,3,40.)");
+    CTRIA3,4,4,1,2,3,40.
+    CQUAD8,11,1,1,2,3,4,5,6
+    CQUAD8,12,2,1,2,3,4,5,6
+    CTRIA3,13,3,1,2,3
+    CTRIA3,14,4,1,2,3)");
   EXPECT_THAT(Cards(), testing::IsSupersetOf({
-                           "PSHELL,5,5,.4,5,2.,,.5,7.,-.05,.03",
+                           "PSHELL,5,5,.2,5,2.,,.5,7.,-.05,.03",
                            "PSHELL,6,5,.2,,,,,7.",
                            "PSHELL,7,5,.2,-1,,,,7.",
                            "PCOMP,8,-1.,7.,100.,HILL,20.,.1,SYM,5,.1,45.,YES,6,.2,0.,NO",
+                           "CQUAD8,1,5,1,2,3,4,5,6,7,8,.4,.2,.2,.2,10.,0.",
                            "CQUAD8,2,6,1,2,3,4,5,6,7,8,,,,,20.",
                            "CTRIA3,3,7,1,2,3,30.",
                            "CTRIA3,4,8,1,2,3,40.",
                        }));
 }
 
+// Each copy holds the corners of its shells, but the T of its source, which a solver may take for
+// the bending stiffness.
+TEST_F(ShellElements, ShellsOfOneSectionShareOnePropertyThatKeepsItsThickness) {
+  Translate(R"(
+    PSHELL,1,5,.1,5
+    CTRIA3,1,1,1,2,3
+    ,,,.09,.11,.1
+    CTRIA3,2,1,1,2,3,30.
+    CTRIA3,3,1,1,2,3
+    ,,,.09,.11,.1
+    CTRIA3,4,1,1,2,3,30.
+    CTRIA3,5,1,1,2,3)");
+  const Lines once = {
+      "PSHELL,1,5,.1,5,1.,,.833333,0.,-.05,.05", "PSHELL,2,5,.1,5,1.,,.833333,0.,-.05,.05",
+      "PSHELL,3,5,.1,5,1.,,.833333,0.,-.05,.05", "CTRIA3,1,2,1,2,3,,0.,,,,.09,.11,.1",
+      "CTRIA3,2,3,1,2,3,30.,0.,,,,.1,.1,.1",     "CTRIA3,3,2,1,2,3,,0.,,,,.09,.11,.1",
+      "CTRIA3,4,3,1,2,3,30.,0.,,,,.1,.1,.1",     "CTRIA3,5,1,1,2,3,,0.,,,,.1,.1,.1",
+  };
+  EXPECT_EQ(Cards(), once);
+  EXPECT_THAT(ToVector(Get<QxVmkDataShellProperty>(2).GetThicknessGroup()),
+              ElementsAre(.09, .11, .1, .1, .1));
+
+  Translate(std::string(written));
+  EXPECT_EQ(Cards(), once);
+  EXPECT_THAT(Messages(), IsEmpty());
+}
+
+// So a deck that was written with copies comes back with them, and no more.
+TEST_F(ShellElements, APropertyWhoseShellsAllShareASectionTakesItItself) {
+  const struct {
+    std::string deck;
+    Lines properties;
+  } cases[] = {
+      {"PSHELL,1,5,.1,5\nCQUAD4,1,1,1,2,3,4,30.,.5\nCQUAD4,2,1,1,2,3,4,30.,.5",
+       {"PSHELL,1,5,.1,5,1.,,.833333,0.,-.05,.05"}},
+      {"PSHELL,1,5,.1,5\nCQUAD4,1,1,1,2,3,4\n,,,.09,.11,.1,.1",
+       {"PSHELL,1,5,.1,5,1.,,.833333,0.,-.05,.05"}},
+      {"PCOMP,1\n,5,.1,0.,YES\nCQUAD4,1,1,1,2,3,4,30.\nCQUAD4,2,1,1,2,3,4,45.",
+       {"PCOMP,1,-.05,0.,,,0.,0.,,5,.1,0.,YES", "PCOMP,2,-.05,0.,,,0.,0.,,5,.1,0.,YES",
+        "PCOMP,3,-.05,0.,,,0.,0.,,5,.1,0.,YES"}},
+  };
+  for (const auto& [deck, properties] : cases) {
+    SCOPED_TRACE(deck);
+    Translate(deck);
+    const Lines elements = Cards("CQUAD4");
+    const std::string name = properties.front().substr(0, properties.front().find(','));
+    EXPECT_EQ(Cards(name), properties);
+    Translate(std::string(written));
+    EXPECT_EQ(Cards(name), properties);
+    EXPECT_EQ(Cards("CQUAD4"), elements);
+  }
+}
+
 TEST_F(ShellElements, DefaultFibresFollowTheElementsThickness) {
-  Translate("PSHELL,1,5,,5\nCTRIA3,7,1,1,2,3\n,,,1.,2.,3.");
+  Translate("PSHELL,1,5,,5\nCTRIA3,7,1,1,2,3\n,,,1.,2.,3.\nCTRIA3,8,1,1,2,3\n,,,1.,1.,1.");
   EXPECT_THAT(Cards("PSHELL"),
-              ElementsAre("PSHELL,1,5,,5,1.,,.833333,0.", "PSHELL,2,5,1.,5,1.,,.833333,0.,-1.,1."));
+              ElementsAre("PSHELL,1,5,,5,1.,,.833333,0.", "PSHELL,2,5,,5,1.,,.833333,0.,-1.,1.",
+                          "PSHELL,3,5,,5,1.,,.833333,0.,-.5,.5"));
 }
 
 TEST_F(ShellElements, AMissingPropertyKeepsItsIdAndNoOwnPropertyTakesIt) {
-  Translate(kShell + "CQUAD4,7,1,1,2,3,4,30.\nCTRIA3,8,2,1,2,3");
-  EXPECT_THAT(Cards("CTRIA3"), ElementsAre("CTRIA3,8,2,1,2,3"));
+  Translate(kShell + "CQUAD4,7,1,1,2,3,4,30.\nCTRIA3,8,2,1,2,3\nCTRIA3,9,1,1,2,3");
+  EXPECT_THAT(Cards("CTRIA3"), ElementsAre("CTRIA3,8,2,1,2,3", testing::StartsWith("CTRIA3,9,1,")));
   EXPECT_EQ(Get<QxVmkDataShellProperty>(3).GetMatrixAngle(), 30.0);
 }
 

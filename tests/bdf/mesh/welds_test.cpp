@@ -50,9 +50,9 @@ TEST_F(Welds, TheShellsOfAPatchStayOnItsProperty) {
       PSHELL,20,1,.1,1
       CTRIA3,1,10,1,2,3,30.,.5
       CTRIA3,2,20,1,2,3,30.)");
-    EXPECT_THAT(ToVector(Elements(ElementType::Tria3).GetPropertyGroup()), ElementsAre(10, 21));
+    EXPECT_THAT(ToVector(Elements(ElementType::Tria3).GetPropertyGroup()), ElementsAre(10, 20));
     EXPECT_THAT(Cards("CTRIA3"), ElementsAre(testing::StartsWith("CTRIA3,1,10,1,2,3,,0.,"),
-                                             testing::StartsWith("CTRIA3,2,21,1,2,3,30.,")));
+                                             testing::StartsWith("CTRIA3,2,20,1,2,3,30.,")));
     EXPECT_THAT(Messages(), ElementsAre(testing::ContainsRegex("CTRIA3 1: .*THETA is left out"),
                                         testing::ContainsRegex("CTRIA3 1: .*ZOFFS is left out")));
   }

@@ -102,12 +102,15 @@ TEST_F(Tables, ATablestIsMergedAndSplitAgainByRisingTemperature) {
   const auto& merged = Get<QxVmkDataFunction>(20);
   EXPECT_THAT(ToVector(merged.GetYDataGroup()), ElementsAre(0, 150, 0, 200));
   EXPECT_THAT(ValuesAt(merged.GetXDataDictGroup(), 1), ElementsAre(100, .02));
-  EXPECT_THAT(Cards(), ElementsAre(HasSubstr("TABLES1,11,"), HasSubstr("TABLES1,12,"),
-                                   "TABLES1,21,,,,,,,,0.,0.,.01,200.,ENDT",
-                                   "TABLES1,22,,,,,,,,0.,0.,.02,150.,ENDT",
-                                   "TABLEST,20,,,,,,,,20.,21,100.,22,ENDT"));
+  // The curves are written anyway, so they are named again and not copied.
+  const Lines once = {"TABLES1,11,,,,,,,,0.,0.,.01,200.,ENDT",
+                      "TABLES1,12,,,,,,,,0.,0.,.02,150.,ENDT",
+                      "TABLEST,20,,,,,,,,20.,11,100.,12,ENDT"};
+  EXPECT_EQ(Cards(), once);
   EXPECT_THAT(Messages(),
               ElementsAre(HasSubstr("error: TABLEST 21: it names a TABLES1 that is missing")));
+  Translate(std::string(written));
+  EXPECT_EQ(Cards(), once);
 }
 
 TEST_F(Tables, FunctionsOfTheHostAreWrittenAsFarAsTheyHaveCardsAndPoints) {

@@ -8,6 +8,7 @@
 #include "src/bdf/share/geometry/geometry.h"
 #include "src/bdf/share/lookup/lookup.h"
 #include "src/bdf/share/lookup/type_names.h"
+#include "src/bdf/share/steps/steps.h"
 #include "src/bdf/share/text/messages.h"
 #include "src/bdf/share/text/numbers.h"
 
@@ -97,10 +98,16 @@ bool CollectConstraintKinds(Model& model, SubPart& subPart) {
   return true;
 }
 
+// By the steps that use the sets, and only then by the order in which the sets were made: a deck
+// that was read gave a set made for one of its steps a later place than a deck that selects it.
 bool CollectLoadKinds(Model& model, SubPart& subPart) {
-  for (const auto* set : ObjectsOf<QxVmkDataLoadSet>(model)) {
-    for (const int loadType : set->GetLoadGroupDict().GetKeys()) subPart.AddExportKind(loadType);
+  const auto add = [&subPart](const QxVmkDataLoadSet& set) {
+    for (const int loadType : set.GetLoadGroupDict().GetKeys()) subPart.AddExportKind(loadType);
+  };
+  for (const auto& [place, step] : AllSteps(model)) {
+    if (const QxVmkDataLoadSet* set = FindLoadSetById(model, step->GetLoadSet())) add(*set);
   }
+  for (const auto* set : ObjectsOf<QxVmkDataLoadSet>(model)) add(*set);
   subPart.AddExportKind(Key(LoadType::Combination));
   return true;
 }

@@ -15,7 +15,9 @@ void ReportUntranslated(const QxVmkTransBaseObj& card) {
   Warn(Message::CardNotTranslated);
 }
 
-void QxVmkNastranFemSubPart::AddCard(const QxVmkTransBaseObj* card, int priority) {
+void QxVmkNastranFemSubPart::AddCard(const QxVmkTransBaseObj* card, std::string_view name,
+                                     int priority) {
+  if (const auto note = noteCard.find(name); note != noteCard.end()) note->second(*card);
   cardsByPriority[priority].push_back(card);
 }
 

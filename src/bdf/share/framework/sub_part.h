@@ -42,7 +42,7 @@ class QxVmkNastranFemSubPart {
   QxVmkNastranFemSubPart(const QxVmkNastranFemSubPart&) = delete;
   QxVmkNastranFemSubPart& operator=(const QxVmkNastranFemSubPart&) = delete;
 
-  void AddCard(const QxVmkTransBaseObj* card, int priority);
+  void AddCard(const QxVmkTransBaseObj* card, std::string_view name, int priority);
   void UpdateMaxId(const QxVmkTransBaseObj* card);
   void ImportCards(QxVmkDataObjectSet* model);
   bool TranslateCard(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card);
@@ -61,6 +61,9 @@ class QxVmkNastranFemSubPart {
   std::map<int, std::function<KindExporter>> exporters;
   // For what can only be settled once all cards of the sub-part are read.
   std::function<void(QxVmkDataObjectSet&)> afterLastCard;
+  // For what a card must know of the other cards before any is read, such as which ids the
+  // combinations have: each card of such a name is shown to it as it is handed over.
+  std::map<std::string, std::function<void(const QxVmkTransBaseObj&)>, std::less<>> noteCard;
   IdCounter idCounter;
 
  private:

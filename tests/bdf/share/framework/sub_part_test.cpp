@@ -36,7 +36,7 @@ TEST_F(SubPart, AFailingCardIsNamedAndCostsOnlyItself) {
   importers["BROKEN"] = [](auto*, auto*) -> bool { throw std::out_of_range(""); };
   const PlainCard cards[] = {{"GOOD", 1},    {"REFUSED", 2}, {"BROKEN", 3},
                              {"UNKNOWN", 4}, {"GOOD", 5},    {"GOOD", 6}};
-  for (const PlainCard& card : cards) AddCard(&card, card.id == 6 ? 0 : 2);
+  for (const PlainCard& card : cards) AddCard(&card, card.name, card.id == 6 ? 0 : 2);
   ImportCards(&model);
   EXPECT_THAT(done, ElementsAre(6, 1, 5));
   EXPECT_THAT(EndCall(), ElementsAre("warning 26: REFUSED 2: card not translated",
