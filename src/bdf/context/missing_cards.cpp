@@ -156,15 +156,17 @@ CardlessSelections WarnOfMissingCards(const CardTable& bulk) {
 void ReportWhatRunsInstead(const QxVmkDataObjectSet& model, const CardlessSelections& selections) {
   for (const auto& [keyword, id] : selections) {
     const MessageSubject subject(SubPartContext().keywordNames.at(keyword), id);
-    const std::vector<StepRef> places = SubPartContext().FindSubcasesByKeyword(keyword, id);
-    const QxVmkDataAnalysisStep* step = places.empty() ? nullptr : FindStep(model, places.front());
-    const std::optional<std::string> roots = step ? RootsOf(*step) : std::nullopt;
-    const std::optional<std::string> timeSteps = step ? TimeStepsOf(*step) : std::nullopt;
-    if (keyword == Method && roots) {
+    // Statics inherit a METHOD above the subcases too, and have no roots to stand in.
+    std::optional<std::string> instead;
+    for (const StepRef place : SubPartContext().FindSubcasesByKeyword(keyword, id)) {
+      const QxVmkDataAnalysisStep* step = FindStep(model, place);
+      if (step && !instead) instead = keyword == Method ? RootsOf(*step) : TimeStepsOf(*step);
+    }
+    if (keyword == Method && instead) {
       // A solver stops on such a deck; the one written asks for roots that it never named.
-      ReportError(kSelectedWithoutCard + "; in its place the step extracts " + *roots);
-    } else if (keyword == Tstep && timeSteps) {
-      Warn(kSelectedWithoutCard + "; in its place " + *timeSteps + " are written");
+      ReportError(kSelectedWithoutCard + "; in its place the step extracts " + *instead);
+    } else if (instead) {
+      Warn(kSelectedWithoutCard + "; in its place " + *instead + " are written");
     } else {
       Warn(kSelectedWithoutCard);
     }
