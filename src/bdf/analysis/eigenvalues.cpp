@@ -39,7 +39,7 @@ EigenMethod ReadEigenMethod(const CardFields& fields, int lower, int count, int 
                         .maxFreq = fields.RealOr(upper, kNoBound),
                         .isBounded = !fields.IsBlank(lower) || !fields.IsBlank(upper),
                         .normalModes = fields.Text(norm) == "MASS"};
-  // Where a blank lower bound is 0, so is a given one.
+  // Where a blank lower bound is 0, a given 0 bounds nothing either.
   const bool hasBounds = std::isinf(blankLower)
                              ? method.isBounded
                              : !IsZero(method.minFreq) || !IsZero(fields.Real(upper));
@@ -126,9 +126,9 @@ void WriteModesCard(int sid, const QxVmkDataFrequencyStepParam& modes, EigenSolv
     card.IntOrBlank(count).Blank(3).Text(norm).End();
     return;
   }
-  return WriteCardEIGR(sid, std::max(lower.value_or(0.0), 0.0), upper.value_or(0.0), count, norm,
-                       solver);
+  WriteCardEIGR(sid, std::max(lower.value_or(0.0), 0.0), upper.value_or(0.0), count, norm, solver);
 }
+
 }  // namespace
 
 bool ReadCardEIGB(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
