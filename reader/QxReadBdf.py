@@ -41,13 +41,11 @@ def _states(groups, subcases, sol):
 
 
 def _override_parameters(groups, statements):
-    """A PARAM in case control that holds for every subcase replaces the bulk card of its name."""
-    overriding = {}
+    """A PARAM in case control that holds for every subcase comes after the bulk cards, so that it
+    overrides a bulk card of its name: the last card of a name holds, and the others are named."""
+    overriding = []
     for place, text in statements:
         file, _, number = place.rpartition(":")
-        for card in qx_deck.read_line(file, int(number), text)["params"]["PARAM"]:
-            overriding[card.raw_fields()[1]] = card
+        overriding.extend(qx_deck.read_line(file, int(number), text)["params"]["PARAM"])
     if overriding:
-        cards = groups.setdefault("params", {}).setdefault("PARAM", [])
-        cards[:] = [card for card in cards if card.raw_fields()[1] not in overriding]
-        cards.extend(overriding.values())
+        groups.setdefault("params", {}).setdefault("PARAM", []).extend(overriding)

@@ -40,11 +40,12 @@ class CaseControlTest(DeckCase):
         self.assertEqual(self.subcases("TEMP=1", "MATT1,1,2"),
                          {"1": "TEMPERATURE(MATERIAL)=1 TEMPERATURE(LOAD)=1"})
 
-    def test_a_parameter_for_all_subcases_replaces_the_bulk_card(self):
+    def test_a_parameter_for_all_subcases_follows_the_bulk_cards(self):
         control = "PARAM,WTMASS,2.59-3\nSUBCASE 1\nPARAM G .1\nSUBCASE 2"
         bulk = "PARAM,WTMASS,1.\nPARAM,W3,5."
         self.assertEqual(self.subcases(control, bulk), {"1": "PARAM G=.1", "2": ""})
-        self.assert_cards([(f"CEND\n{control}\nBEGIN BULK\n{bulk}", "PARAM,W3,5.", "PARAM,WTMASS,2.59E-3")])
+        self.assert_cards([(f"CEND\n{control}\nBEGIN BULK\n{bulk}",
+                            "PARAM,WTMASS,1.", "PARAM,W3,5.", "PARAM,WTMASS,2.59E-3")])
 
     def test_solutions_become_numbers(self):
         for executive, sol in [("sol sestatic", "101"), ("SOL 3", "103"), ("SOL=SEBUCKL", "105"),

@@ -1,6 +1,9 @@
 #include "src/bdf/analysis/eigenvalues.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
 
 #include "src/bdf/analysis/step_cards.h"
 #include "src/bdf/context/case_control_export.h"
@@ -23,16 +26,26 @@ QxVmkDataEigenSolverParam* EigenSolverOf(const QxVmkDataAnalysisStep& step) {
   return dynamic_cast<QxVmkDataEigenSolverParam*>(step.GetEigenSolverParam());
 }
 
-// The upper bound follows the lower one on every card.
-EigenMethod ReadEigenMethod(const CardFields& fields, int lower, int count, int norm) {
+constexpr double kNoBound = std::numeric_limits<double>::infinity();
+
+// The upper bound follows the lower one on every card. A blank upper bound is none, and so is a
+// blank lower one where `blankLower` says so: else it is 0.
+EigenMethod ReadEigenMethod(const CardFields& fields, int lower, int count, int norm,
+                            double blankLower = 0.0) {
+  const int upper = lower + 1;
   EigenMethod method = {.numModes = fields.Int(count),
                         .range = ModeRange::CountInRange,
-                        .minFreq = fields.Real(lower),
-                        .maxFreq = fields.Real(lower + 1),
-                        .isBounded = !fields.IsBlank(lower) || !fields.IsBlank(lower + 1),
+                        .minFreq = fields.RealOr(lower, blankLower),
+                        .maxFreq = fields.RealOr(upper, kNoBound),
+                        .isBounded = !fields.IsBlank(lower) || !fields.IsBlank(upper),
                         .normalModes = fields.Text(norm) == "MASS"};
-  if (IsZero(method.minFreq) && IsZero(method.maxFreq)) {
+  // Where a blank lower bound is 0, a given 0 bounds nothing either.
+  const bool hasBounds = std::isinf(blankLower)
+                             ? method.isBounded
+                             : !IsZero(method.minFreq) || !IsZero(fields.Real(upper));
+  if (!hasBounds) {
     method.range = ModeRange::Count;
+    method.minFreq = method.maxFreq = 0.0;
   } else if (method.numModes == 0) {
     method.range = ModeRange::AllInRange;
     method.numModes = 1;
@@ -67,22 +80,9 @@ bool ApplyEigenMethod(const QxVmkDataObjectSet& model, int sid, const EigenMetho
   return true;
 }
 
-void WriteModesCard(int sid, const QxVmkDataFrequencyStepParam& modes, EigenSolverType solver) {
-  const ModeRange range = modes.GetInterestRangeModes();
-  const auto bound = [range](double value) {
-    return range == ModeRange::Count ? 0.0 : std::max(value, 0.0);
-  };
-  const double lower = bound(modes.GetMinFrequency());
-  const double upper = bound(modes.GetMaxFrequency());
-  const int count = range == ModeRange::AllInRange ? 0 : modes.GetNumModes();
-  const auto* options = modes.GetFreqOptions();
-  const std::string_view norm = !options || options->GetCalculateNormalModes() ? "MASS" : "MAX";
-
-  if (solver == EigenSolverType::BlockLanczos) {
-    CardWriter card("EIGRL", DynamicBannerCount);
-    card.Int(sid).RealOrBlank(lower).RealOrBlank(upper).IntOrBlank(count).Blank(3).Text(norm).End();
-    return;
-  }
+// EIGR searches from F1, which is 0 when blank, and cannot search below it.
+void WriteCardEIGR(int sid, double lower, double upper, int count, std::string_view norm,
+                   EigenSolverType solver) {
   // Inverse iteration searches between F1 and F2 and cannot run without them.
   bool isInverse = solver == EigenSolverType::InversePower;
   if (isInverse && upper <= lower) {
@@ -97,12 +97,45 @@ void WriteModesCard(int sid, const QxVmkDataFrequencyStepParam& modes, EigenSolv
   card.Blank(2).Text(norm).End();
 }
 
+// A bound of 0 is written, for it shuts out the roots just below zero of a free structure.
+void WriteBound(CardWriter& card, std::optional<double> bound) {
+  if (bound) {
+    card.Real(*bound);
+  } else {
+    card.Blank();
+  }
+}
+
+void WriteModesCard(int sid, const QxVmkDataFrequencyStepParam& modes, EigenSolverType solver) {
+  const ModeRange range = modes.GetInterestRangeModes();
+  const auto bound = [range](double value) -> std::optional<double> {
+    if (range == ModeRange::Count || !std::isfinite(value)) return std::nullopt;
+    return value;
+  };
+  const std::optional<double> lower = bound(modes.GetMinFrequency());
+  const std::optional<double> upper = bound(modes.GetMaxFrequency());
+  const int count = range == ModeRange::AllInRange ? 0 : modes.GetNumModes();
+  const auto* options = modes.GetFreqOptions();
+  const std::string_view norm = !options || options->GetCalculateNormalModes() ? "MASS" : "MAX";
+
+  if (solver == EigenSolverType::BlockLanczos) {
+    CardWriter card("EIGRL", DynamicBannerCount);
+    card.Int(sid);
+    WriteBound(card, lower);
+    WriteBound(card, upper);
+    card.IntOrBlank(count).Blank(3).Text(norm).End();
+    return;
+  }
+  WriteCardEIGR(sid, std::max(lower.value_or(0.0), 0.0), upper.value_or(0.0), count, norm, solver);
+}
+
 }  // namespace
 
 bool ReadCardEIGB(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { SID = 1, METHOD, L1, L2, NEP, NDP, NDN, kFieldCount };
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
+  CheckCount(*fields, NDP, "NDP");
   WarnOfUnkeptFields(*fields, {{NDN, "the number of negative roots NDN"}});
   EigenMethod method = {.numModes = fields->Int(NDP), .isBounded = fields->AnyGiven(L1, 2)};
   if (method.isBounded && method.numModes == 0) method.numModes = 1;
@@ -113,12 +146,18 @@ bool ReadCardEIGR(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { SID = 1, METHOD, F1, F2, NE, ND, NORM, kFieldCount };
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
+  CheckCount(*fields, ND, "ND");
   EigenMethod method = ReadEigenMethod(*fields, F1, ND, NORM);
   if (fields->Text(METHOD) == "LAN") {
     method.solverType = EigenSolverType::Lanczos;
   } else if (fields->Text(METHOD) == "INV") {
     method.solverType = EigenSolverType::InversePower;
     WarnOfUnkeptFields(*fields, {{NE, "the estimated number of roots NE"}});
+    // Said here, of the deck's card, rather than of the one written under another id.
+    if (fields->IsBlank(F2) || method.maxFreq <= method.minFreq) {
+      Warn("INV needs a range of frequencies, and F2 is not above F1; read as LAN");
+      method.solverType = EigenSolverType::Lanczos;
+    }
   } else {
     method.solverType = EigenSolverType::Default;
     if (!fields->IsBlank(METHOD)) {
@@ -132,8 +171,10 @@ bool ReadCardEIGRL(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { SID = 1, V1, V2, ND, MSGLVL, MAXSET, SHFSCL, NORM, kFieldCount };
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
+  CheckCount(*fields, ND, "ND");
   Warn(Message::EigrlFieldsUnused);
-  return ApplyEigenMethod(*model, fields->Int(SID), ReadEigenMethod(*fields, V1, ND, NORM));
+  return ApplyEigenMethod(*model, fields->Int(SID),
+                          ReadEigenMethod(*fields, V1, ND, NORM, -kNoBound));
 }
 
 void WriteEigenCards(const QxVmkDataObjectSet& model) {

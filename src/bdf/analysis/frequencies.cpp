@@ -134,6 +134,7 @@ bool ReadCardFREQ1(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { SID = 1, F1, DF, NDF, kFieldCount };
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
+  CheckCount(*fields, NDF, "NDF");
   // A blank NDF is one increment.
   const int increments = std::max(fields->Int(NDF), 1);
   const double end = fields->Real(F1) + increments * fields->Real(DF);
@@ -144,6 +145,7 @@ bool ReadCardFREQ2(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { SID = 1, F1, F2, NF, kFieldCount };
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
+  CheckCount(*fields, NF, "NF");
   Sweep sweep =
       Checked({fields->Real(F1), fields->Real(F2), fields->Int(NF), SweepScale::Logarithmic});
   ++sweep.count;  // NF counts the increments
@@ -154,6 +156,7 @@ bool ReadCardFREQ3(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { SID = 1, F1, F2, TYPE, NEF, CLUSTER, kFieldCount };
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
+  CheckCount(*fields, NEF, "NEF");
   const Sweep sweep = {
       .start = fields->Real(F1),
       .end = fields->Real(F2),
@@ -168,6 +171,7 @@ bool ReadCardFREQ4(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { SID = 1, F1, F2, FSPD, NFM, kFieldCount };
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
+  CheckCount(*fields, NFM, "NFM");
   return SetSelectingRanges(*model, fields->Int(SID), [&fields](Range& range) {
     range.SetFreqSweepRangeType(SweepRangeType::AroundModes);
     range.SetFreqLowBound(fields->Real(F1));

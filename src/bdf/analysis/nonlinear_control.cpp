@@ -271,6 +271,7 @@ void Write(Step& step, int id) {
 bool ReadCardNLPARM(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
+  CheckCount(*fields, CountField, "NINC");
   const auto steps = FindSelectingSteps(*model, CaseKeyword::Nlparm, fields->Int(ID));
   if (!steps) return false;
   for (Step* step : *steps) nlparm::Apply(*step, *fields);
@@ -284,6 +285,7 @@ bool ReadCardNLPARM(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
 bool ReadCardTSTEPNL(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
+  CheckCount(*fields, CountField, "NDT");
   const auto steps = FindSelectingSteps(*model, CaseKeyword::Tstep, fields->Int(ID));
   if (!steps) return false;
   for (Step* step : *steps) tstepnl::Apply(*step, *fields);

@@ -1,6 +1,7 @@
 #include "src/bdf/analysis/parameters.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "src/bdf/python/card_fields.h"
 #include "src/bdf/share/lookup/lookup.h"
 #include "src/bdf/share/text/messages.h"
+#include "src/bdf/writer/real_text.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 
@@ -52,6 +54,19 @@ bool ReadFixedParam(const QxVmkDataObjectSet& model, const CardFields& fields) {
   return true;
 }
 
+// Of the cards of one name the last holds, as it does in a solver: a PARAM above the subcases
+// comes after those of the bulk data. The others are named with the value that holds.
+bool IsOverridden(const CardFields& fields) {
+  enum { N = 1, V1 };
+  const std::map<std::string, double>& given = SubPartContext().deckParams;
+  const auto kept = given.find(std::string(fields.Text(N)));
+  if (kept == given.end() || fields.Real(V1) == kept->second) return false;
+  const std::string keptText = RealText(kept->second, 7);
+  Warn("given as " + RealText(fields.Real(V1), 7) + " and as " + keptText + "; " + keptText +
+       " is kept");
+  return true;
+}
+
 }  // namespace
 
 bool ReadCardPARAM(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
@@ -60,7 +75,9 @@ bool ReadCardPARAM(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   if (!fields) return false;
   if (ReadFixedParam(*model, *fields)) return true;
   const auto handler = QxNastranParamBase::Create(std::string(fields->Text(N)));
-  if (!handler || !handler->Import(*model, fields->Text(V1))) return false;
+  if (!handler) return false;
+  if (IsOverridden(*fields)) return true;
+  if (!handler->Import(*model, fields->Text(V1))) return false;
   if (fields->AnyGiven(V2)) Warn("its second value is left out");
   return true;
 }

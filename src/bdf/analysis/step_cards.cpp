@@ -36,6 +36,12 @@ void WarnOfUnkeptFields(const CardFields& fields, std::initializer_list<UnkeptFi
   }
 }
 
+void CheckCount(const CardFields& fields, std::size_t index, std::string_view name) {
+  if (fields.Int(index) <= kLargestFieldInt) return;
+  ThrowError("its " + std::string(name) + " of " + std::string(fields.Text(index)) +
+             " is more than a card can hold; card left out");
+}
+
 void SetFixedIncrement(QxVmkDataTimeStepIncrement& increment, double size) {
   increment.SetInitIncrement(size);
   increment.SetMaxIncrement(size);

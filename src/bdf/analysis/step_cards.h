@@ -31,6 +31,10 @@ struct UnkeptField {
 
 void WarnOfUnkeptFields(const CardFields& fields, std::initializer_list<UnkeptField> unkept);
 
+// A count that no card of the written deck can hold, nor a solver get through, refuses the card
+// before it overflows what is worked out from it.
+void CheckCount(const CardFields& fields, std::size_t index, std::string_view name);
+
 void SetFixedIncrement(QxVmkDataTimeStepIncrement& increment, double size);
 
 // A TSTEP or TSTEPNL counts its steps from time 0, so a later start has no place on the card.

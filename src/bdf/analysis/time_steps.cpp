@@ -10,6 +10,7 @@ bool ReadCardTSTEP(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { SID = 1, N, DT, NO };
   const auto fields = OpenCard(card, NO);
   if (!fields) return false;
+  CheckCount(*fields, N, "N");
   Warn(Message::TstepOutputUnused);
   Warn(Message::TstepIntervalsUnused);
   const auto steps = FindSelectingSteps(*model, CaseKeyword::Tstep, fields->Int(SID));

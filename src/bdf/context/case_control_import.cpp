@@ -133,11 +133,14 @@ void ImportCaseControl(QxVmkDataObjectSet& model, const QxBdfStates& states,
   // Subcase 0 stands for the entries above the first subcase.
   if (SubPartContext().subcases.size() > 1) SubPartContext().subcases.erase(SubcaseKey{0});
 
-  WarnOfMissingCards(states.bulkCards);
+  const CardlessSelections cardless = WarnOfMissingCards(states.bulkCards);
 
   NoteParameters(states.bulkCards);
-  const MessageSubject subject("SOL", states.sol);
-  BuildAnalysisSteps(model);
+  {
+    const MessageSubject subject("SOL", states.sol);
+    BuildAnalysisSteps(model);
+  }
+  ReportWhatRunsInstead(model, cardless);
 }
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -1,11 +1,16 @@
 #include "src/bdf/context/missing_cards.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
+#include <string>
 
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/python/card_fields.h"
+#include "src/bdf/share/steps/step_settings.h"
+#include "src/bdf/share/steps/steps.h"
 #include "src/bdf/share/text/messages.h"
+#include "src/bdf/writer/real_text.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {
@@ -79,23 +84,60 @@ std::set<Selection> SetsWithCards(const CardTable& bulk) {
   return held;
 }
 
+const std::string kSelectedWithoutCard = "a subcase selects it, but the deck has no card of it";
+
+// The roots that an eigenvalue step extracts by its own settings; none for another step.
+std::optional<std::string> RootsOf(const QxVmkDataAnalysisStep& step) {
+  int count = 0;
+  if (const QxVmkDataFrequencyStepParam* modes = FrequencyParamOf(step)) {
+    if (modes->GetInterestRangeModes() != ModeRange::Count) return "the roots of its own range";
+    count = modes->GetNumModes();
+  } else if (const auto* buckling = StepParamAs<QxVmkDataLinearBucklingStepParam>(step)) {
+    count = buckling->GetNumModes();
+  } else {
+    return std::nullopt;
+  }
+  return count == 1 ? "the lowest root" : "the lowest " + std::to_string(count) + " roots";
+}
+
+// The time steps that a transient step is written with by its own settings.
+std::optional<std::string> TimeStepsOf(const QxVmkDataAnalysisStep& step) {
+  const StepType type = StepTypeOf(step);
+  if (type != StepType::DirectTransient && type != StepType::LinearModalTransient &&
+      type != StepType::TransientHeat) {
+    return std::nullopt;
+  }
+  const QxVmkDataTimeStepIncrement* increment = IncrementOf(step);
+  const std::optional<int> count = increment ? CountTimeSteps(*increment) : std::nullopt;
+  if (!count) return std::nullopt;
+  return std::to_string(*count) + " time steps of " + RealText(increment->GetInitIncrement(), 7);
+}
+
 }  // namespace
 
-void WarnOfMissingCards(const CardTable& bulk) {
+CardlessSelections WarnOfMissingCards(const CardTable& bulk) {
   const QxVmkNastranSubPartContext& context = SubPartContext();
   std::set<Selection> settled = SetsWithCards(bulk);
-  const auto require = [&](const Keywords& kinds, int id, const std::string& namedBy) {
+  const auto isMissing = [&](const Keywords& kinds, int id) {
     const auto isSettled = [&](CaseKeyword kind) { return settled.contains({kind, id}); };
-    if (id == 0 || std::ranges::any_of(kinds, isSettled)) return;
+    if (id == 0 || std::ranges::any_of(kinds, isSettled)) return false;
     settled.emplace(kinds.front(), id);
+    return true;
+  };
+  const auto require = [&](const Keywords& kinds, int id, const std::string& namedBy) {
+    if (!isMissing(kinds, id)) return;
     WarnAbout(context.keywordNames.at(kinds.front()), id,
               namedBy + " it, but the deck has no card of it");
   };
 
+  CardlessSelections cardless;
   for (const auto& [key, record] : context.subcases) {
     for (const CaseKeyword keyword : {Spc, Mpc, Load, Dload, TemperatureLoad, TemperatureInitial,
-                                      Ic, Method, Frequency, Nlparm, Tstep, Sdamping}) {
+                                      Ic, Frequency, Nlparm, Sdamping}) {
       require({keyword}, record[keyword], "a subcase selects");
+    }
+    for (const CaseKeyword keyword : {Method, Tstep}) {
+      if (isMissing({keyword}, record[keyword])) cardless.emplace_back(keyword, record[keyword]);
     }
   }
   for (const auto& [group, lists] : bulk) {
@@ -106,6 +148,27 @@ void WarnOfMissingCards(const CardTable& bulk) {
       for (const QxNastranTransObj& card : cards) {
         for (const int id : IdsIn(card, first, stride)) require(kinds, id, name + " names");
       }
+    }
+  }
+  return cardless;
+}
+
+void ReportWhatRunsInstead(const QxVmkDataObjectSet& model, const CardlessSelections& selections) {
+  for (const auto& [keyword, id] : selections) {
+    const MessageSubject subject(SubPartContext().keywordNames.at(keyword), id);
+    // Statics inherit a METHOD above the subcases too, and have no roots to stand in.
+    std::optional<std::string> instead;
+    for (const StepRef place : SubPartContext().FindSubcasesByKeyword(keyword, id)) {
+      const QxVmkDataAnalysisStep* step = FindStep(model, place);
+      if (step && !instead) instead = keyword == Method ? RootsOf(*step) : TimeStepsOf(*step);
+    }
+    if (keyword == Method && instead) {
+      // A solver stops on such a deck; the one written asks for roots that it never named.
+      ReportError(kSelectedWithoutCard + "; in its place the step extracts " + *instead);
+    } else if (instead) {
+      Warn(kSelectedWithoutCard + "; in its place " + *instead + " are written");
+    } else {
+      Warn(kSelectedWithoutCard);
     }
   }
 }

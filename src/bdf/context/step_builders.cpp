@@ -24,6 +24,8 @@ int TakeLink(SubcaseRecord& record, CaseKeyword first, CaseKeyword second) {
   return std::exchange(record[record[first] != 0 ? first : second], 0);
 }
 
+std::string NameOf(CaseKeyword keyword) { return SubPartContext().keywordNames.at(keyword); }
+
 void WarnIfTyped(const SubcaseRecord& record) {
   if (record.analysisType != StepType::None) Warn(Message::AnalysisEntryUnused);
 }
@@ -139,9 +141,14 @@ void BuildDynamicSteps(Model& model, StepType type, std::initializer_list<CaseKe
     if (isDynamic || type != StepType::ModalHarmonic) WarnIfTyped(record);
     if (isDynamic) {
       if (isModal && record[Method] == 0) Warn(Message::ModalStepWithoutMethod);
+      const CaseKeyword link = record[Statsub] != 0 ? Statsub : StatsubPreload;
       const int preload = TakeLink(record, Statsub, StatsubPreload);
       const bool hasPreload = preload != 0 && others.contains(preload);
-      if (preload != 0 && !hasPreload) Warn("STATSUB names no static subcase; left out");
+      // A solver stops on such a deck, so the one written runs an analysis that it never asked for.
+      if (preload != 0 && !hasPreload) {
+        ReportError(NameOf(link) + " " + std::to_string(preload) +
+                    " names no static subcase; left out, so no static step comes before this one");
+      }
       const int subcaseId = hasPreload ? SubcaseOfPreload(model, preload) : kNewSubcase;
       const StepRef place = AddAnalysisStep(model, key, subcaseId, type, Perturbation::On);
       // A subcase that is only there for the modes must not gain the default time steps.
@@ -177,18 +184,32 @@ struct BucklingSources {
   int load = 0;
 };
 
+// A solver stops on a link that names no static subcase; the deck written in its place buckles
+// under other loads, so the error says which.
 BucklingSources TakeBucklingSources(SubcaseRecord& record, const std::set<int>& statics) {
+  const CaseKeyword loadLink = record[Statsub] != 0 ? Statsub : StatsubBuckling;
   BucklingSources sources = {std::exchange(record[StatsubPreload], 0),
                              TakeLink(record, Statsub, StatsubBuckling)};
-  for (int* number : {&sources.preload, &sources.load}) {
-    if (*number == 0 || statics.contains(*number)) continue;
-    Warn("STATSUB names no static subcase; left out");
-    *number = 0;
+  const auto namesNone = [&statics](int number) {
+    return number != 0 && !statics.contains(number);
+  };
+  if (namesNone(sources.preload)) {
+    ReportError(NameOf(StatsubPreload) + " " + std::to_string(sources.preload) +
+                " names no static subcase; left out, so the buckling step has no preload");
+    sources.preload = 0;
   }
+  const int unknownLoad = namesNone(sources.load) ? std::exchange(sources.load, 0) : 0;
   if (sources.load == 0 && !statics.empty()) {
     // As in a solver, the first static subcase is the default.
     const bool skipPreload = *statics.begin() == sources.preload && statics.size() > 1;
     sources.load = *std::next(statics.begin(), skipPreload ? 1 : 0);
+  }
+  if (unknownLoad != 0) {
+    ReportError(NameOf(loadLink) + " " + std::to_string(unknownLoad) +
+                " names no static subcase; in its place the buckling step takes " +
+                (sources.load != 0   ? "the loads of subcase " + std::to_string(sources.load)
+                 : record[Load] != 0 ? "its own loads"
+                                     : "no loads"));
   }
   return sources;
 }

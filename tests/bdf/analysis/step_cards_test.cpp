@@ -43,10 +43,17 @@ TEST_F(StepCards, ComeBackWithWhatTheyMeanOrSayWhatTheyLose) {
   } cases[] = {
       {kModes, "EIGRL,3,,,12", "EIGRL,1,,,12,,,,MASS"},
       {kModes, "EIGRL,3", "EIGRL,1,,,,,,,MASS"},
-      {kModes, "EIGRL,3,-1.,500.,,,,,MAX", "EIGRL,1,,500.,,,,,MAX"},
+      {kModes, "EIGRL,3,-1.,500.,,,,,MAX", "EIGRL,1,-1.,500.,,,,,MAX"},
+      {kModes, "EIGRL,3,0.,,12", "EIGRL,1,0.,,12,,,,MASS"},
+      {kModes, "EIGRL,3,,0.,12", "EIGRL,1,,0.,12,,,,MASS"},
+      {kModes, "EIGRL,3,0.,500.", "EIGRL,1,0.,500.,,,,,MASS"},
+      {kModes, "EIGR,3,LAN,0.,,,4", "EIGR,1,LAN,,,,4,,,MASS"},
       {kModes, "EIGR,3,LAN,1.,500.,,4\n,MAX", "EIGR,1,LAN,1.,500.,,4,,,MAX"},
       {kModes, "EIGR,3,INV,1.,500.,2,4", "EIGR,1,INV,1.,500.,,4,,,MASS", "NE is left out"},
       {kModes, "EIGR,3,MGIV,,,,4", "EIGR,1,LAN,,,,4,,,MASS", "METHOD becomes LAN"},
+      {kModes, "EIGR,3,INV,1.,,,4", "EIGR,1,LAN,1.,,,4,,,MASS",
+       "EIGR 3: INV needs a range of frequencies, and F2 is not above F1; read as LAN"},
+      {kModes, "EIGR,3,INV,5.,2.,,4", "EIGR,1,LAN,5.,2.,,4,,,MASS", "EIGR 3: INV needs"},
       {kBuckling, "EIGRL,3,0.,,5", "EIGRL,1,,,5", "range of eigenvalues"},
       {kBuckling, "EIGB,3,INV,,,,5", "EIGRL,1,,,5"},
       {kBuckling, "EIGB,3,INV,0.,100.", "EIGRL,1,,,1", "range of eigenvalues"},
@@ -108,6 +115,40 @@ TEST_F(StepCards, OneThatNoStepTakesIsReportedAndNotWritten) {
     EXPECT_THAT(Cards(NameOf(card)), IsEmpty()) << card;
     EXPECT_THAT(MessagesOf(NameOf(card)), ElementsAre(HasSubstr(message))) << card;
   }
+}
+
+TEST_F(StepCards, TimeStepsWrittenInThePlaceOfAMissingCardAreNamed) {
+  // The host's own time steps: from 0 to 1 in steps of .1.
+  for (const std::string& control : {kTransient, kNonlinearTransient, kTransientHeat}) {
+    SCOPED_TRACE(control);
+    Translate(control, "");
+    EXPECT_THAT(Cards("TSTEP"), ElementsAre("TSTEP,1,10,.1"));
+    EXPECT_THAT(Messages(), Contains("warning: TSTEP 3: a subcase selects it, but the deck has no "
+                                     "card of it; in its place 10 time steps of .1 are written"));
+  }
+}
+
+TEST_F(StepCards, ACountThatNoCardCanHoldRefusesItsCard) {
+  // In large fields, which hold such counts.
+  const struct {
+    std::string control, name, fields, field, count;
+  } cases[] = {
+      {kResponse, "FREQ1", "1.,.1", "NDF", "2147483647"},
+      {kResponse, "FREQ2", "1.,10.", "NF", "2147483647"},
+      {kResponse, "FREQ4", "1.,10.,.1", "NFM", "100000000"},
+      {kModes, "EIGRL", ",", "ND", "100000000"},
+      {kTransient, "TSTEP", "", "N", "2147483647"},
+      {kNonlinear, "NLPARM", "", "NINC", "2147483647"},
+  };
+  for (const auto& [control, name, fields, field, count] : cases) {
+    SCOPED_TRACE(name);
+    Translate(control, name + "*,3," + fields + (fields.empty() ? "" : ",") + count);
+    EXPECT_THAT(Messages(), Contains("error: " + name + " 3: its " + field + " of " + count +
+                                     " is more than a card can hold; card left out"));
+    EXPECT_THAT(Cards(), Not(Contains(HasSubstr(count))));
+  }
+  Translate(kResponse, "FREQ1,3,1.,.1,99999999");
+  EXPECT_THAT(Cards("FREQ1"), ElementsAre("FREQ1,1,1.,.1,99999999"));
 }
 
 TEST_F(StepCards, TheModelHoldsRangesAndIncrementsInItsOwnTerms) {

@@ -240,7 +240,7 @@ TEST_F(CaseControlTest, WhatIsRefusedOrLeftOutIsNamed) {
       {"111 METHOD=10 FREQ=12 DLOAD=9 RANDOM=1", true, "RANDOM is left out"},
       {"109 TSTEP=13 LOAD=6 DLOAD=7", true, "DLOAD is left out"},
       {"103 METHOD=99", true, "METHOD 99: a subcase selects it, but the deck has no card"},
-      {"103 METHOD=10 STATSUB=1", true, "STATSUB names no static subcase"},
+      {"103 METHOD=10 STATSUB=1", true, "STATSUB 1 names no static subcase"},
       {"105 SUBCASE=1 LOAD=5 SUBCASE=2 LOAD=6 SUBCASE=3 METHOD=10", true,
        "subcase 2: it becomes no analysis step"},
       {"105 SPC=1 SUBCASE=1 SUBCASE=2 SUBCASE=3 SPC=2 METHOD=10 STATSUB(PRELOAD)=1", true,
@@ -300,6 +300,44 @@ TEST_F(CaseControlTest, EachSetThatIsNamedAndHasNoCardIsReportedOnce) {
     }
     EXPECT_THAT(named, testing::UnorderedElementsAreArray(missing));
   }
+}
+
+// A solver stops on these decks; the one written runs all the same, so the error names what runs.
+TEST_F(CaseControlTest, ALinkToNothingIsAnErrorThatSaysWhatTakesItsPlace) {
+  const struct {
+    std::string control, error, comesBack;
+  } cases[] = {
+      {"105 SUBCASE=1 LOAD=5 SUBCASE=2 LOAD=6 SUBCASE=3 METHOD=10 STATSUB=4",
+       "subcase 3: STATSUB 4 names no static subcase; in its place the buckling step takes the "
+       "loads of subcase 1",
+       "SOL105 CEND SUBCASE1 LOAD=5 SUBCASE2 METHOD=1 STATSUB=1"},
+      {"105 SUBCASE=1 LOAD=5 SUBCASE=2 METHOD=10 STATSUB(PRELOAD)=4",
+       "subcase 2: STATSUB(PRELOAD) 4 names no static subcase; left out, so the buckling step has "
+       "no preload",
+       "SOL105 CEND SUBCASE1 LOAD=5 SUBCASE2 METHOD=1 STATSUB=1"},
+      {"103 SUBCASE=1 LOAD=5 SUBCASE=2 METHOD=10 STATSUB=2",
+       "subcase 2: STATSUB 2 names no static subcase; left out, so no static step comes before "
+       "this one",
+       "SOL103 CEND SUBCASE1 LOAD=5 SUBCASE2 METHOD=1"},
+      {"103 METHOD=99",
+       "METHOD 99: a subcase selects it, but the deck has no card of it; in its place the step "
+       "extracts the lowest root",
+       "SOL103 CEND SUBCASE1 METHOD=1"},
+      {"105 SUBCASE=1 LOAD=5 SUBCASE=2 METHOD=99",
+       "METHOD 99: a subcase selects it, but the deck has no card of it; in its place the step "
+       "extracts the lowest root",
+       "SOL105 CEND SUBCASE1 LOAD=5 SUBCASE2 METHOD=1 STATSUB=1"},
+  };
+  for (const auto& [control, error, comesBack] : cases) {
+    SCOPED_TRACE(control);
+    Translate(Deck(control));
+    EXPECT_THAT(Messages(), Contains("error: " + error));
+    EXPECT_EQ(Control(), comesBack);
+  }
+  // Statics have no roots to extract, and a solver passes over their METHOD.
+  Translate(Deck("101 LOAD=5 METHOD=99"));
+  EXPECT_THAT(Messages(),
+              Contains("warning: METHOD 99: a subcase selects it, but the deck has no card of it"));
 }
 
 TEST_F(CaseControlTest, ANastranStatementIsReported) {

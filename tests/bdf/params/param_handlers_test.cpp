@@ -67,6 +67,20 @@ TEST_F(Params, OneThatEveryDeckIsWrittenWithIsNamedWhenItsValueDiffers) {
   ExpectOnlyMessage("warning 26: PARAM AUTOSPC");
 }
 
+TEST_F(Params, OfOneGivenTwiceTheLastHoldsAndTheOtherIsNamed) {
+  // One above the subcases holds over the bulk data's; of two in the bulk data, the later holds.
+  Translate(
+      "SOL 101\nCEND\nPARAM,WTMASS,.1\nSUBCASE 1\nBEGIN BULK\nPARAM,WTMASS,.5\n"
+      "PARAM,G,.02\nPARAM,G,.04\nENDDATA");
+  EXPECT_THAT(Messages(), ElementsAre("warning: PARAM WTMASS: given as .5 and as .1; .1 is kept",
+                                      "warning: PARAM G: given as .02 and as .04; .04 is kept"));
+  EXPECT_EQ(StepParamAs<QxVmkDataStaticStepParam>(StepOf(1))
+                ->GetStructuralDynamicParam()
+                ->GetWeightToMass(),
+            0.1);
+  EXPECT_THAT(Cards("PARAM"), testing::IsSupersetOf({"PARAM,WTMASS,.1", "PARAM,G,.04"}));
+}
+
 TEST_F(Params, LargeDisplacementsAreWrittenButNotRead) {
   Translate(Statics("PARAM,LGDISP,1\nPARAM,K6ROT,100."));
   ExpectOnlyMessage("warning 26: PARAM LGDISP, K6ROT");
