@@ -148,6 +148,7 @@ class Loader {
     auto text = ReadFile(path_);
     if (!text) throw DeckError(name + ": the deck cannot be read");
     const SourceFile& file = deck_.files.emplace_back(SourceFile{name, std::move(*text)});
+    deck_.paths.push_back(path_.string());
     known_[Identity(path_)] = &file;
     ReadLines(file, folder_);
 
@@ -244,6 +245,7 @@ class Loader {
       const fs::path shown =
           fs::path(name).is_absolute() ? path : path.lexically_proximate(folder_);
       file = &deck_.files.emplace_back(SourceFile{shown.string(), std::move(*text)});
+      deck_.paths.push_back(path.string());
     } else if (std::find(open_.begin(), open_.end(), file) != open_.end()) {
       fail("includes itself");
     } else if ((repeated_ += file->text.size() + kCostOfOpening) > kRepeatBudget) {

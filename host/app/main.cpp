@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstddef>
 #include <exception>
@@ -9,6 +10,7 @@
 #include <iostream>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/app/message_report.h"
@@ -23,6 +25,9 @@ using namespace KELVOR::ORBEX::VMK;
 
 enum ExitStatus { kTranslated = 0, kFailed = 1, kBadUsage = 2, kWrittenWithErrors = 3 };
 
+// The plug-in's error for an OUT.bdf that is one of the files that IN.bdf read.
+constexpr char kOutputIsDeckFile[] = "136";
+
 constexpr char kUsage[] = R"(usage: bdfhost IN.bdf OUT.bdf
 
 Reads the Nastran deck IN.bdf into the host's data model and writes that model to OUT.bdf.
@@ -31,7 +36,7 @@ Whatever is left out on the way is reported on standard error.
 Exit status:
   0  the deck was written, and no error was reported
   1  nothing was written; a file OUT.bdf is as it was
-  2  bad usage, such as an OUT.bdf that is the same file as IN.bdf
+  2  bad usage, such as an OUT.bdf that is the same file as IN.bdf or one that it includes
   3  the deck was written, but errors were reported
 )";
 
@@ -76,14 +81,19 @@ ExitStatus Translate(const std::string& in, const std::string& out) {
   const std::string contents = Contents(model);
   model = {};  // its memory may be wanted for the report
 
-  const bdfhost::MessageReport report = bdfhost::MakeMessageReport(QxVmkTakeMessages());
+  std::vector<QxVmkMessage> messages = QxVmkTakeMessages();
+  const bool isDeckFile = std::ranges::any_of(messages, [](const QxVmkMessage& message) {
+    return message.isError && message.fromCode && message.text == kOutputIsDeckFile;
+  });
+  const bdfhost::MessageReport report = bdfhost::MakeMessageReport(std::move(messages));
   for (const std::string& line : report.lines) Say(line);
   if (!read) Say("bdfhost: could not read " + in + "; nothing was written");
-  if (read && !written) {
+  if (read && !written && !isDeckFile) {
     Say("bdfhost: could not write all of the model, so no deck was written to " + out);
   }
   Say("the model holds " + contents + "; " + Counted(report.errors, "error") + ", " +
       Counted(report.warnings, "warning"));
+  if (isDeckFile) return kBadUsage;
   if (!written) return kFailed;
   return report.errors == 0 ? kTranslated : kWrittenWithErrors;
 }
@@ -96,7 +106,9 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return kTranslated;
   }
-  if (arguments.size() != 2 || arguments[0].starts_with('-') || arguments[1].starts_with('-')) {
+  if (arguments.size() != 2 || std::ranges::any_of(arguments, [](const std::string& argument) {
+        return argument.empty() || argument.starts_with('-');
+      })) {
     std::cerr << kUsage;
     return kBadUsage;
   }

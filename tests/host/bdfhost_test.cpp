@@ -73,6 +73,7 @@ TEST_F(Bdfhost, EachFailureHasAMessageAndAStatus) {
       {"in.bdf /dev/full", 1, "/dev/full: cannot be written: No space left"},
       {"in.bdf link.bdf", 2, "link.bdf is the same file as in.bdf"},
       {"in.bdf", 2, "usage: bdfhost"},
+      {"in.bdf ''", 2, "usage: bdfhost"},
       {"--fast in.bdf", 2, "usage: bdfhost"},
       {"--help", 0, "usage: bdfhost"},
   };
@@ -82,6 +83,23 @@ TEST_F(Bdfhost, EachFailureHasAMessageAndAStatus) {
   }
   EXPECT_FALSE(std::filesystem::exists(folder / "out.bdf"));
   EXPECT_EQ(ContentOf(folder / "in.bdf"), "GRID,1\n");
+}
+
+TEST_F(Bdfhost, ReplacesNoFileThatTheDeckIncluded) {
+  const std::string part = "GRID,1\n";
+  MakeFile("main.bdf", "INCLUDE 'parts/part.bdf'\n");
+  std::filesystem::create_directory(folder / "parts");
+  MakeFile("parts/part.bdf", part);
+  std::filesystem::create_symlink("parts/part.bdf", folder / "soft.bdf");
+  std::filesystem::create_hard_link(folder / "parts/part.bdf", folder / "hard.bdf");
+  for (const char* out : {"parts/part.bdf", "./parts/../parts/part.bdf", "soft.bdf", "hard.bdf"}) {
+    EXPECT_EQ(Run(std::string("main.bdf ") + out), 2) << out;
+    EXPECT_THAT(output, HasSubstr("error 136: " + std::string(out) +
+                                  ": the model was read from this file"));
+    EXPECT_EQ(ContentOf(folder / "parts/part.bdf"), part);
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 5);
+  EXPECT_EQ(Run("main.bdf out.bdf"), 0);
 }
 
 TEST_F(Bdfhost, SaysWhatIsMissingBesideThePlugin) {

@@ -7,7 +7,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <optional>
+#include <set>
+#include <utility>
 
 #include "src/bdf/share/text/messages.h"
 #include "src/bdf/writer/bdf_writer.h"
@@ -16,6 +19,14 @@ namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {
 
 namespace fs = std::filesystem;
+
+using FileIdentity = std::pair<dev_t, ino_t>;
+
+// By model. A file is known by its inode, so that no path or link leads to it unnoticed.
+std::map<const QxVmkDataObjectSet*, std::set<FileIdentity>>& DeckFiles() {
+  static std::map<const QxVmkDataObjectSet*, std::set<FileIdentity>> files;
+  return files;
+}
 
 // Where the links lead, whether there is a file yet or not. None for what cannot be replaced.
 std::optional<fs::path> ReplaceableFile(fs::path path) {
@@ -34,12 +45,26 @@ std::optional<fs::path> ReplaceableFile(fs::path path) {
 
 }  // namespace
 
+void NoteDeckFiles(const QxVmkDataObjectSet* model, const std::vector<std::string>& paths) {
+  // A model that takes in a second deck holds what both gave.
+  std::set<FileIdentity>& files = DeckFiles()[model];
+  for (const std::string& path : paths) {
+    struct stat status;
+    if (stat(path.c_str(), &status) == 0) files.emplace(status.st_dev, status.st_ino);
+  }
+}
+
 OutputFile::~OutputFile() {
   QxBdfWriter::GetStream().close();
   if (!draft_.empty()) unlink(draft_.c_str());
 }
 
 bool OutputFile::Open() {
+  if (IsDeckFile()) {
+    const MessageSubject subject(path_);
+    ReportError(Message::OutputIsDeckFile);
+    return false;
+  }
   if (const std::optional<fs::path> target = ReplaceableFile(path_)) {
     target_ = *target;
     return OpenBesideTarget();
@@ -81,6 +106,13 @@ bool OutputFile::OpenBesideTarget() {
   fs::permissions(draft_, static_cast<fs::perms>(old.st_mode) & fs::perms::mask,
                   notOnEveryFileSystem);
   return true;
+}
+
+bool OutputFile::IsDeckFile() const {
+  const auto files = DeckFiles().find(model_);
+  struct stat status;
+  return files != DeckFiles().end() && stat(path_.c_str(), &status) == 0 &&
+         files->second.contains({status.st_dev, status.st_ino});
 }
 
 bool OutputFile::Close() {
