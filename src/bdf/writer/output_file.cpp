@@ -1,9 +1,12 @@
 #include "src/bdf/writer/output_file.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -43,7 +46,28 @@ std::optional<fs::path> ReplaceableFile(fs::path path) {
   return path;
 }
 
+// Read by a signal handler, which may interrupt any write to it.
+char draftOnDisk[PATH_MAX];
+
+void NoteDraft(const fs::path& draft) {
+  const std::string& path = draft.native();
+  if (path.size() >= sizeof draftOnDisk) return;  // open() would have refused such a path
+  draftOnDisk[0] = '\0';
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  std::copy(path.begin() + 1, path.end(), draftOnDisk + 1);
+  draftOnDisk[path.size()] = '\0';
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  draftOnDisk[0] = path.front();
+}
+
+void ForgetDraft() {
+  draftOnDisk[0] = '\0';
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+}
+
 }  // namespace
+
+const char* DraftOnDisk() { return draftOnDisk; }
 
 void NoteDeckFiles(const QxVmkDataObjectSet* model, const std::vector<std::string>& paths) {
   // A model that takes in a second deck holds what both gave.
@@ -57,6 +81,7 @@ void NoteDeckFiles(const QxVmkDataObjectSet* model, const std::vector<std::strin
 OutputFile::~OutputFile() {
   QxBdfWriter::GetStream().close();
   if (!draft_.empty()) unlink(draft_.c_str());
+  ForgetDraft();
 }
 
 bool OutputFile::Open() {
@@ -88,6 +113,7 @@ bool OutputFile::OpenBesideTarget() {
         open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
     if (file >= 0) {
       close(file);
+      NoteDraft(draft);
       draft_ = std::move(draft);
     } else if (errno != EEXIST) {
       return Fail(exists ? "cannot be replaced, as its folder takes no new file"
@@ -124,6 +150,8 @@ bool OutputFile::Commit() {
   if (!draft_.empty() && std::rename(draft_.c_str(), target_.c_str()) != 0) {
     return Fail("cannot be replaced");
   }
+  // Only now: a draft that has taken its place is gone, and one that has not must still go.
+  ForgetDraft();
   draft_.clear();
   return true;
 }

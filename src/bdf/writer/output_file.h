@@ -16,6 +16,10 @@ namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 // host writes the model later.
 void NoteDeckFiles(const QxVmkDataObjectSet* model, const std::vector<std::string>& paths);
 
+// The path of the draft while there is one, else an empty text. A host that is ended by a signal
+// may remove it there and then, as the text is whole whenever its first byte is not zero.
+const char* DraftOnDisk();
+
 class OutputFile {
  public:
   // The file is the deck of the model, which must not replace any that the model was read from.
