@@ -65,6 +65,16 @@ void ForgetDraft() {
   std::atomic_signal_fence(std::memory_order_seq_cst);
 }
 
+// Puts what was written to the file or folder on the disk, so that neither a crash nor a loss of
+// power can leave an empty deck in the place of the old one.
+bool Flush(const fs::path& path, int flags) {
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
+  if (file < 0) return false;
+  const bool flushed = fsync(file) == 0 || errno == EINVAL;  // EINVAL: it cannot be flushed
+  close(file);
+  return flushed;
+}
+
 }  // namespace
 
 const char* DraftOnDisk() { return draftOnDisk; }
@@ -143,7 +153,8 @@ bool OutputFile::IsDeckFile() const {
 
 bool OutputFile::Close() {
   QxBdfWriter::GetStream().close();
-  return QxBdfWriter::GetStream() || Fail("cannot be written");
+  if (!QxBdfWriter::GetStream()) return Fail("cannot be written");
+  return draft_.empty() || Flush(draft_, 0) || Fail("cannot be written");
 }
 
 bool OutputFile::Commit() {
@@ -152,7 +163,12 @@ bool OutputFile::Commit() {
   }
   // Only now: a draft that has taken its place is gone, and one that has not must still go.
   ForgetDraft();
+  if (draft_.empty()) return true;
   draft_.clear();
+  // The deck has taken its place by now; a folder that cannot be flushed only makes that less sure
+  // to outlast a crash, so it fails nothing.
+  [[maybe_unused]] const bool onDisk =
+      Flush(target_.parent_path().empty() ? "." : target_.parent_path(), O_DIRECTORY);
   return true;
 }
 
