@@ -232,7 +232,7 @@ class Loader {
   void Include(const Line& line, const std::string& name, const fs::path& folder) {
     if (name.empty() || name.find('\0') != std::string::npos) line.Fail("INCLUDE names no file");
     const auto fail = [&](std::string_view why) {
-      line.Fail("INCLUDE \"" + name + "\" " + std::string(why));
+      line.Fail("INCLUDE " + Quote(name) + " " + std::string(why));
     };
     const fs::path path = Locate(name, folder);
     if (const auto why = WhyUnreadable(path); !why.empty()) fail(why);
