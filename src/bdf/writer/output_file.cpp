@@ -116,6 +116,8 @@ bool OutputFile::OpenBesideTarget() {
     return Fail("cannot be opened for writing");
   }
 
+  // Worked out now, as nothing may ask for memory once the deck has taken its place.
+  folder_ = target_.parent_path().empty() ? "." : target_.parent_path();
   for (int attempt = 0; draft_.empty(); ++attempt) {
     fs::path draft = target_.parent_path() / (".deck-" + std::to_string(getpid()) + "-" +
                                               std::to_string(attempt) + ".part");
@@ -167,8 +169,7 @@ bool OutputFile::Commit() {
   draft_.clear();
   // The deck has taken its place by now; a folder that cannot be flushed only makes that less sure
   // to outlast a crash, so it fails nothing.
-  [[maybe_unused]] const bool onDisk =
-      Flush(target_.parent_path().empty() ? "." : target_.parent_path(), O_DIRECTORY);
+  [[maybe_unused]] const bool onDisk = Flush(folder_, O_DIRECTORY);
   return true;
 }
 

@@ -43,7 +43,8 @@ class OutputFile {
   std::string path_;
   const QxVmkDataObjectSet* model_;
   std::filesystem::path target_;
-  std::filesystem::path draft_;  // empty when the target is written directly
+  std::filesystem::path folder_;  // of the target
+  std::filesystem::path draft_;   // empty when the target is written directly
 };
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL
