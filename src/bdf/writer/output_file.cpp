@@ -121,13 +121,18 @@ bool OutputFile::OpenBesideTarget() {
   for (int attempt = 0; draft_.empty(); ++attempt) {
     fs::path draft = target_.parent_path() / (".deck-" + std::to_string(getpid()) + "-" +
                                               std::to_string(attempt) + ".part");
+    // Noted first, so that no signal can come between the draft and its note. A file of that name
+    // that is there already can only be one that an earlier process of this number left.
+    NoteDraft(draft);
     const int file =
         open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
     if (file >= 0) {
       close(file);
-      NoteDraft(draft);
       draft_ = std::move(draft);
-    } else if (errno != EEXIST) {
+      continue;
+    }
+    ForgetDraft();
+    if (errno != EEXIST) {
       return Fail(exists ? "cannot be replaced, as its folder takes no new file"
                          : "cannot be opened for writing");
     }
