@@ -82,6 +82,12 @@ void Layout::Complete(Card& card) const {
   card.PadTo(2);
 }
 
+size_t Layout::BlanksMatterBefore() const {
+  if (!IsChecked()) return 2;
+  const bool hasNoPlaces = tailKind_ == Tail::End || tailKind_ == Tail::List;
+  return hasNoPlaces ? head_.size() + 1 : std::string_view::npos;
+}
+
 void Layout::CompleteList(Card& card, size_t first) const {
   card.RemoveBlanksFrom(first);
   card.Convert(first, card.Size() - first, tail_.front().kind);
