@@ -14,18 +14,18 @@ class QxReadBdf:
 
     def __init__(self, path, dialect):
         self._path = path
-        self._states = _states({}, {}, "")
+        self._states = _states({}, {}, "", [])
 
     def Read_bdf_file(self):
         """Returns 0, or 1 for bulk data only. Bad input raises DeckError, worded for the user."""
-        lines, groups = qx_deck.read(self._path)
+        lines, groups, files = qx_deck.read(self._path)
         if lines is None:
-            self._states = _states(groups, {}, "")
+            self._states = _states(groups, {}, "", files)
             return _BULK_ONLY
         names = (name for group in groups.values() for name in group)
         control = qx_case_control.Control(*lines, any(name.startswith("MATT") for name in names))
         _override_parameters(groups, control.parameters)
-        self._states = _states(groups, control.subcases, control.sol)
+        self._states = _states(groups, control.subcases, control.sol, files)
         return _WITH_CONTROL
 
     def Get_bdf_states_for_c(self):
@@ -36,8 +36,9 @@ class QxReadBdf:
         return bool(states["bulk cards"] or states["control case"]["SUBCASE"])
 
 
-def _states(groups, subcases, sol):
-    return {"bulk cards": groups, "control case": {"SUBCASE": subcases}, "SOL": sol}
+def _states(groups, subcases, sol, files):
+    """The files are the paths of all that the deck read, which a written deck must not replace."""
+    return {"bulk cards": groups, "control case": {"SUBCASE": subcases}, "SOL": sol, "files": files}
 
 
 def _override_parameters(groups, statements):

@@ -78,13 +78,22 @@ void Card::Convert(size_t index, FieldKind kind) {
     Fail(index, "asks for replication, which is not supported");
   }
   if (kind == FieldKind::Blank) Fail(index, "stands where the card has no field");
-  if (kind != FieldKind::Real && IsPlainInteger(text)) return;
-  if (kind == FieldKind::Id && (text == "THRU" || text == "BY")) return;
+  if (kind == FieldKind::Ids && (text == "THRU" || text == "BY")) return;
+  ConvertNumber(index, kind);
+  // Every solver refuses such a number, so a deck that holds one must not be written as if sound.
+  const bool isId = kind == FieldKind::Id || kind == FieldKind::Ids;
+  if (isId && (Text(index) == "0" || Text(index).starts_with('-'))) {
+    Fail(index, "is not above zero, as an id must be");
+  }
+}
 
+void Card::ConvertNumber(size_t index, FieldKind kind) {
+  const std::string_view text = Text(index);
+  if (kind != FieldKind::Real && IsPlainInteger(text)) return;
   const auto number = ParseNumber(text);
   if (kind == FieldKind::Word && (!number || number->IsInteger())) return;
   if (!number) Fail(index, "is not a number");
-  if (kind == FieldKind::Integer || kind == FieldKind::Id ||
+  if (kind == FieldKind::Integer || kind == FieldKind::Id || kind == FieldKind::Ids ||
       (kind == FieldKind::Either && number->IsInteger())) {
     ConvertToInteger(index);
   } else if (!IsPlainReal(text, *number)) {

@@ -18,7 +18,8 @@ enum class FieldKind {
   Integer,
   Real,    // an integer gets a point
   Either,  // an integer means something else than a real, so each stays what it is
-  Id,      // an integer, THRU or BY
+  Id,      // an integer above zero, as the number of a card is
+  Ids,     // an id, THRU or BY
   Word,    // anything; a real is put in C notation
   Blank,
 };
@@ -73,6 +74,7 @@ class Card {
 
  private:
   bool IsOverflowBeforeTab(size_t index) const;
+  void ConvertNumber(size_t index, FieldKind kind);
   void ConvertToInteger(size_t index);
 
   std::array<std::byte, 4096> buffer_{};

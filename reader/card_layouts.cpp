@@ -6,7 +6,8 @@
 //
 //   int, real    the kind of the fields that follow; a real is in C notation and has a point
 //   either       an integer or a real, left as it is because each has a meaning of its own
-//   id           an integer, THRU or BY
+//   id           an integer above zero: the number of this card or of one that it names
+//   ids          an id, THRU or BY
 //   word         anything, in upper case
 //   blank        must be blank
 //   -            a field that the format does not use, handed over as it is
@@ -27,145 +28,145 @@ namespace {
 // clang-format off
 constexpr LayoutRow kRows[] = {
     // Tables. From raw field 9 on they hold whole pairs, then ENDT.
-    {"TABLED1", "tables_d", "int TID word XAXIS YAXIS int EXTRAP - - - -", TablePoints},
-    {"TABLED2", "tables_d", "int TID real X1 int EXTRAP - - - - -", TablePoints},
-    {"TABLEM1", "tables_m", "int TID word XAXIS YAXIS int EXTRAP - - - -", TablePoints},
-    {"TABLEM2", "tables_m", "int TID real X1 int EXTRAP - - - - -", TablePoints},
-    {"TABLES1 TABLEH1", "tables", "int TID - - - - - - -", TablePoints},
-    {"TABLEST", "tables", "int TID - - - - - - -", TableOfTables},
-    {"TABDMP1", "tables_sdamping", "int TID word TYPE=G - - - - - -", TablePoints},
+    {"TABLED1", "tables_d", "id TID word XAXIS YAXIS int EXTRAP - - - -", TablePoints},
+    {"TABLED2", "tables_d", "id TID real X1 int EXTRAP - - - - -", TablePoints},
+    {"TABLEM1", "tables_m", "id TID word XAXIS YAXIS int EXTRAP - - - -", TablePoints},
+    {"TABLEM2", "tables_m", "id TID real X1 int EXTRAP - - - - -", TablePoints},
+    {"TABLES1 TABLEH1", "tables", "id TID - - - - - - -", TablePoints},
+    {"TABLEST", "tables", "id TID - - - - - - -", TableOfTables},
+    {"TABDMP1", "tables_sdamping", "id TID word TYPE=G - - - - - -", TablePoints},
 
-    {"CORD2R CORD2C CORD2S", "coords", "int CID RID real A1 A2 A3 B1 B2 B3 | C1 C2 C3"},
+    {"CORD2R CORD2C CORD2S", "coords", "id CID int RID real A1 A2 A3 B1 B2 B3 | C1 C2 C3"},
 
     // Materials. MAT4's RHO stays blank: a default would overwrite that of a MAT1 of the same id.
-    {"MAT1", "materials", "int MID real E G NU RHO A TREF GE | ST SC SS int MCSID", PoissonFromModuli},
-    {"MAT8", "materials", "int MID real E1 E2 NU12 G12 G1Z G2Z RHO | A1 A2 TREF XT XC YT YC S | GE F12 STRN"},
-    {"MAT4", "thermal_materials", "int MID real K CP RHO H MU HGEN REFENTH | TCH TDELTA QLAT"},
-    {"MATT1", "MATT1", "int MID E G NU RHO A - GE | ST SC SS"},
-    {"MATT4", "MATT4", "int MID K CP - H MU HGEN"},
-    {"MATS1", "MATS1", "int MID TID word TYPE real H int YF=1 HR=1 real LIMIT1 LIMIT2"},
+    {"MAT1", "materials", "id MID real E G NU RHO A TREF GE | ST SC SS int MCSID", PoissonFromModuli},
+    {"MAT8", "materials", "id MID real E1 E2 NU12 G12 G1Z G2Z RHO | A1 A2 TREF XT XC YT YC S | GE F12 STRN"},
+    {"MAT4", "thermal_materials", "id MID real K CP RHO H MU HGEN REFENTH | TCH TDELTA QLAT"},
+    {"MATT1", "MATT1", "id MID int E G NU RHO A - GE | ST SC SS"},
+    {"MATT4", "MATT4", "id MID int K CP - H MU HGEN"},
+    {"MATS1", "MATS1", "id MID int TID word TYPE real H int YF=1 HR=1 real LIMIT1 LIMIT2"},
 
     // Analysis controls. Fields that no importer reads have no default, so they are blank unless given.
     {"PARAM", "params", "word N V1", ParameterValue},
-    {"EIGR", "methods", "int SID word METHOD real F1 F2 int NE ND - - | word NORM=MASS int G C", NormAtSeven},
-    {"EIGRL", "methods", "int SID real V1 V2 int ND MSGLVL MAXSET real SHFSCL word NORM=MASS"},
-    {"EIGB", "methods", "int SID word METHOD real L1 L2 int NEP NDP NDN - | word NORM int G C", RootsFromEstimate},
-    {"FREQ", "frequencies", "int SID list real F"},
-    {"FREQ1", "frequencies", "int SID real F1=0. DF int NDF=1"},
-    {"FREQ2", "frequencies", "int SID real F1 F2 int NF=1"},
-    {"FREQ3", "frequencies", "int SID real F1 F2=F1 word TYPE=LINEAR int NEF=10 real CLUSTER=1."},
-    {"FREQ4", "frequencies", "int SID real F1=0. F2=1.E20 FSPD=.1 int NFM=3"},
-    {"FREQ5", "frequencies", "int SID real F1=0. F2=1.E20 list real FR"},
-    {"NLPARM", "nlparms", "int ID NINC=10 real DT word KMETHOD int KSTEP MAXITER=25 word CONV INTOUT"
+    {"EIGR", "methods", "id SID word METHOD real F1 F2 int NE ND - - | word NORM=MASS int G C", NormAtSeven},
+    {"EIGRL", "methods", "id SID real V1 V2 int ND MSGLVL MAXSET real SHFSCL word NORM=MASS"},
+    {"EIGB", "methods", "id SID word METHOD real L1 L2 int NEP NDP NDN - | word NORM int G C", RootsFromEstimate},
+    {"FREQ", "frequencies", "id SID list real F"},
+    {"FREQ1", "frequencies", "id SID real F1=0. DF int NDF=1"},
+    {"FREQ2", "frequencies", "id SID real F1 F2 int NF=1"},
+    {"FREQ3", "frequencies", "id SID real F1 F2=F1 word TYPE=LINEAR int NEF=10 real CLUSTER=1."},
+    {"FREQ4", "frequencies", "id SID real F1=0. F2=1.E20 FSPD=.1 int NFM=3"},
+    {"FREQ5", "frequencies", "id SID real F1=0. F2=1.E20 list real FR"},
+    {"NLPARM", "nlparms", "id ID int NINC=10 real DT word KMETHOD int KSTEP MAXITER=25 word CONV INTOUT"
                           " | real EPSU=.01 EPSP=.01 EPSW=.01 int MAXDIV MAXQN MAXLS real FSTRESS LSTOL=.5"
                           " | int MAXBIS - - - real MAXR - RTOLB"},
     // Further intervals follow in deck order: N, DT and NO at 10 to 12, at 18 to 20 and so on.
-    {"TSTEP", "tsteps", "int SID N real DT int NO"},
-    {"TSTEPNL", "tstepnls", "int ID NDT real DT int NO word METHOD=ADAPT int KSTEP=2 MAXITER=10 word CONV=PW"
+    {"TSTEP", "tsteps", "id SID int N real DT int NO"},
+    {"TSTEPNL", "tstepnls", "id ID int NDT real DT int NO word METHOD=ADAPT int KSTEP=2 MAXITER=10 word CONV=PW"
                             " | real EPSU=.01 EPSP=.001 EPSW=1.E-6 int MAXDIV MAXQN MAXLS real FSTRESS -"
                             " | int MAXBIS ADJUST MSTEP real RB MAXR UTOL RTOLB"},
 
     // Nodes.
-    {"GRID", "nodes", "int ID CP=0 real X1=0. X2=0. X3=0. int CD=0 PS SEID end"},
-    {"SPOINT", "spoints", "list id ID"},
+    {"GRID", "nodes", "id ID int CP=0 real X1=0. X2=0. X3=0. int CD=0 PS SEID end"},
+    {"SPOINT", "spoints", "list ids ID"},
 
     // These three fill the blank fields of GRID, CBAR and CBEAM, and are not handed over.
     {"GRDSET", "", "- int CP - - - CD PS SEID end"},
     {"BAROR BEAMOR", "", "- int PID - - either X1 X2 X3 word OFFT end"},
 
     // Solids and shells. An integer THETA is the id of a coordinate system.
-    {"CTETRA", "elements", "int EID PID=EID G1 G2 G3 G4 G5 G6 | G7 G8 G9 G10 end", LowerOrder<4>},
-    {"CPYRAM", "elements", "int EID PID=EID G1 G2 G3 G4 G5 G6 | G7 G8 G9 G10 G11 G12 G13 end", LowerOrder<5>},
-    {"CPENTA", "elements", "int EID PID=EID G1 G2 G3 G4 G5 G6 | G7 G8 G9 G10 G11 G12 G13 G14 | G15 end", LowerOrder<6>},
-    {"CHEXA", "elements", "int EID PID=EID G1 G2 G3 G4 G5 G6 | G7 G8 G9 G10 G11 G12 G13 G14"
+    {"CTETRA", "elements", "id EID PID=EID G1 G2 G3 G4 int G5 G6 | G7 G8 G9 G10 end", LowerOrder<4>},
+    {"CPYRAM", "elements", "id EID PID=EID G1 G2 G3 G4 G5 int G6 | G7 G8 G9 G10 G11 G12 G13 end", LowerOrder<5>},
+    {"CPENTA", "elements", "id EID PID=EID G1 G2 G3 G4 G5 G6 | int G7 G8 G9 G10 G11 G12 G13 G14 | G15 end", LowerOrder<6>},
+    {"CHEXA", "elements", "id EID PID=EID G1 G2 G3 G4 G5 G6 | G7 G8 int G9 G10 G11 G12 G13 G14"
                           " | G15 G16 G17 G18 G19 G20 end", LowerOrder<8>},
-    {"CTRIA3 CTRIAR", "elements", "int EID PID=EID G1 G2 G3 either THETA real ZOFFS - | - int TFLAG real T1 T2 T3",
+    {"CTRIA3 CTRIAR", "elements", "id EID PID=EID G1 G2 G3 either THETA real ZOFFS - | - int TFLAG real T1 T2 T3",
      ThicknessesAtEight},
-    {"CTRIA6", "elements", "int EID PID=EID G1 G2 G3 G4 G5 G6 | either THETA real ZOFFS T1 T2 T3 int TFLAG"},
-    {"CQUAD4 CQUADR", "elements", "int EID PID=EID G1 G2 G3 G4 either THETA real ZOFFS | - int TFLAG real T1 T2 T3 T4"},
-    {"CQUAD8", "elements", "int EID PID=EID G1 G2 G3 G4 G5 G6 | G7 G8 real T1 T2 T3 T4 either THETA real ZOFFS"
+    {"CTRIA6", "elements", "id EID PID=EID G1 G2 G3 int G4 G5 G6 | either THETA real ZOFFS T1 T2 T3 int TFLAG"},
+    {"CQUAD4 CQUADR", "elements", "id EID PID=EID G1 G2 G3 G4 either THETA real ZOFFS | - int TFLAG real T1 T2 T3 T4"},
+    {"CQUAD8", "elements", "id EID PID=EID G1 G2 G3 G4 int G5 G6 | G7 G8 real T1 T2 T3 T4 either THETA real ZOFFS"
                            " | int TFLAG"},
 
     // Line elements and connectors. An integer X1 is the grid G0.
-    {"CROD CTUBE CVISC", "elements", "int EID PID=EID G1 G2"},
-    {"CBAR", "elements", "int EID PID=EID GA GB either X1 X2 X3 word OFFT"
+    {"CROD CTUBE CVISC", "elements", "id EID PID=EID G1 G2"},
+    {"CBAR", "elements", "id EID PID=EID GA GB either X1 X2 X3 word OFFT"
                          " | int PA PB real W1A W2A W3A W1B W2B W3B", Orientation},
-    {"CBEAM", "elements", "int EID PID=EID GA GB either X1 X2 X3 word OFFT"
+    {"CBEAM", "elements", "id EID PID=EID GA GB either X1 X2 X3 word OFFT"
                           " | int PA PB real W1A W2A W3A W1B W2B W3B | int SA SB", Orientation},
-    {"CBUSH", "elements", "int EID PID=EID GA GB either X1 X2 X3 int CID | real S int OCID real S1 S2 S3", Orientation},
-    {"CGAP", "elements", "int EID PID=EID GA GB either X1 X2 X3 int CID", Orientation},
-    {"CELAS1", "elements", "int EID PID=EID G1 C1 G2 C2"},
-    {"CELAS2", "elements", "int EID real K int G1 C1 G2 C2 real GE S"},
-    {"CWELD", "elements", "int EID PID=EID GS word TYPE int GA GB word SPTYP int MCID", WeldPatches},
-    {"CFAST", "elements", "int EID PID=EID word TYPE int IDA IDB GS GA GB | real XS YS ZS"},
-    {"CHBDYE", "elements", "int EID EID2 SIDE IVIEWF IVIEWB RADMIDF RADMIDB"},
-    {"CHBDYG", "elements", "int EID - word TYPE int IVIEWF IVIEWB RADMIDF RADMIDB - | G1 G2 G3 G4 G5 G6 G7 G8"},
+    {"CBUSH", "elements", "id EID PID=EID GA int GB either X1 X2 X3 int CID | real S int OCID real S1 S2 S3", Orientation},
+    {"CGAP", "elements", "id EID PID=EID GA GB either X1 X2 X3 int CID", Orientation},
+    {"CELAS1", "elements", "id EID PID=EID int G1 C1 G2 C2"},
+    {"CELAS2", "elements", "id EID real K int G1 C1 G2 C2 real GE S"},
+    {"CWELD", "elements", "id EID PID=EID GS word TYPE id GA GB word SPTYP int MCID", WeldPatches},
+    {"CFAST", "elements", "id EID PID=EID word TYPE id IDA IDB GS GA GB | real XS YS ZS"},
+    {"CHBDYE", "elements", "id EID EID2 int SIDE IVIEWF IVIEWB RADMIDF RADMIDB"},
+    {"CHBDYG", "elements", "id EID - word TYPE int IVIEWF IVIEWB RADMIDF RADMIDB - | id G1 G2 G3 G4 G5 G6 G7 G8"},
 
     // Masses and rigid elements.
-    {"CONM1", "masses", "int EID G CID real M11 M21 M22 M31 M32 | M33 M41 M42 M43 M44 M51 M52 M53"
+    {"CONM1", "masses", "id EID G int CID real M11 M21 M22 M31 M32 | M33 M41 M42 M43 M44 M51 M52 M53"
                         " | M54 M55 M61 M62 M63 M64 M65 M66"},
-    {"CONM2", "masses", "int EID G CID real M X1 X2 X3 - | I11 I21 I22 I31 I32 I33"},
-    {"RBAR", "rigid_elements", "int EID GA GB CNA CNB CMA CMB real ALPHA"},
-    {"RBAR1", "rigid_elements", "int EID GA GB CB=123456 real ALPHA"},
-    {"RBE2", "rigid_elements", "int EID GN CM", DependentGrids},
-    {"RBE3", "rigid_elements", "int EID - REFGRID REFC", WeightedGrids},
+    {"CONM2", "masses", "id EID G int CID real M X1 X2 X3 - | I11 I21 I22 I31 I32 I33"},
+    {"RBAR", "rigid_elements", "id EID GA GB int CNA CNB CMA CMB real ALPHA"},
+    {"RBAR1", "rigid_elements", "id EID GA GB int CB=123456 real ALPHA"},
+    {"RBE2", "rigid_elements", "id EID GN int CM", DependentGrids},
+    {"RBE3", "rigid_elements", "id EID - REFGRID int REFC", WeightedGrids},
 
     // Properties.
-    {"PSOLID", "properties", "int PID MID CORDM word IN STRESS ISOP FCTN"},
-    {"PSHELL", "properties", "int PID MID1 real T int MID2 real 12I/T3=1. int MID3 real TS/T=.833333 NSM"
+    {"PSOLID", "properties", "id PID MID int CORDM word IN STRESS ISOP FCTN"},
+    {"PSHELL", "properties", "id PID int MID1 real T int MID2 real 12I/T3=1. int MID3 real TS/T=.833333 NSM"
                              " | Z1 Z2 int MID4"},
-    {"PCOMP", "properties", "int PID real Z0 NSM SB word FT real TREF GE word LAM"
+    {"PCOMP", "properties", "id PID real Z0 NSM SB word FT real TREF GE word LAM"
                             " | groups int MID real T THETA word SOUT"},
-    {"PAXSYMH", "properties", "int PID MID"},
-    {"PROD", "properties", "int PID MID real A J C NSM"},
-    {"PTUBE", "properties", "int PID MID real OD T NSM OD2", SolidTube},
-    {"PBAR", "properties", "int PID MID real A I1 I2 J NSM - | C1 C2 D1 D2 E1 E2 F1 F2 | K1 K2 I12"},
-    {"PBEAM", "properties", "int PID MID real A I1 I2 I12 J NSM", BeamStations},
-    {"PBARL PBEAML", "properties", "int PID MID word GROUP TYPE - - - -", ShapeStations},
-    {"PELAS", "properties", "groups max 2 int PID! real K GE S"},
-    {"PDAMP", "properties", "groups int PID! real B"},
-    {"PMASS", "properties", "groups int PID! real M"},
-    {"PVISC", "properties", "groups max 2 int PID! real CE CR blank GAP", GroupsOfThree},
-    {"PBUSH", "properties", "int PID", BushLines},
-    {"PGAP", "properties", "int PID real U0 F0 KA KB KT MU1 MU2=MU1 | TMAX MAR=100. TRMIN=.001", GapStiffnesses},
-    {"PWELD", "properties", "int PID MID real D - - word MSET - TYPE"},
-    {"PFAST", "properties", "int PID real D int MCID MFLAG real KT1 KT2 KT3 KR1 | KR2 KR3 MASS GE"},
+    {"PAXSYMH", "properties", "id PID MID"},
+    {"PROD", "properties", "id PID MID real A J C NSM"},
+    {"PTUBE", "properties", "id PID MID real OD T NSM OD2", SolidTube},
+    {"PBAR", "properties", "id PID MID real A I1 I2 J NSM - | C1 C2 D1 D2 E1 E2 F1 F2 | K1 K2 I12"},
+    {"PBEAM", "properties", "id PID MID real A I1 I2 I12 J NSM", BeamStations},
+    {"PBARL PBEAML", "properties", "id PID MID word GROUP TYPE - - - -", ShapeStations},
+    {"PELAS", "properties", "groups max 2 id PID! real K GE S"},
+    {"PDAMP", "properties", "groups id PID! real B"},
+    {"PMASS", "properties", "groups id PID! real M"},
+    {"PVISC", "properties", "groups max 2 id PID! real CE CR blank GAP", GroupsOfThree},
+    {"PBUSH", "properties", "id PID", BushLines},
+    {"PGAP", "properties", "id PID real U0 F0 KA KB KT MU1 MU2=MU1 | TMAX MAR=100. TRMIN=.001", GapStiffnesses},
+    {"PWELD", "properties", "id PID MID real D - - word MSET - TYPE"},
+    {"PFAST", "properties", "id PID real D int MCID MFLAG real KT1 KT2 KT3 KR1 | KR2 KR3 MASS GE"},
 
     // Constraints.
-    {"SPC", "spcs", "int SID groups max 2 int G! C=0 real D=0."},
-    {"SPC1", "spcs", "int SID C list id G"},
-    {"SPCADD", "spcadds", "int SID list int S"},
-    {"MPC", "mpcs", "int SID", ConstraintTerms},
-    {"MPCADD", "mpcadds", "int SID list int S"},
+    {"SPC", "spcs", "id SID groups max 2 id G! int C=0 real D=0."},
+    {"SPC1", "spcs", "id SID int C list ids G"},
+    {"SPCADD", "spcadds", "id SID list id S"},
+    {"MPC", "mpcs", "id SID", ConstraintTerms},
+    {"MPCADD", "mpcadds", "id SID list id S"},
 
     // Loads.
-    {"LOAD", "load_combinations", "int SID real S! pairs real SI! int LI!"},
-    {"FORCE MOMENT", "loads", "int SID G CID real F N1=0. N2=0. N3=0."},
-    {"GRAV", "loads", "int SID CID real A N1=0. N2=0. N3=0. int MB"},
-    {"ACCEL1", "loads", "int SID CID real A N1=0. N2=0. N3=0. blank GAP GAP | list id G"},
-    {"RFORCE", "loads", "int SID G CID real A R1 R2 R3 int METHOD | real RACC int MB IDRF"},
+    {"LOAD", "load_combinations", "id SID real S! pairs real SI! id LI!"},
+    {"FORCE MOMENT", "loads", "id SID G int CID real F N1=0. N2=0. N3=0."},
+    {"GRAV", "loads", "id SID int CID real A N1=0. N2=0. N3=0. int MB"},
+    {"ACCEL1", "loads", "id SID int CID real A N1=0. N2=0. N3=0. blank GAP GAP | list ids G"},
+    {"RFORCE", "loads", "id SID int G CID real A R1 R2 R3 int METHOD | real RACC int MB IDRF"},
     // A blank X2 makes a PLOAD1 a load at one point.
-    {"PLOAD1", "loads", "int SID EID word TYPE SCALE real X1 P1 X2 P2"},
-    {"PLOAD4", "loads", "int SID EID real P1=0. P2=P1 P3=P1 P4=P1 id G1 int G3 | CID real N1 N2 N3 word SORL LDIR"},
-    {"SPCD", "loads", "int SID groups max 2 int G! C=0 real D=0."},
+    {"PLOAD1", "loads", "id SID EID word TYPE SCALE real X1 P1 X2 P2"},
+    {"PLOAD4", "loads", "id SID EID real P1=0. P2=P1 P3=P1 P4=P1 ids G1 int G3 | CID real N1 N2 N3 word SORL LDIR"},
+    {"SPCD", "loads", "id SID groups max 2 id G! int C=0 real D=0."},
 
     // Dynamic loads. An integer DELAY, DPHASE or table field names another card; a real is a value.
-    {"DLOAD", "dloads", "int SID real S! pairs real SI! int LI!"},
-    {"TLOAD1", "dload_entries", "int SID EXCITEID either DELAY word TYPE either TID real US0 VS0"},
-    {"RLOAD1", "dload_entries", "int SID EXCITEID either DELAY DPHASE TC TD word TYPE"},
-    {"RLOAD2", "dload_entries", "int SID EXCITEID either DELAY DPHASE TB TP word TYPE"},
+    {"DLOAD", "dloads", "id SID real S! pairs real SI! id LI!"},
+    {"TLOAD1", "dload_entries", "id SID EXCITEID either DELAY word TYPE either TID real US0 VS0"},
+    {"RLOAD1", "dload_entries", "id SID EXCITEID either DELAY DPHASE TC TD word TYPE"},
+    {"RLOAD2", "dload_entries", "id SID EXCITEID either DELAY DPHASE TB TP word TYPE"},
 
     // Temperatures and heat.
-    {"TEMP", "loads", "int SID pairs int G! real T=0."},
-    {"TEMPD", "tempds", "groups max 4 int SID! real T=0."},
-    {"TEMPBC", "loads", "int SID word TYPE=STAT", BoundaryTemperatures},
-    {"SLOAD", "loads", "int SID groups max 3 int G! real F=0."},
-    {"QVOL", "loads", "int SID real QVOL int CNTRLND list id EID"},
-    {"QBDY1", "loads", "int SID real Q0 list id EID"},
-    {"CONV", "bcs", "int EID PCONID FLMND CNTRLND TA1 TA2 TA3 TA4 | TA5 TA6 TA7 TA8"},
-    {"PCONV", "convection_properties", "int PCONID MID FORM real EXPF int FTYPE"},
-    {"RADM", "bcs", "int RADMID real ABSORP EMIS"},
-    {"RADBC", "bcs", "int NODAMB real FAMB=1. int CNTRLND list id EID"},
+    {"TEMP", "loads", "id SID pairs id G! real T=0."},
+    {"TEMPD", "tempds", "groups max 4 id SID! real T=0."},
+    {"TEMPBC", "loads", "id SID word TYPE=STAT", BoundaryTemperatures},
+    {"SLOAD", "loads", "id SID groups max 3 id G! real F=0."},
+    {"QVOL", "loads", "id SID real QVOL int CNTRLND list ids EID"},
+    {"QBDY1", "loads", "id SID real Q0 list ids EID"},
+    {"CONV", "bcs", "id EID PCONID int FLMND CNTRLND TA1 TA2 TA3 TA4 | TA5 TA6 TA7 TA8"},
+    {"PCONV", "convection_properties", "id PCONID int MID FORM real EXPF int FTYPE"},
+    {"RADM", "bcs", "id RADMID real ABSORP EMIS"},
+    {"RADBC", "bcs", "id NODAMB real FAMB=1. int CNTRLND list ids EID"},
 
     // Cards that are only reported, and so not checked. They have a group so that new objects keep
     // clear of their ids, which other cards may name. Every other card goes under "untranslated".

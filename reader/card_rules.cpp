@@ -215,7 +215,9 @@ void DependentGrids(Card& card) {
   size_t alpha = kFirst;
   for (; alpha < card.Size() && !card.IsReal(alpha); ++alpha) {
     card.Convert(alpha, FieldKind::Integer);
+    // A 0 stands for no grid, as a blank does.
     if (card.Text(alpha) == "0") card.fields[alpha].text = {};
+    card.Convert(alpha, FieldKind::Id);
   }
   if (card.IsInteger(alpha + 1) && card.Value(alpha + 1) != 0) {
     card.Fail(alpha, "is not an integer");
@@ -373,7 +375,8 @@ void ConstraintTerms(Card& card) {
     if (card.IsBlank(g)) card.Fail(g, "is blank, but G is needed");
     card.SetIfBlank(g + 1, "0");
     card.SetIfBlank(g + 2, "0.");
-    card.Convert(g, 2, FieldKind::Integer);
+    card.Convert(g, FieldKind::Id);
+    card.Convert(g + 1, FieldKind::Integer);
     card.Convert(g + 2, FieldKind::Real);
     for (size_t i = 0; i < 3; ++i) card.fields[termStart(kept) + i] = card.fields[g + i];
     ++kept;
@@ -382,8 +385,8 @@ void ConstraintTerms(Card& card) {
 }
 
 void BoundaryTemperatures(Card& card) {
-  static const Layout kRange({"TEMPBC", "", "int SID word TYPE real T=0. list id G"});
-  static const Layout kPairs({"TEMPBC", "", "int SID word TYPE groups max 3 real T=0. int G!"});
+  static const Layout kRange({"TEMPBC", "", "id SID word TYPE real T=0. list ids G"});
+  static const Layout kPairs({"TEMPBC", "", "id SID word TYPE groups max 3 real T=0. id G!"});
   (card.Text(5) == "THRU" ? kRange : kPairs).Complete(card);
 }
 

@@ -46,12 +46,12 @@ std::string_view CopyField(std::string_view text, Card& card) {
   return CopyField(text, out);
 }
 
-void AddField(Card& card, std::string_view text, const Line& line) {
-  card.fields.push_back({text, &line, (card.Size() - 1) % kFieldsPerLine + 2});
-}
+size_t PositionOf(size_t index) { return (index - 1) % kFieldsPerLine + 2; }
 
-void PadToMultiple(Card& card, size_t count) {
-  card.PadTo((card.Size() + count - 2) / count * count + 1);
+bool IsBlankText(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) {
+    return kFieldCharacters[static_cast<unsigned char>(c)] == '\0';
+  });
 }
 
 std::string_view ExpandTabs(std::string_view text, std::string& buffer) {
@@ -203,6 +203,50 @@ CardScanner::Parts CardScanner::Split(size_t index) {
           Slice(text, kSmallWidth, kDataEnd - kSmallWidth), false};
 }
 
+void CardScanner::AddField(Card& card, std::string_view text, const Line& line) {
+  if (text.empty()) return AddBlanks(1, line);
+  PlaceBlanks(card);
+  card.fields.push_back({text, &line, PositionOf(size_++)});
+  lastLine_ = &line;
+}
+
+void CardScanner::AddBlanks(size_t count, const Line& line) {
+  if (count == 0) return;
+  // Only blanks that matter need their line, for the messages about them.
+  const bool isNewRun =
+      blanks_.empty() || (blanks_.back().line != &line && size_ < blanksMatterBefore_);
+  if (isNewRun) blanks_.push_back({&line, 0});
+  blanks_.back().count += count;
+  size_ += count;
+  lastLine_ = &line;
+}
+
+void CardScanner::PlaceBlanks(Card& card) {
+  size_t index = size_;
+  for (const Blanks& blanks : blanks_) index -= blanks.count;
+  for (const Blanks& blanks : blanks_) {
+    const size_t end = index + blanks.count;
+    for (; index < std::min(end, blanksMatterBefore_); ++index) {
+      card.fields.push_back({{}, blanks.line, PositionOf(index)});
+    }
+    index = end;
+  }
+  blanks_.clear();
+}
+
+void CardScanner::PadToMultiple(size_t count) {
+  AddBlanks((size_ + count - 2) / count * count + 1 - size_, *lastLine_);
+}
+
+void CardScanner::CutTo(Card& card, size_t size) {
+  while (size_ > size && !blanks_.empty()) {
+    const size_t cut = std::min(blanks_.back().count, size_ - size);
+    size_ -= cut;
+    if ((blanks_.back().count -= cut) == 0) blanks_.pop_back();
+  }
+  for (; size_ > size; --size_) card.fields.pop_back();
+}
+
 bool CardScanner::IsStatement(size_t index) const {
   const std::string_view text = TrimLeft(lines_[index].text);
   return hasStatements_ && IsLetter(text.front()) && text.find('=') != kNone;
@@ -212,10 +256,15 @@ bool CardScanner::Next(Card& card) {
   if (next_ == lines_.size()) return false;
   card.Reset(lines_[next_]);
   openEnd_ = 0;
+  size_ = 1;
+  blanks_.clear();
+  blanksMatterBefore_ = 2;
+  lastLine_ = &lines_[next_];
   if (IsStatement(next_)) {
     card.Set(0, std::string(CopyField(LeadingName(TrimLeft(lines_[next_].text)), card)) + " =");
     const std::string_view text = lines_[next_].text;
     card.Set(1, CopyField(text.substr(text.find('=') + 1), card));
+    size_ = card.Size();
   } else {
     Parts parts = Split(next_);
     Open(parts, card);
@@ -258,6 +307,8 @@ void CardScanner::Open(Parts& parts, Card& card) {
 
   const std::string_view name = LeadingName(head);
   card.fields.front().text = CopyField(name, card);
+  const Layout* const layout = FindLayout(card.Name());
+  blanksMatterBefore_ = layout != nullptr ? layout->BlanksMatterBefore() : 2;
   const std::string_view rest = TrimLeft(head.substr(name.size()));
   parts.isLarge = rest == "*";
   if (rest.empty() || parts.isLarge) return Append(parts, card);
@@ -277,11 +328,11 @@ void CardScanner::Open(Parts& parts, Card& card) {
 
 void CardScanner::Append(const Parts& parts, Card& card) {
   if (openEnd_ != 0 && StartsLikeNumber(parts.head)) {
-    card.fields.resize(openEnd_);
+    CutTo(card, openEnd_);
     return AppendFree({parts.line, parts.text, {}, parts.text, true}, card);
   }
   // Two large-field lines make one line of eight fields; the second half may be missing.
-  PadToMultiple(card, parts.isLarge ? kFieldsPerLine / 2 : kFieldsPerLine);
+  PadToMultiple(parts.isLarge ? kFieldsPerLine / 2 : kFieldsPerLine);
   if (parts.isFree) return AppendFree(parts, card);
 
   openEnd_ = 0;
@@ -309,31 +360,36 @@ bool CardScanner::IsClosingMark(std::string_view token, bool inFieldTen) const {
 }
 
 void CardScanner::AppendFree(const Parts& parts, Card& card) {
-  tokens_.clear();
-  char* out = card.Allocate(parts.data.size());
-  for (size_t start = 0; start <= parts.data.size();) {
-    const size_t end = std::min(parts.data.find(',', start), parts.data.size());
-    tokens_.push_back(CopyField(parts.data.substr(start, end - start), out));
-    start = end + 1;
-  }
-  const bool endsInComma = tokens_.back().empty();
+  // Taken one at a time, since a line may hold millions of commas.
+  const std::string_view data = parts.data;
+  const size_t written = std::count(data.begin(), data.end(), ',') + 1;
   const size_t perLine = parts.isLarge ? kFieldsPerLine / 2 : kFieldsPerLine;
   // Surplus commas make no further line unless they spell all of it.
-  const size_t wholeLines = std::max(perLine, tokens_.size() / perLine * perLine);
-  const size_t first = card.Size();
-  const size_t written = tokens_.size();
-  while (tokens_.size() > wholeLines && tokens_.back().empty()) tokens_.pop_back();
-
-  for (size_t i = 0; i < tokens_.size(); ++i) {
-    const std::string_view token = tokens_[i];
-    const bool atLineEnd = card.Size() > first && (card.Size() - 1) % perLine == 0;
-    const bool isMark =
-        i + 1 == tokens_.size() ? IsClosingMark(token, atLineEnd) : atLineEnd && IsOnlyAMark(token);
-    if (isMark) continue;
-    AddField(card, token, *parts.line);
+  const size_t wholeLines = std::max(perLine, written / perLine * perLine);
+  size_t count = written;
+  size_t end = data.size();  // of the last value that counts
+  const bool endsInComma = IsBlankText(Slice(data, data.rfind(',') + 1));
+  while (count > wholeLines) {
+    const size_t comma = data.rfind(',', end - 1);
+    if (!IsBlankText(data.substr(comma + 1, end - comma - 1))) break;
+    end = comma;
+    --count;
   }
-  if (card.Size() == first) AddField(card, {}, *parts.line);
-  openEnd_ = endsInComma ? std::min(card.Size(), first + written - 1) : 0;
+
+  char* out = card.Allocate(data.size());
+  const size_t first = size_;
+  size_t start = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const size_t comma = std::min(data.find(',', start), data.size());
+    const std::string_view token = CopyField(data.substr(start, comma - start), out);
+    start = comma + 1;
+    const bool atLineEnd = size_ > first && (size_ - 1) % perLine == 0;
+    const bool isMark =
+        i + 1 == count ? IsClosingMark(token, atLineEnd) : atLineEnd && IsOnlyAMark(token);
+    if (!isMark) AddField(card, token, *parts.line);
+  }
+  if (size_ == first) AddField(card, {}, *parts.line);
+  openEnd_ = endsInComma ? std::min(size_, first + written - 1) : 0;
 }
 
 }  // namespace deck

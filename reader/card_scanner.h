@@ -36,12 +36,28 @@ class CardScanner {
   void AppendFree(const Parts& parts, Card& card);
   bool IsClosingMark(std::string_view token, bool inFieldTen) const;
 
+  void AddField(Card& card, std::string_view text, const Line& line);
+  void AddBlanks(size_t count, const Line& line);
+  void PlaceBlanks(Card& card);
+  void PadToMultiple(size_t count);
+  void CutTo(Card& card, size_t size);
+
+  // Blank fields wait until data follows them, so that blanks at a card's end cost nothing, and
+  // they are not kept where they mean nothing.
+  struct Blanks {
+    const Line* line;
+    size_t count;
+  };
+
   std::span<const Line> lines_;
   bool hasStatements_;
   size_t next_ = 0;
-  std::string expanded_;                  // the current line with its tabs expanded
-  std::vector<std::string_view> tokens_;  // the current free-field line
-  size_t openEnd_ = 0;  // where data goes on after a free-field line that ends in a comma, or 0
+  std::string expanded_;  // the current line with its tabs expanded
+  size_t openEnd_ = 0;    // where data goes on after a free-field line that ends in a comma, or 0
+  size_t size_ = 0;       // of the card, with its blanks
+  std::vector<Blanks> blanks_;
+  size_t blanksMatterBefore_ = 0;
+  const Line* lastLine_ = nullptr;
 };
 
 }  // namespace deck

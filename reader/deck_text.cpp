@@ -148,6 +148,7 @@ class Loader {
     auto text = ReadFile(path_);
     if (!text) throw DeckError(name + ": the deck cannot be read");
     const SourceFile& file = deck_.files.emplace_back(SourceFile{name, std::move(*text)});
+    deck_.paths.push_back(path_.string());
     known_[Identity(path_)] = &file;
     ReadLines(file, folder_);
 
@@ -231,7 +232,7 @@ class Loader {
   void Include(const Line& line, const std::string& name, const fs::path& folder) {
     if (name.empty() || name.find('\0') != std::string::npos) line.Fail("INCLUDE names no file");
     const auto fail = [&](std::string_view why) {
-      line.Fail("INCLUDE \"" + name + "\" " + std::string(why));
+      line.Fail("INCLUDE " + Quote(name) + " " + std::string(why));
     };
     const fs::path path = Locate(name, folder);
     if (const auto why = WhyUnreadable(path); !why.empty()) fail(why);
@@ -244,6 +245,7 @@ class Loader {
       const fs::path shown =
           fs::path(name).is_absolute() ? path : path.lexically_proximate(folder_);
       file = &deck_.files.emplace_back(SourceFile{shown.string(), std::move(*text)});
+      deck_.paths.push_back(path.string());
     } else if (std::find(open_.begin(), open_.end(), file) != open_.end()) {
       fail("includes itself");
     } else if ((repeated_ += file->text.size() + kCostOfOpening) > kRepeatBudget) {

@@ -33,7 +33,8 @@ struct Line {
 
 struct DeckText {
   std::deque<SourceFile> files;
-  bool hasControl = false;  // the deck has a CEND
+  std::vector<std::string> paths;  // of each file read, as it was opened
+  bool hasControl = false;         // the deck has a CEND
   std::vector<Line> executive;
   std::vector<Line> caseControl;
   std::vector<Line> preamble;  // what stands above BEGIN BULK in a deck without CEND

@@ -13,7 +13,8 @@ namespace deck {
 Layout::Layout(const LayoutRow& row) : group_(row.group), rule_(row.rule) {
   const std::map<std::string_view, FieldKind> kinds = {
       {"int", FieldKind::Integer}, {"real", FieldKind::Real}, {"either", FieldKind::Either},
-      {"id", FieldKind::Id},       {"word", FieldKind::Word}, {"blank", FieldKind::Blank}};
+      {"id", FieldKind::Id},       {"ids", FieldKind::Ids},   {"word", FieldKind::Word},
+      {"blank", FieldKind::Blank}};
   const std::map<std::string_view, Tail> tails = {
       {"end", Tail::End}, {"list", Tail::List}, {"groups", Tail::Groups}, {"pairs", Tail::Pairs}};
 
@@ -81,10 +82,16 @@ void Layout::Complete(Card& card) const {
   card.PadTo(2);
 }
 
+size_t Layout::BlanksMatterBefore() const {
+  if (!IsChecked()) return 2;
+  const bool hasNoPlaces = tailKind_ == Tail::End || tailKind_ == Tail::List;
+  return hasNoPlaces ? head_.size() + 1 : std::string_view::npos;
+}
+
 void Layout::CompleteList(Card& card, size_t first) const {
   card.RemoveBlanksFrom(first);
   card.Convert(first, card.Size() - first, tail_.front().kind);
-  if (tail_.front().kind != FieldKind::Id) return;
+  if (tail_.front().kind != FieldKind::Ids) return;
   for (size_t index = first; index < card.Size(); ++index) {
     if (!card.IsWord(index)) continue;
     const bool hasStart = index > first && !card.IsWord(index - 1);

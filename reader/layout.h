@@ -33,6 +33,10 @@ class Layout {
 
   void Complete(Card& card) const;
 
+  // From this raw field on a blank field means nothing, as no importer sees it or the blanks are
+  // taken out. Before it, a blank holds the place of the fields behind it.
+  size_t BlanksMatterBefore() const;
+
  private:
   enum class Tail { Open, End, List, Groups, Pairs };
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string>
 
 #include "reader/bulk_data.h"
 #include "reader/deck_text.h"
@@ -177,9 +178,14 @@ PyObject* Read(PyObject* /*module*/, PyObject* path) {
     const Object control = deck.hasControl ? Own(PyTuple_Pack(2, MakeLines(deck.executive).get(),
                                                               MakeLines(deck.caseControl).get()))
                                            : Object(Py_NewRef(Py_None));
+    Object paths = Own(PyList_New(0));
+    for (const std::string& read : deck.paths) {
+      const Object decoded = Own(PyUnicode_DecodeFSDefaultAndSize(read.data(), std::ssize(read)));
+      Check(PyList_Append(paths.get(), decoded.get()));
+    }
     BulkData bulk = ReadBulkData(deck);
     deck = {};  // its memory is wanted for the cards
-    return Own(PyTuple_Pack(2, control.get(), MakeGroups(std::move(bulk)).get()));
+    return Own(PyTuple_Pack(3, control.get(), MakeGroups(std::move(bulk)).get(), paths.get()));
   });
 }
 
@@ -202,9 +208,9 @@ PyObject* ReadLine(PyObject* /*module*/, PyObject* arguments) {
 PyObject* MakeModule() {
   static PyMethodDef functions[] = {
       {"read", Read, METH_O,
-       "read(path) -> (control, {group: {name: [card]}})\n\n"
+       "read(path) -> (control, {group: {name: [card]}}, [path])\n\n"
        "control is None without CEND, else the executive and the case-control lines, each a list\n"
-       "of (place, text)."},
+       "of (place, text). The paths are those of the files read, the deck's first."},
       {"read_line", ReadLine, METH_VARARGS,
        "read_line(file, number, text) -> {group: {name: [card]}} for one line of bulk data."},
       {}};

@@ -130,6 +130,9 @@ constexpr Sentence kSentences[] = {
     {133, kNoProblem},
     {134, "Python's module path could not be set"},
     {135, "the deck-reading module could not be loaded"},
+    {136,
+     "the model was read from this file, which the written deck would replace; nothing was "
+     "written"},
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "src/bdf/temperature_split.h"
 #include "src/bdf/translate_context.h"
 #include "src/bdf/translator.h"
+#include "src/bdf/writer/output_file.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {
@@ -94,6 +95,7 @@ void ReadBdfWithPython(QxBdfTranslateContext& context, const std::string& path) 
   if (!reader.IsInitialized()) ThrowError(Message::ReaderNotStarted);
 
   const QxBdfStates states = reader.ReadStates();
+  NoteDeckFiles(context.objectSet, states.files);
   context.bulkOnly = reader.IsBulkDataOnly();
   context.states = &states;
   const QxScopeGuard forget([&context] { context.states = nullptr; });

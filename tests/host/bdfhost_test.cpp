@@ -1,6 +1,10 @@
+#include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <thread>
 
 #include "tests/support/deck_test.h"
 
@@ -73,6 +77,7 @@ TEST_F(Bdfhost, EachFailureHasAMessageAndAStatus) {
       {"in.bdf /dev/full", 1, "/dev/full: cannot be written: No space left"},
       {"in.bdf link.bdf", 2, "link.bdf is the same file as in.bdf"},
       {"in.bdf", 2, "usage: bdfhost"},
+      {"in.bdf ''", 2, "usage: bdfhost"},
       {"--fast in.bdf", 2, "usage: bdfhost"},
       {"--help", 0, "usage: bdfhost"},
   };
@@ -82,6 +87,53 @@ TEST_F(Bdfhost, EachFailureHasAMessageAndAStatus) {
   }
   EXPECT_FALSE(std::filesystem::exists(folder / "out.bdf"));
   EXPECT_EQ(ContentOf(folder / "in.bdf"), "GRID,1\n");
+}
+
+TEST_F(Bdfhost, ReplacesNoFileThatTheDeckIncluded) {
+  const std::string part = "GRID,1\n";
+  MakeFile("main.bdf", "INCLUDE 'parts/part.bdf'\n");
+  std::filesystem::create_directory(folder / "parts");
+  MakeFile("parts/part.bdf", part);
+  std::filesystem::create_symlink("parts/part.bdf", folder / "soft.bdf");
+  std::filesystem::create_hard_link(folder / "parts/part.bdf", folder / "hard.bdf");
+  for (const char* out : {"parts/part.bdf", "./parts/../parts/part.bdf", "soft.bdf", "hard.bdf"}) {
+    EXPECT_EQ(Run(std::string("main.bdf ") + out), 2) << out;
+    EXPECT_THAT(output, HasSubstr("error 136: " + std::string(out) +
+                                  ": the model was read from this file"));
+    EXPECT_EQ(ContentOf(folder / "parts/part.bdf"), part);
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 5);
+  EXPECT_EQ(Run("main.bdf out.bdf"), 0);
+}
+
+TEST_F(Bdfhost, AnInterruptOrATerminationRemovesTheDraft) {
+  std::string deck;
+  for (int id = 1; id <= 200'000; ++id) deck += "GRID," + std::to_string(id) + ",,1.,2.,3.\n";
+  const std::string in = MakeFile("in.bdf", deck);
+  const std::string out = (folder / "out.bdf").string();
+  const auto hasDraft = [&] {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      if (entry.path().extension() == ".part") return true;
+    }
+    return false;
+  };
+  for (const int signal : {SIGINT, SIGTERM}) {
+    const char* arguments[] = {BINARY_DIR "/bdfhost", in.c_str(), out.c_str(), nullptr};
+    pid_t process = 0;
+    ASSERT_EQ(posix_spawn(&process, arguments[0], nullptr, nullptr,
+                          const_cast<char* const*>(arguments), environ),
+              0);
+    int status = 0;
+    while (!hasDraft()) {
+      ASSERT_EQ(waitpid(process, &status, WNOHANG), 0) << "ended before it wrote";
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    kill(process, signal);
+    ASSERT_EQ(waitpid(process, &status, 0), process);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+    EXPECT_FALSE(hasDraft());
+    EXPECT_FALSE(std::filesystem::exists(out));
+  }
 }
 
 TEST_F(Bdfhost, SaysWhatIsMissingBesideThePlugin) {

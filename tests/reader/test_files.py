@@ -58,6 +58,7 @@ class FilesTest(DeckCase):
             ("INCLUDE 'pipe'", 'wing.bdf:1: INCLUDE "pipe" is not a regular file'),
             ("INCLUDE '/dev/zero'", 'wing.bdf:1: INCLUDE "/dev/zero" is not a regular file'),
             ("INCLUDE 'a\nGRID,1", "wing.bdf:1: INCLUDE: the file name has no closing quote"),
+            (f"INCLUDE '{'a' * 10_000_000}'", f'wing.bdf:1: INCLUDE "{"a" * 40}..." cannot be read'),
         ])
         with self.assertRaisesRegex(QxReadBdf.DeckError, "^parts: the deck is a directory$"):
             self.read_path(self.folder / "parts")

@@ -92,6 +92,39 @@ class RawFieldsTest(DeckCase):
             ("RLOAD2,1,2,3,45.,7E1,8", "RLOAD2,1,2,3,45.,7.E1,8"),
         ])
 
+    def test_an_id_and_what_names_a_card_are_above_zero(self):
+        cord = "CORD2R,-3,,0.,0.,0.,0.,0.,1.\n,1.,0.,0."
+        self.assert_errors((text, f'wing.bdf:{line}: {card}: field {field} "{value}" is not above '
+                                  "zero, as an id must be")
+                           for text, line, card, field, value in [
+            ("GRID,0", 1, "GRID 0", 2, "0"),
+            ("GRID,-5,,1.", 1, "GRID -5", 2, "-5"),
+            ("CROD,-7,1,1,2", 1, "CROD -7", 2, "-7"),
+            ("MAT1,-1.,1.", 1, "MAT1 -1", 2, "-1"),
+            (cord, 1, "CORD2R -3", 2, "-3"),
+            ("CONM2,-4,1", 1, "CONM2 -4", 2, "-4"),
+            ("CBUSH,-5,1,1,2", 1, "CBUSH -5", 2, "-5"),
+            ("RBE2,-8,1,123,2", 1, "RBE2 -8", 2, "-8"),
+            ("TABLED1,-6\n,0.,1.,ENDT", 1, "TABLED1 -6", 2, "-6"),
+            ("TEMPD,1,20.,0,30.", 1, "TEMPD 1", 4, "0"),
+            ("CTRIA3,1,0,1,2,3", 1, "CTRIA3 1", 3, "0"),
+            ("CQUAD4,1,1,1,2,3,-4", 1, "CQUAD4 1", 7, "-4"),
+            ("SPC1,1,123,1,THRU,-2", 1, "SPC1 1", 6, "-2"),
+            ("MPC,1,5,1,1.,-6,1,1.", 1, "MPC 1", 6, "-6"),
+            ("RBE2,1,1,123,2\n,-3", 2, "RBE2 1", 2, "-3"),
+            ("LOAD,1,1.,1.,-2", 1, "LOAD 1", 5, "-2"),
+        ])
+
+    def test_zero_and_minus_one_stay_where_they_have_a_meaning(self):
+        self.assert_cards([
+            ("GRID,1,0,1.,2.,3.,-1", "GRID,1,0,1.,2.,3.,-1"),
+            ("CONM2,1,2,-1,5.", "CONM2,1,2,-1,5."),
+            ("TLOAD1,1,2,,,0", "TLOAD1,1,2,,,0"),
+            ("CELAS1,1,1,5,1,0", "CELAS1,1,1,5,1,0"),
+            ("RBE2,1,1,123,2,0,3", "RBE2,1,1,123,2,3,0."),
+            ("CTETRA,1,1,1,2,3,4,0,0", "CTETRA,1,1,1,2,3,4"),
+        ])
+
     def test_lists_hold_no_blanks_and_groups_are_whole(self):
         self.assert_cards([
             ("SPC1,1,3,1,,2\n,5,thru,9,by,2", "SPC1,1,3,1,2,5,THRU,9,BY,2"),

@@ -1,6 +1,10 @@
 """The spellings of bulk data, and the messages for text that is none of them."""
 
 import gc
+import os
+import subprocess
+import sys
+import unittest
 
 from deck_case import DeckCase, large, small
 
@@ -87,6 +91,22 @@ class SyntaxTest(DeckCase):
         self.assertEqual((first.type, first.raw_id, second.raw_fields()[1]), ("GRID", 5, "6"))
         self.assertIs(first.type, second.type)
         self.assertFalse(gc.is_tracked(first))
+
+    @unittest.skipIf("asan" in os.environ.get("LD_PRELOAD", ""),
+                     "the sanitizers take memory of their own")
+    def test_blank_fields_cost_little_more_than_their_bytes(self):
+        def peak(text):
+            path = self.write("wide.bdf", text)
+            code = f"import QxReadBdf\nQxReadBdf.QxReadBdf({str(path)!r}, 'msc').Read_bdf_file()"
+            _, status, usage = os.wait4(subprocess.Popen([sys.executable, "-c", code]).pid, 0)
+            self.assertEqual(status, 0)
+            return usage.ru_maxrss * 1024
+
+        bare = peak("GRID,1\n")
+        for text in ["GRID,1\n" + "+\n" * 2_000_000, "SPC1,1,123,1\n" + "+\n" * 2_000_000 + ",5\n",
+                     "GRID,1" + "," * 8_000_000, "SPC1,1,123,1" + "," * 8_000_000 + "5"]:
+            with self.subTest(deck=text[:20]):
+                self.assertLess(peak(text) - bare, 25 * len(text))
 
     def test_bad_text_is_refused_with_its_place(self):
         ring = small("+A", *[1] * 8, "+B") + small("GRID", 1) + small("+B", *[1] * 8, "+A")

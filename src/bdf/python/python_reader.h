@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "src/bdf/python/card_object.h"
 
@@ -12,6 +13,7 @@ struct QxBdfStates {
   CardTable bulkCards;
   CardTable controlCase;
   std::string sol;
+  std::vector<std::string> files;  // the paths of the deck and of all that it included
 };
 
 enum class Dialect { Msc = 0, Nx = 1 };

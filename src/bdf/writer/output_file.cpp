@@ -1,13 +1,19 @@
 #include "src/bdf/writer/output_file.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <optional>
+#include <set>
+#include <utility>
 
 #include "src/bdf/share/text/messages.h"
 #include "src/bdf/writer/bdf_writer.h"
@@ -16,6 +22,14 @@ namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {
 
 namespace fs = std::filesystem;
+
+using FileIdentity = std::pair<dev_t, ino_t>;
+
+// By model. A file is known by its inode, so that no path or link leads to it unnoticed.
+std::map<const QxVmkDataObjectSet*, std::set<FileIdentity>>& DeckFiles() {
+  static std::map<const QxVmkDataObjectSet*, std::set<FileIdentity>> files;
+  return files;
+}
 
 // Where the links lead, whether there is a file yet or not. None for what cannot be replaced.
 std::optional<fs::path> ReplaceableFile(fs::path path) {
@@ -32,14 +46,60 @@ std::optional<fs::path> ReplaceableFile(fs::path path) {
   return path;
 }
 
+// Read by a signal handler, which may interrupt any write to it.
+char draftOnDisk[PATH_MAX];
+
+void NoteDraft(const fs::path& draft) {
+  const std::string& path = draft.native();
+  if (path.size() >= sizeof draftOnDisk) return;  // open() would have refused such a path
+  draftOnDisk[0] = '\0';
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  std::copy(path.begin() + 1, path.end(), draftOnDisk + 1);
+  draftOnDisk[path.size()] = '\0';
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  draftOnDisk[0] = path.front();
+}
+
+void ForgetDraft() {
+  draftOnDisk[0] = '\0';
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+}
+
+// Puts what was written to the file or folder on the disk, so that neither a crash nor a loss of
+// power can leave an empty deck in the place of the old one.
+bool Flush(const fs::path& path, int flags) {
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
+  if (file < 0) return false;
+  const bool flushed = fsync(file) == 0 || errno == EINVAL;  // EINVAL: it cannot be flushed
+  close(file);
+  return flushed;
+}
+
 }  // namespace
+
+const char* DraftOnDisk() { return draftOnDisk; }
+
+void NoteDeckFiles(const QxVmkDataObjectSet* model, const std::vector<std::string>& paths) {
+  // A model that takes in a second deck holds what both gave.
+  std::set<FileIdentity>& files = DeckFiles()[model];
+  for (const std::string& path : paths) {
+    struct stat status;
+    if (stat(path.c_str(), &status) == 0) files.emplace(status.st_dev, status.st_ino);
+  }
+}
 
 OutputFile::~OutputFile() {
   QxBdfWriter::GetStream().close();
   if (!draft_.empty()) unlink(draft_.c_str());
+  ForgetDraft();
 }
 
 bool OutputFile::Open() {
+  if (IsDeckFile()) {
+    const MessageSubject subject(path_);
+    ReportError(Message::OutputIsDeckFile);
+    return false;
+  }
   if (const std::optional<fs::path> target = ReplaceableFile(path_)) {
     target_ = *target;
     return OpenBesideTarget();
@@ -56,15 +116,23 @@ bool OutputFile::OpenBesideTarget() {
     return Fail("cannot be opened for writing");
   }
 
+  // Worked out now, as nothing may ask for memory once the deck has taken its place.
+  folder_ = target_.parent_path().empty() ? "." : target_.parent_path();
   for (int attempt = 0; draft_.empty(); ++attempt) {
     fs::path draft = target_.parent_path() / (".deck-" + std::to_string(getpid()) + "-" +
                                               std::to_string(attempt) + ".part");
+    // Noted first, so that no signal can come between the draft and its note. A file of that name
+    // that is there already can only be one that an earlier process of this number left.
+    NoteDraft(draft);
     const int file =
         open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
     if (file >= 0) {
       close(file);
       draft_ = std::move(draft);
-    } else if (errno != EEXIST) {
+      continue;
+    }
+    ForgetDraft();
+    if (errno != EEXIST) {
       return Fail(exists ? "cannot be replaced, as its folder takes no new file"
                          : "cannot be opened for writing");
     }
@@ -83,16 +151,30 @@ bool OutputFile::OpenBesideTarget() {
   return true;
 }
 
+bool OutputFile::IsDeckFile() const {
+  const auto files = DeckFiles().find(model_);
+  struct stat status;
+  return files != DeckFiles().end() && stat(path_.c_str(), &status) == 0 &&
+         files->second.contains({status.st_dev, status.st_ino});
+}
+
 bool OutputFile::Close() {
   QxBdfWriter::GetStream().close();
-  return QxBdfWriter::GetStream() || Fail("cannot be written");
+  if (!QxBdfWriter::GetStream()) return Fail("cannot be written");
+  return draft_.empty() || Flush(draft_, 0) || Fail("cannot be written");
 }
 
 bool OutputFile::Commit() {
   if (!draft_.empty() && std::rename(draft_.c_str(), target_.c_str()) != 0) {
     return Fail("cannot be replaced");
   }
+  // Only now: a draft that has taken its place is gone, and one that has not must still go.
+  ForgetDraft();
+  if (draft_.empty()) return true;
   draft_.clear();
+  // The deck has taken its place by now; a folder that cannot be flushed only makes that less sure
+  // to outlast a crash, so it fails nothing.
+  [[maybe_unused]] const bool onDisk = Flush(folder_, O_DIRECTORY);
   return true;
 }
 

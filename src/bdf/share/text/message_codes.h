@@ -113,6 +113,7 @@ enum class Message {
   InterpreterStarted = 133,
   SearchPathNotSet = 134,
   ModuleNotLoaded = 135,
+  OutputIsDeckFile = 136,
 };
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL
