@@ -131,8 +131,7 @@ constexpr Sentence kSentences[] = {
     {134, "Python's module path could not be set"},
     {135, "the deck-reading module could not be loaded"},
     {136,
-     "the model was read from this file, which the written deck would replace; nothing was "
-     "written"},
+     "a deck was read from this file, which the written deck would replace; nothing was written"},
 };
 
 }  // namespace

@@ -48,7 +48,7 @@ void WriteBulkSection(const QxBdfTranslateContext& context) {
 }
 
 bool WriteBdf(const QxBdfTranslateContext& context, const std::string& path) {
-  OutputFile file(path, context.objectSet);
+  OutputFile file(path);
   if (!file.Open()) return false;
   QxBdfWriter::SetFieldFormat(QxBdfWriter::FieldFormat::Small);
   SubPartContext().SeedIdCounters(*context.objectSet);

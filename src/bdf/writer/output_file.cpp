@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,9 +11,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <map>
+#include <cstdint>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <utility>
 
 #include "src/bdf/share/text/messages.h"
@@ -23,12 +25,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using FileIdentity = std::pair<dev_t, ino_t>;
+// A file is known by its inode, so that no path or link leads to it unnoticed, and by when it was
+// made, so that a new file that takes the inode of a removed deck is not taken for it.
+using FileIdentity = std::tuple<dev_t, ino_t, std::int64_t, std::uint32_t>;
 
-// By model. A file is known by its inode, so that no path or link leads to it unnoticed.
-std::map<const QxVmkDataObjectSet*, std::set<FileIdentity>>& DeckFiles() {
-  static std::map<const QxVmkDataObjectSet*, std::set<FileIdentity>> files;
+std::set<FileIdentity>& DeckFiles() {
+  static std::set<FileIdentity> files;
   return files;
+}
+
+std::optional<FileIdentity> IdentityOf(const std::string& path) {
+  struct statx status;
+  if (statx(AT_FDCWD, path.c_str(), 0, STATX_INO | STATX_BTIME, &status) != 0) return std::nullopt;
+  // Without a time of birth, where a file system keeps none, the inode alone has to do.
+  const bool born = (status.stx_mask & STATX_BTIME) != 0;
+  return FileIdentity(makedev(status.stx_dev_major, status.stx_dev_minor), status.stx_ino,
+                      born ? status.stx_btime.tv_sec : 0, born ? status.stx_btime.tv_nsec : 0);
 }
 
 // Where the links lead, whether there is a file yet or not. None for what cannot be replaced.
@@ -79,12 +91,9 @@ bool Flush(const fs::path& path, int flags) {
 
 const char* DraftOnDisk() { return draftOnDisk; }
 
-void NoteDeckFiles(const QxVmkDataObjectSet* model, const std::vector<std::string>& paths) {
-  // A model that takes in a second deck holds what both gave.
-  std::set<FileIdentity>& files = DeckFiles()[model];
+void NoteDeckFiles(const std::vector<std::string>& paths) {
   for (const std::string& path : paths) {
-    struct stat status;
-    if (stat(path.c_str(), &status) == 0) files.emplace(status.st_dev, status.st_ino);
+    if (const auto identity = IdentityOf(path)) DeckFiles().insert(*identity);
   }
 }
 
@@ -152,10 +161,8 @@ bool OutputFile::OpenBesideTarget() {
 }
 
 bool OutputFile::IsDeckFile() const {
-  const auto files = DeckFiles().find(model_);
-  struct stat status;
-  return files != DeckFiles().end() && stat(path_.c_str(), &status) == 0 &&
-         files->second.contains({status.st_dev, status.st_ino});
+  const auto identity = IdentityOf(path_);
+  return identity && DeckFiles().contains(*identity);
 }
 
 bool OutputFile::Close() {

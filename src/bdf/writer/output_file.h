@@ -10,11 +10,11 @@
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 
-// Notes the files that an import read into the model, which no export of that model may replace:
-// the written deck is one file, so a deck that included one of them could no longer be read, and
-// the deck itself would lose what the translation left out. The note outlives the call, as the
-// host writes the model later.
-void NoteDeckFiles(const QxVmkDataObjectSet* model, const std::vector<std::string>& paths);
+// Notes the files that an import read, which no export may replace: the written deck is one file,
+// so a deck that included one of them could no longer be read, and the deck itself would lose what
+// the translation left out. The note outlives the call, as the host writes the model later, and
+// holds for every model, since the host may free a model and make the next where it was.
+void NoteDeckFiles(const std::vector<std::string>& paths);
 
 // The path of the draft while there is one, else an empty text. A host that is ended by a signal
 // may remove it there and then, as the text is whole whenever its first byte is not zero.
@@ -22,9 +22,8 @@ const char* DraftOnDisk();
 
 class OutputFile {
  public:
-  // The file is the deck of the model, which must not replace any that the model was read from.
-  OutputFile(const std::string& path, const QxVmkDataObjectSet* model)
-      : path_(path), model_(model) {}
+  // The file must not replace any that a deck was read from.
+  explicit OutputFile(const std::string& path) : path_(path) {}
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
   // Removes a deck that has not taken its place.
@@ -41,7 +40,6 @@ class OutputFile {
   bool Fail(const char* failure) const;
 
   std::string path_;
-  const QxVmkDataObjectSet* model_;
   std::filesystem::path target_;
   std::filesystem::path folder_;  // of the target
   std::filesystem::path draft_;   // empty when the target is written directly
