@@ -98,8 +98,8 @@ TEST_F(Bdfhost, ReplacesNoFileThatTheDeckIncluded) {
   std::filesystem::create_hard_link(folder / "parts/part.bdf", folder / "hard.bdf");
   for (const char* out : {"parts/part.bdf", "./parts/../parts/part.bdf", "soft.bdf", "hard.bdf"}) {
     EXPECT_EQ(Run(std::string("main.bdf ") + out), 2) << out;
-    EXPECT_THAT(output, HasSubstr("error 136: " + std::string(out) +
-                                  ": a deck was read from this file"));
+    EXPECT_THAT(output,
+                HasSubstr("error 136: " + std::string(out) + ": a deck was read from this file"));
     EXPECT_EQ(ContentOf(folder / "parts/part.bdf"), part);
   }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 5);
