@@ -54,6 +54,8 @@ bool WriteBdf(const QxBdfTranslateContext& context, const std::string& path) {
   SubPartContext().SeedIdCounters(*context.objectSet);
   QxBdfWriter::WriteBanner();
   ExportAnalysisStepPart(context);
+  // A deck whose case control cannot be written is worthless, so no bulk card is written for it.
+  if (!IsDeckComplete()) return false;
   WriteBulkSection(context);
   if (!file.Close() || !IsDeckComplete()) return false;
   // This too can fail, and must do so while the old file is still there.

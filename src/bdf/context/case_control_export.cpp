@@ -130,11 +130,34 @@ void WarnOfStepsNotRun(int sol, const Blocks& blocks) {
 
 bool IsHeatSolution(int sol) { return sol == 153 || sol == 159; }
 
+// A nonlinear transient or transient heat deck is read only when every subcase selects its dynamic
+// load and its time steps. Neither can be made up without changing the analysis, so a step that
+// has none is not written at all rather than as a deck that cannot be read back.
+bool EverySubcaseIsReadable(int sol, const Blocks& blocks) {
+  if (sol != 129 && sol != 159) return true;
+  const std::pair<CaseKeyword, std::string_view> needed[] = {{Dload, "no dynamic load"},
+                                                             {Tstep, "no time steps"}};
+  bool readable = true;
+  for (const Block& block : blocks) {
+    if (block.places.empty()) continue;
+    const MessageSubject subject("subcase", block.places.front().subcaseId);
+    for (const auto& [keyword, lack] : needed) {
+      if (block.record[keyword] != 0) continue;
+      const std::string& name = SubPartContext().keywordNames.at(keyword);
+      ReportError("its step has " + std::string(lack) + ", and SOL " + std::to_string(sol) +
+                  " reads no subcase without " + name + "; the deck is not written");
+      readable = false;
+    }
+  }
+  return readable;
+}
+
 void WriteBlocks(Model& model, int sol, Blocks blocks) {
   SettleNumbers(blocks);
   std::ranges::sort(blocks, {}, &Block::number);
   WarnOfStepsNotRun(sol, blocks);
   SubPartContext().exportSolNumber = sol;
+  if (!EverySubcaseIsReadable(sol, blocks)) return;
   WriteSolHeader(sol);
   if (const auto shared = IsHeatSolution(sol) ? std::nullopt : SharedInitialTemperature(model)) {
     SubPartContext().sharedInitialTemperature = shared;

@@ -178,6 +178,19 @@ bool LoadSetUse::HoldsItsValue(LoadType type) const {
   return isDisplacement && inertiaCardCount > 0 && LoadDomainOf(stepType) == LoadDomain::Static;
 }
 
+// The route of an enforced displacement depends on the inertia cards, which depend on nothing.
+void LoadSetUse::FindRoutes(const QxVmkDataObjectSet& model) {
+  std::map<LoadType, InertiaCards> inertia;
+  ForEachEntry(model, *this, [&](LoadType type, const LoadEntry& entry) {
+    if (RouteOf(type, entry) == LoadRoute::Inertia) {
+      inertia.try_emplace(type, type).first->second.Add(entry);
+    }
+  });
+  for (const auto& [type, cards] : inertia) inertiaCardCount += cards.Count();
+  ForEachEntry(model, *this,
+               [&](LoadType type, const LoadEntry& entry) { routes.insert(RouteOf(type, entry)); });
+}
+
 int LoadSetUse::StaticSidCount() const {
   return static_cast<int>(routes.count(LoadRoute::Static) + inertiaCardCount);
 }
@@ -209,19 +222,7 @@ void SetSelections::FindUses(const QxVmkDataObjectSet& model) {
     useOfStep_[step] = use->second;
     usedSets_.insert(set);
   }
-  // The route of an enforced displacement depends on the inertia cards, which depend on nothing.
-  for (LoadSetUse& use : uses_) {
-    std::map<LoadType, InertiaCards> inertia;
-    ForEachEntry(model, use, [&](LoadType type, const LoadEntry& entry) {
-      if (use.RouteOf(type, entry) == LoadRoute::Inertia) {
-        inertia.try_emplace(type, type).first->second.Add(entry);
-      }
-    });
-    for (const auto& [type, cards] : inertia) use.inertiaCardCount += cards.Count();
-    ForEachEntry(model, use, [&](LoadType type, const LoadEntry& entry) {
-      use.routes.insert(use.RouteOf(type, entry));
-    });
-  }
+  for (LoadSetUse& use : uses_) use.FindRoutes(model);
 }
 
 void SetSelections::PlanSpcSets(const QxVmkDataObjectSet& model) {
@@ -270,6 +271,17 @@ const QxVmkDataLoadSet* InitialLoadSetOf(const QxVmkDataObjectSet& model,
   if (const QxVmkDataLoadSet* linked = initial->GetInitialLoadSet()) return linked;
   const int id = initial->GetInitLoadSetId();
   return id > 0 ? FindLoadSetById(model, id) : nullptr;
+}
+
+std::optional<LoadRoute> PlannedRouteOf(const QxVmkDataObjectSet& model,
+                                        const QxVmkDataAnalysisStep& step, LoadType type,
+                                        const LoadEntry& entry) {
+  const auto* set = step.GetLoadSet() == 0 ? nullptr : FindLoadSetById(model, step.GetLoadSet());
+  if (!set) return std::nullopt;
+  LoadSetUse use = {set, StepTypeOf(step)};
+  use.allHaveSpcSet = step.GetSpcSet() != 0;
+  use.FindRoutes(model);
+  return use.RouteOf(type, entry);
 }
 
 const SetSelections& QxVmkNastranSubPartContext::GetSetSelections(const QxVmkDataObjectSet& model) {

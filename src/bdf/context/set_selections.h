@@ -59,6 +59,9 @@ struct LoadSetUse {
   // How many SIDs its static loads need. A LOAD card joins two or more.
   int StaticSidCount() const;
 
+  // Fills the routes and counts the inertia cards.
+  void FindRoutes(const QxVmkDataObjectSet& model);
+
   const QxVmkDataLoadSet* set = nullptr;
   StepType stepType = StepType::None;
   bool isInitial = false;  // its temperatures are initial ones and no load
@@ -109,6 +112,12 @@ class SetSelections {
   std::map<int, std::set<int>> spcSetsOfLoadSet_;  // 0 stands for a step without one
   std::set<int> mpcSets_;
 };
+
+// How an entry of the step's load set would be written when that step is its only user; none when
+// the step has no load set. For what the import says of the deck that it will come back as.
+std::optional<LoadRoute> PlannedRouteOf(const QxVmkDataObjectSet& model,
+                                        const QxVmkDataAnalysisStep& step, LoadType type,
+                                        const LoadEntry& entry);
 
 // The set that holds a step's initial temperatures, or null.
 const QxVmkDataLoadSet* InitialLoadSetOf(const QxVmkDataObjectSet& model,

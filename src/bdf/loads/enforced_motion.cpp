@@ -1,9 +1,13 @@
 #include "src/bdf/loads/enforced_motion.h"
 
 #include <algorithm>
+#include <boost/algorithm/string/join.hpp>
 #include <map>
+#include <optional>
 #include <set>
+#include <tuple>
 
+#include "src/bdf/context/set_selections.h"
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/loads/deck_points.h"
 #include "src/bdf/loads/load_store.h"
@@ -22,8 +26,21 @@ struct SpcValue {
   PointValue given;
 };
 
+// A value that reaches a load set by way of a LOAD card, which some solvers do not combine with
+// enforced values.
+struct CombinedValue {
+  auto operator<=>(const CombinedValue&) const = default;
+
+  std::string cardName;
+  int sid;
+  int combination;
+  int loadSetId;
+  bool hasValue;
+};
+
 struct EnforcedMotionState {
   std::vector<SpcValue> spcValues;
+  std::map<CombinedValue, LoadEntry> combined;
 
   // By load set: the freedoms that a card has given a value, even zero, and those with a load.
   FreedomsBySet prescribed;
@@ -90,8 +107,31 @@ void AddEnforcedValue(QxVmkDataObjectSet& model, const QxLoadTarget& target,
   }
 }
 
-void Enforce(QxVmkDataObjectSet& model, const LoadTargets& targets, const PointValue& given) {
+void NoteCombinations(QxVmkDataObjectSet& model, int sid, const PointValue& given) {
+  for (const int combination : LoadCombinationsOf(sid)) {
+    const auto note = [&](int loadSetId, const QxDynamicLoadRecord& record) {
+      LoadEntry entry = {.id = given.point,
+                         .magnitudeFunction = record.tableId1,
+                         .timeDomain = record.IsTimeDomain(),
+                         .heldFreedoms = given.freedoms};
+      entry.values.front() = given.value;
+      const std::string& cardName = VmkTranslatorGlobal::GetMessageContext().cardName;
+      state.combined.try_emplace({cardName, sid, combination, loadSetId, entry.HasValue()}, entry);
+    };
+    for (const QxVmkDataAnalysisStep* step :
+         FindStepsSelecting(model, CaseKeyword::Load, combination)) {
+      note(step->GetLoadSet(), {});
+    }
+    for (const QxLoadTarget& target : ResolveDynamicTargets(model, combination)) {
+      note(target.loadSetId, target.record);
+    }
+  }
+}
+
+void Enforce(QxVmkDataObjectSet& model, int sid, const LoadTargets& targets,
+             const PointValue& given) {
   if (targets.empty() || !RequireFreedoms(model, given)) return;
+  NoteCombinations(model, sid, given);
   for (const QxLoadTarget& target : targets) {
     state.prescribed.Add(target.loadSetId, given.point, given.freedoms);
     AddEnforcedValue(model, target, given);
@@ -228,7 +268,7 @@ bool ReadCardSPCD(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
     if (HasHeatTransferStep(*model)) {
       EnforceTemperature(*model, fields->Int(SID), given.point, given.value);
     } else {
-      Enforce(*model, targets, given);
+      Enforce(*model, fields->Int(SID), targets, given);
     }
   }
   return true;
@@ -246,7 +286,7 @@ void EnforceTemperature(QxVmkDataObjectSet& model, int sid, int point, double te
   }
   // A scalar point lives on only as an ambient temperature.
   if (SubPartContext().IsMarkedId(point)) return;
-  Enforce(model, targets, {point, kTemperatureFreedom, temperature});
+  Enforce(model, sid, targets, {point, kTemperatureFreedom, temperature});
 }
 
 const EnforcedTemperature& EnforcedTemperatureOf(int point) { return state.temperatures[point]; }
@@ -276,6 +316,35 @@ void ReleaseSpcDofsForSpcd(QxVmkDataObjectSet& model) {
   };
   for (const auto& [spcSet, steps] : stepsBySpcSet) {
     if (std::ranges::any_of(steps, moves)) ReleaseInSteps(model, spcSet, steps);
+  }
+}
+
+void WarnOfCombinedValues(QxVmkDataObjectSet& model) {
+  const LoadType type = HasHeatTransferStep(model) ? Temperature : Displacement;
+  const std::vector<PlacedStep> steps = AllSteps(model);
+  std::map<std::tuple<std::string, int, int>, std::set<std::string>> outcomes;
+  for (const auto& [combined, entry] : state.combined) {
+    const auto step =
+        std::ranges::find_if(steps, [id = combined.loadSetId](const PlacedStep& placed) {
+          return placed.step->GetLoadSet() == id;
+        });
+    const std::optional<LoadRoute> route =
+        step == steps.end() ? std::nullopt : PlannedRouteOf(model, *step->step, type, entry);
+    if (!route) continue;
+    std::string outcome = "selects it directly by LOAD";
+    if (*route == LoadRoute::Dynamic) outcome = "excites it directly by a TLOAD1";
+    if (*route == LoadRoute::ConstraintSet) {
+      outcome =
+          combined.hasValue ? "keeps its value on the SPC set, as SPC" : "holds it on the SPC set";
+    }
+    outcomes[{combined.cardName, combined.sid, combined.combination}].insert(outcome);
+  }
+  for (const auto& [card, texts] : outcomes) {
+    const auto& [cardName, sid, combination] = card;
+    WarnAbout(cardName, sid,
+              "reached only through LOAD " + std::to_string(combination) +
+                  ", which some solvers do not combine; the written deck " +
+                  boost::join(texts, ", or "));
   }
 }
 

@@ -37,6 +37,10 @@ void FileSpcValues(QxVmkDataObjectSet& model);
 // different freedoms get sets of their own.
 void ReleaseSpcDofsForSpcd(QxVmkDataObjectSet& model);
 
+// Of the enforced values that reach a subcase only by way of a LOAD card: the written deck selects
+// them otherwise, for some solvers do not combine them so.
+void WarnOfCombinedValues(QxVmkDataObjectSet& model);
+
 void ResetEnforcedMotion();
 
 // The SPCD and SPC1 cards of the loads of that type that are enforced. The others are passed on.

@@ -36,6 +36,7 @@ void ResetLoadImportState() {
 void FinishLoadImport(QxVmkDataObjectSet& model) {
   FileSpcValues(model);
   ReleaseSpcDofsForSpcd(model);
+  WarnOfCombinedValues(model);
   WarnOfUnselectedDynamicLoads(model);
   WarnOfConvectionWithoutProperty();
 }

@@ -241,6 +241,14 @@ void WarnOfUnselectedDynamicLoads(Model& model) {
   }
 }
 
+std::vector<int> LoadCombinationsOf(int sid) {
+  std::vector<int> combinations;
+  for (const Term& term : ExpandLoadCombination(CaseKeyword::Load, sid)) {
+    if (term.setId != sid) combinations.push_back(term.setId);
+  }
+  return combinations;
+}
+
 const LoadTargets& ResolveLoadTargets(Model& model, int sid) {
   const auto [known, isNew] = targetsOfSid.try_emplace(sid);
   LoadTargets& targets = known->second;

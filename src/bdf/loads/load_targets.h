@@ -61,6 +61,9 @@ void RecordLostExcitation(int exciteId);  // of a dynamic load that was left out
 bool ReachesSubcase(QxVmkDataObjectSet& model, CaseKeyword keyword, int sid);
 void WarnOfUnselectedDynamicLoads(QxVmkDataObjectSet& model);
 
+// The LOAD cards that list the set, in the order read.
+std::vector<int> LoadCombinationsOf(int sid);
+
 // Ask only once all combinations and dynamic loads are recorded. The first warns, once for each
 // set, when there is none; the second gives only those by way of a dynamic load.
 const LoadTargets& ResolveLoadTargets(QxVmkDataObjectSet& model, int sid);

@@ -13,6 +13,14 @@ const std::string kNonlinearTransient = "SOL 129\nCEND\nDLOAD=2\nTSTEPNL=3";
 const std::string kSteadyHeat = "SOL 153\nCEND\nNLPARM=3";
 const std::string kTransientHeat = "SOL 159\nCEND\nDLOAD=2\nTSTEPNL=3";
 
+// What DLOAD=2 selects, where a deck is read only with a dynamic load in every subcase.
+std::string DynamicLoadOf(const std::string& control) {
+  const std::string pulse = "\nTLOAD1,2,7,,,8\nTABLED1,8\n,0.,1.,1.,1.,ENDT\nGRID,1";
+  if (control == kNonlinearTransient) return pulse + "\nFORCE,7,1,,1.,1.";
+  if (control == kTransientHeat) return pulse + "\nSLOAD,7,1,1.";
+  return "";
+}
+
 class StepCards : public DeckTest {
  protected:
   void Translate(const std::string& control, const std::string& bulk) {
@@ -87,7 +95,7 @@ TEST_F(StepCards, ComeBackWithWhatTheyMeanOrSayWhatTheyLose) {
   };
   for (const auto& [control, card, expected, warning] : cases) {
     SCOPED_TRACE(card);
-    Translate(control, card);
+    Translate(control, card + DynamicLoadOf(control));
     EXPECT_THAT(Cards(NameOf(expected)), ElementsAre(expected));
     if (warning.empty()) {
       EXPECT_THAT(MessagesOf(NameOf(card)), IsEmpty());
@@ -121,7 +129,7 @@ TEST_F(StepCards, TimeStepsWrittenInThePlaceOfAMissingCardAreNamed) {
   // The host's own time steps: from 0 to 1 in steps of .1.
   for (const std::string& control : {kTransient, kNonlinearTransient, kTransientHeat}) {
     SCOPED_TRACE(control);
-    Translate(control, "");
+    Translate(control, DynamicLoadOf(control));
     EXPECT_THAT(Cards("TSTEP"), ElementsAre("TSTEP,1,10,.1"));
     EXPECT_THAT(Messages(), Contains("warning: TSTEP 3: a subcase selects it, but the deck has no "
                                      "card of it; in its place 10 time steps of .1 are written"));
@@ -245,7 +253,8 @@ TEST_F(StepCards, SubcasesAfterAPreloadShareTheirCardsAndOneDampingTable) {
 
 TEST_F(StepCards, EachInitialTemperatureIsWrittenOnceUnderTheIdThatIsSelected) {
   Translate("SOL 159\nCEND\nDLOAD=2\nTSTEP=3\nIC=4\nSUBCASE 1\nSUBCASE 2\nSUBCASE 3\nIC=5",
-            "GRID,1\nGRID,2\nTSTEP,3,1,1.\nTEMPD,4,20.,5,30.\nTEMP,4,1,100.,2,120.\nTEMP,5,1,50.");
+            "GRID,1\nGRID,2\nTSTEP,3,1,1.\nTEMPD,4,20.,5,30.\nTEMP,4,1,100.,2,120.\nTEMP,5,1,50.\n"
+            "SLOAD,7,1,1.\nTLOAD1,2,7,,,8\nTABLED1,8\n,0.,1.,1.,1.,ENDT");
   EXPECT_THAT(Cards("TEMPD"), ElementsAre("TEMPD,4,20.", "TEMPD,5,30."));
   EXPECT_THAT(Cards("TEMP"),
               UnorderedElementsAre("TEMP,4,1,100.", "TEMP,4,2,120.", "TEMP,5,1,50."));

@@ -198,7 +198,6 @@ TEST_F(CaseControlTest, AnotherSolutionOrSubcaseNumberIsAnnounced) {
 TEST_F(CaseControlTest, AStepThatTheSolutionCannotRunIsNamed) {
   const std::pair<std::string, std::string> cases[] = {
       {"153 NLPARM=15", "SOL 153"},
-      {"129 TSTEPNL=14 DLOAD=7", "SOL 129"},
       {"106 NLPARM=15", "SOL 106"},
       {"111 METHOD=10 FREQ=12 DLOAD=9", "SOL 111"}};
   for (const auto& [control, sol] : cases) {
@@ -209,6 +208,37 @@ TEST_F(CaseControlTest, AStepThatTheSolutionCannotRunIsNamed) {
     ASSERT_TRUE(Write());
     ExpectOnlyMessage("subcase 2: it has a step that the deck's solution, " + sol + ", cannot run");
   }
+}
+
+// SOL 129 reads a subcase only with its DLOAD and its TSTEP, and neither can be made up.
+TEST_F(CaseControlTest, ASubcaseThatCouldNotBeReadBackFailsTheWrite) {
+  const std::string lacksLoad =
+      "subcase 2: its step has no dynamic load, and SOL 129 reads no "
+      "subcase without DLOAD; the deck is not written";
+  const std::string lacksSteps =
+      "subcase 2: its step has no time steps, and SOL 129 reads no "
+      "subcase without TSTEP; the deck is not written";
+  ASSERT_TRUE(Read(Deck("129 TSTEPNL=14 DLOAD=7")));
+  AddStep<QxVmkDataStaticStepParam>(AddSubcase(2), "static");
+  messages.clear();
+  WriteAndFail();
+  EXPECT_THAT(Messages(),
+              ElementsAre("warning: subcase 2: it has a step that the deck's solution, SOL 129, "
+                          "cannot run as it is",
+                          "error: " + lacksLoad, "error: " + lacksSteps));
+  EXPECT_THAT(CaseControl(), IsEmpty());
+  EXPECT_THAT(Cards(), IsEmpty());
+
+  Reset();
+  ASSERT_TRUE(Read(Deck("129 TSTEPNL=14 DLOAD=7 SUBCASE=1 SUBCASE=2")));
+  auto* transient = StepParamAs<QxVmkDataDirectTransientStepParam>(
+      *GroupToVector<QxVmkDataAnalysisStep>(Get<QxVmkDataSubCase>(2).GetAnalysisStepGroup())[0]);
+  transient->SetTimeStepIncrement(nullptr);
+  transient->SetNonlinearStructOptions(nullptr);
+  messages.clear();
+  WriteAndFail();
+  EXPECT_THAT(Messages(), ElementsAre(HasSubstr("lacks the settings for a TSTEP card"),
+                                      "error: " + lacksSteps));
 }
 
 TEST_F(CaseControlTest, AValueOnTheBucklingSubcasesOwnSpcIsNoLoad) {

@@ -179,6 +179,46 @@ TEST_F(Constraints, BesideAnInertiaLoadAValueStaysOnTheSpcSet) {
   }
 }
 
+// The model keeps no LOAD card, and some solvers do not combine an SPCD through one, so the written
+// deck gives the value otherwise; a DLOAD of the TLOAD1 that excites it comes back as it was.
+TEST_F(Constraints, AValueReachedOnlyThroughALoadCardIsSelectedOtherwise) {
+  const std::string held = "SPC1,1,3,1\nSPCD,10,1,3,.1\n";
+  const std::string pulse = "TSTEP,3,10,.1\nTABLED1,8\n,0.,0.,1.,1.,ENDT\n";
+  const struct {
+    int sol;
+    std::string control, cards, value, outcome;
+  } cases[] = {
+      {101, "LOAD=11", held + "LOAD,11,1.,2.,10,1.,12\nFORCE,12,2,,1.,1.", "SPCD,1,3,.2",
+       "selects it directly by LOAD"},
+      {101, "LOAD=11", held + "LOAD,11,1.,2.,10,1.,12\nGRAV,12,,2.,0.,0.,-1.", "SPC,1,3,.2",
+       "keeps its value on the SPC set, as SPC"},
+      {109, "DLOAD=21\nTSTEP=3", held + pulse + "TLOAD1,21,11,,DISP,8\nLOAD,11,1.,2.,10",
+       "SPCD,1,3,.2 by TLOAD1,,DISP,8", "excites it directly by a TLOAD1"},
+      {153, "LOAD=11\nNLPARM=3",
+       "SPC1,1,1,1\nSPCD,10,1,1,50.\nLOAD,11,1.,2.,10,1.,12\nSLOAD,12,2,5.\nNLPARM,3",
+       "SPC,1,1,100.", "keeps its value on the SPC set, as SPC"},
+      {109, "DLOAD=20\nTSTEP=3", held + pulse + "DLOAD,20,1.,2.,21\nTLOAD1,21,10,,DISP,8",
+       "SPCD,1,3,.2 by TLOAD1,,DISP,8", ""},
+  };
+  const auto warned = Contains(HasSubstr("reached only through"));
+  for (const auto& [sol, control, cards, value, outcome] : cases) {
+    SCOPED_TRACE(cards);
+    Translate(sol, "SPC=1\n" + control, cards);
+    EXPECT_THAT(Subcase(1), Contains(value));
+    if (outcome.empty()) {
+      EXPECT_THAT(Messages(), Not(warned));
+    } else {
+      EXPECT_THAT(Messages(), Contains("warning: SPCD 10: reached only through LOAD 11, which some "
+                                       "solvers do not combine; the written deck " +
+                                       outcome));
+    }
+    // What was written selects the value in the way that every solver reads.
+    DeckTest::Translate(std::string(written));
+    EXPECT_THAT(Messages(), Not(warned));
+    EXPECT_THAT(Subcase(1), Contains(value));
+  }
+}
+
 TEST_F(Constraints, ThoseOnRegionsAreWrittenNodeByNode) {
   ASSERT_TRUE(Read(Deck(101, "SPC=1\nMPC=1", "")));
   messages.clear();

@@ -237,16 +237,38 @@ TEST_F(Heat, ATransientStepTellsHeldTemperaturesFromThoseThatVary) {
                           "TEMPBC,TRAN,60.,2 by TLOAD1,,LOAD,8"));
   EXPECT_THAT(Exchanges(1), ElementsAre("CONV on 1/2 with 12.5 to 25."));
 
-  // An ambient keeps the amplitude of what moves it, whether or not its SPC gives a value.
+  // An ambient keeps the amplitude of what moves it, whether or not its SPC gives a value. The
+  // heat that the same TLOAD1 moves keeps its change in time.
   for (const std::string ambient :
        {"SPC,1,91,1,25.\nTEMPBC,7,TRAN,60.,91", "SPC1,1,1,91\nSPCD,7,91,1,60."}) {
-    Translate(159, "SPC=1\nDLOAD=2\nTSTEPNL=3", cards + ambient);
+    Translate(159, "SPC=1\nDLOAD=2\nTSTEPNL=3", cards + ambient + "\nSLOAD,7,1,5.");
     EXPECT_THAT(Messages(),
                 Contains(HasSubstr("ambient point 91: its change in time is left out")));
-    EXPECT_THAT(Subcase(1), ElementsAre("SPC,21,1,60.", "SPC,1,1,40."));
+    EXPECT_THAT(Subcase(1),
+                ElementsAre("SPC,21,1,60.", "SPC,1,1,40.", "SLOAD,1,5. by TLOAD1,,LOAD,8"));
     EXPECT_THAT(Exchanges(1), ElementsAre("CONV on 1/2 with 12.5 to 60."));
-    EXPECT_THAT(Cards("TLOAD1"), IsEmpty());
+    EXPECT_EQ(Cards("TLOAD1").size(), 1);
   }
+}
+
+// Without its exchanges the transient deck has no dynamic load, and SOL 159 reads no subcase so.
+TEST_F(Heat, ATransientStepThatLosesItsOnlyLoadsIsNotWritten) {
+  ASSERT_TRUE(Read(Deck(159, "SPC=1\nDLOAD=2\nTSTEPNL=3", kCards + std::string(R"(
+      TSTEPNL,3,50,.2
+      SPC,1,1,1,40.
+      CONV,101,5,,,91
+      RADBC,91,.5,,103
+      TLOAD1,2,7,,,8
+      TABLED1,8
+      ,0.,0.,1.,1.,ENDT
+      TEMPBC,7,TRAN,60.,91)"))));
+  EXPECT_EQ(Count(Message::AmbientPointWithoutValue), 2);
+  messages.clear();
+  WriteAndFail();
+  ExpectOnlyMessage(
+      "error: subcase 1: its step has no dynamic load, and SOL 159 reads no subcase "
+      "without DLOAD; the deck is not written");
+  EXPECT_THAT(CaseControl(), IsEmpty());
 }
 
 TEST_F(Heat, InitialTemperaturesAreWrittenOnceAndApartFromALoadWithTheirId) {
