@@ -36,10 +36,10 @@ constexpr LayoutRow kRows[] = {
     {"TABLEST", "tables", "id TID - - - - - - -", TableOfTables},
     {"TABDMP1", "tables_sdamping", "id TID word TYPE=G - - - - - -", TablePoints},
 
-    {"CORD2R CORD2C CORD2S", "coords", "id CID int RID real A1 A2 A3 B1 B2 B3 | C1 C2 C3"},
+    {"CORD2R CORD2C CORD2S", "coords", "id CID int RID real A1 A2 A3 B1 B2 B3 | C1 C2 C3 end"},
 
     // Materials. MAT4's RHO stays blank: a default would overwrite that of a MAT1 of the same id.
-    {"MAT1", "materials", "id MID real E G NU RHO A TREF GE | ST SC SS int MCSID", PoissonFromModuli},
+    {"MAT1", "materials", "id MID real E G NU RHO A TREF GE | ST SC SS int MCSID end", PoissonFromModuli},
     {"MAT8", "materials", "id MID real E1 E2 NU12 G12 G1Z G2Z RHO | A1 A2 TREF XT XC YT YC S | GE F12 STRN"},
     {"MAT4", "thermal_materials", "id MID real K CP RHO H MU HGEN REFENTH | TCH TDELTA QLAT"},
     {"MATT1", "MATT1", "id MID int E G NU RHO A - GE | ST SC SS"},
@@ -80,47 +80,47 @@ constexpr LayoutRow kRows[] = {
     {"CPENTA", "elements", "id EID PID=EID G1 G2 G3 G4 G5 G6 | int G7 G8 G9 G10 G11 G12 G13 G14 | G15 end", LowerOrder<6>},
     {"CHEXA", "elements", "id EID PID=EID G1 G2 G3 G4 G5 G6 | G7 G8 int G9 G10 G11 G12 G13 G14"
                           " | G15 G16 G17 G18 G19 G20 end", LowerOrder<8>},
-    {"CTRIA3 CTRIAR", "elements", "id EID PID=EID G1 G2 G3 either THETA real ZOFFS - | - int TFLAG real T1 T2 T3",
+    {"CTRIA3 CTRIAR", "elements", "id EID PID=EID G1 G2 G3 either THETA real ZOFFS - | - int TFLAG real T1 T2 T3 end",
      ThicknessesAtEight},
-    {"CTRIA6", "elements", "id EID PID=EID G1 G2 G3 int G4 G5 G6 | either THETA real ZOFFS T1 T2 T3 int TFLAG"},
-    {"CQUAD4 CQUADR", "elements", "id EID PID=EID G1 G2 G3 G4 either THETA real ZOFFS | - int TFLAG real T1 T2 T3 T4"},
+    {"CTRIA6", "elements", "id EID PID=EID G1 G2 G3 int G4 G5 G6 | either THETA real ZOFFS T1 T2 T3 int TFLAG end"},
+    {"CQUAD4 CQUADR", "elements", "id EID PID=EID G1 G2 G3 G4 either THETA real ZOFFS | - int TFLAG real T1 T2 T3 T4 end"},
     {"CQUAD8", "elements", "id EID PID=EID G1 G2 G3 G4 int G5 G6 | G7 G8 real T1 T2 T3 T4 either THETA real ZOFFS"
-                           " | int TFLAG"},
+                           " | int TFLAG end"},
 
     // Line elements and connectors. An integer X1 is the grid G0.
-    {"CROD CTUBE CVISC", "elements", "id EID PID=EID G1 G2"},
+    {"CROD CTUBE CVISC", "elements", "id EID PID=EID G1 G2 end"},
     {"CBAR", "elements", "id EID PID=EID GA GB either X1 X2 X3 word OFFT"
-                         " | int PA PB real W1A W2A W3A W1B W2B W3B", Orientation},
+                         " | int PA PB real W1A W2A W3A W1B W2B W3B end", Orientation},
     {"CBEAM", "elements", "id EID PID=EID GA GB either X1 X2 X3 word OFFT"
-                          " | int PA PB real W1A W2A W3A W1B W2B W3B | int SA SB", Orientation},
-    {"CBUSH", "elements", "id EID PID=EID GA int GB either X1 X2 X3 int CID | real S int OCID real S1 S2 S3", Orientation},
-    {"CGAP", "elements", "id EID PID=EID GA GB either X1 X2 X3 int CID", Orientation},
-    {"CELAS1", "elements", "id EID PID=EID int G1 C1 G2 C2"},
-    {"CELAS2", "elements", "id EID real K int G1 C1 G2 C2 real GE S"},
+                          " | int PA PB real W1A W2A W3A W1B W2B W3B | int SA SB end", Orientation},
+    {"CBUSH", "elements", "id EID PID=EID GA int GB either X1 X2 X3 int CID | real S int OCID real S1 S2 S3 end", Orientation},
+    {"CGAP", "elements", "id EID PID=EID GA GB either X1 X2 X3 int CID end", Orientation},
+    {"CELAS1", "elements", "id EID PID=EID int G1 C1 G2 C2 end"},
+    {"CELAS2", "elements", "id EID real K int G1 C1 G2 C2 real GE S end"},
     {"CWELD", "elements", "id EID PID=EID GS word TYPE id GA GB word SPTYP int MCID", WeldPatches},
-    {"CFAST", "elements", "id EID PID=EID word TYPE id IDA IDB GS GA GB | real XS YS ZS"},
-    {"CHBDYE", "elements", "id EID EID2 int SIDE IVIEWF IVIEWB RADMIDF RADMIDB"},
-    {"CHBDYG", "elements", "id EID - word TYPE int IVIEWF IVIEWB RADMIDF RADMIDB - | id G1 G2 G3 G4 G5 G6 G7 G8"},
+    {"CFAST", "elements", "id EID PID=EID word TYPE id IDA IDB GS GA GB | real XS YS ZS end"},
+    {"CHBDYE", "elements", "id EID EID2 int SIDE IVIEWF IVIEWB RADMIDF RADMIDB end"},
+    {"CHBDYG", "elements", "id EID - word TYPE int IVIEWF IVIEWB RADMIDF RADMIDB - | id G1 G2 G3 G4 G5 G6 G7 G8 end"},
 
     // Masses and rigid elements.
     {"CONM1", "masses", "id EID G int CID real M11 M21 M22 M31 M32 | M33 M41 M42 M43 M44 M51 M52 M53"
-                        " | M54 M55 M61 M62 M63 M64 M65 M66"},
-    {"CONM2", "masses", "id EID G int CID real M X1 X2 X3 - | I11 I21 I22 I31 I32 I33"},
+                        " | M54 M55 M61 M62 M63 M64 M65 M66 end"},
+    {"CONM2", "masses", "id EID G int CID real M X1 X2 X3 - | I11 I21 I22 I31 I32 I33 end"},
     {"RBAR", "rigid_elements", "id EID GA GB int CNA CNB CMA CMB real ALPHA"},
     {"RBAR1", "rigid_elements", "id EID GA GB int CB=123456 real ALPHA"},
     {"RBE2", "rigid_elements", "id EID GN int CM", DependentGrids},
     {"RBE3", "rigid_elements", "id EID - REFGRID int REFC", WeightedGrids},
 
     // Properties.
-    {"PSOLID", "properties", "id PID MID int CORDM word IN STRESS ISOP FCTN"},
+    {"PSOLID", "properties", "id PID MID int CORDM word IN STRESS ISOP FCTN end"},
     {"PSHELL", "properties", "id PID int MID1 real T int MID2 real 12I/T3=1. int MID3 real TS/T=.833333 NSM"
-                             " | Z1 Z2 int MID4"},
+                             " | Z1 Z2 int MID4 end"},
     {"PCOMP", "properties", "id PID real Z0 NSM SB word FT real TREF GE word LAM"
                             " | groups int MID real T THETA word SOUT"},
     {"PAXSYMH", "properties", "id PID MID"},
-    {"PROD", "properties", "id PID MID real A J C NSM"},
-    {"PTUBE", "properties", "id PID MID real OD T NSM OD2", SolidTube},
-    {"PBAR", "properties", "id PID MID real A I1 I2 J NSM - | C1 C2 D1 D2 E1 E2 F1 F2 | K1 K2 I12"},
+    {"PROD", "properties", "id PID MID real A J C NSM end"},
+    {"PTUBE", "properties", "id PID MID real OD T NSM OD2 end", SolidTube},
+    {"PBAR", "properties", "id PID MID real A I1 I2 J NSM - | C1 C2 D1 D2 E1 E2 F1 F2 | K1 K2 I12 end"},
     {"PBEAM", "properties", "id PID MID real A I1 I2 I12 J NSM", BeamStations},
     {"PBARL PBEAML", "properties", "id PID MID word GROUP TYPE - - - -", ShapeStations},
     {"PELAS", "properties", "groups max 2 id PID! real K GE S"},
@@ -128,9 +128,9 @@ constexpr LayoutRow kRows[] = {
     {"PMASS", "properties", "groups id PID! real M"},
     {"PVISC", "properties", "groups max 2 id PID! real CE CR blank GAP", GroupsOfThree},
     {"PBUSH", "properties", "id PID", BushLines},
-    {"PGAP", "properties", "id PID real U0 F0 KA KB KT MU1 MU2=MU1 | TMAX MAR=100. TRMIN=.001", GapStiffnesses},
+    {"PGAP", "properties", "id PID real U0 F0 KA KB KT MU1 MU2=MU1 | TMAX MAR=100. TRMIN=.001 end", GapStiffnesses},
     {"PWELD", "properties", "id PID MID real D - - word MSET - TYPE"},
-    {"PFAST", "properties", "id PID real D int MCID MFLAG real KT1 KT2 KT3 KR1 | KR2 KR3 MASS GE"},
+    {"PFAST", "properties", "id PID real D int MCID MFLAG real KT1 KT2 KT3 KR1 | KR2 KR3 MASS GE end"},
 
     // Constraints.
     {"SPC", "spcs", "id SID groups max 2 id G! int C=0 real D=0."},
@@ -141,13 +141,13 @@ constexpr LayoutRow kRows[] = {
 
     // Loads.
     {"LOAD", "load_combinations", "id SID real S! pairs real SI! id LI!"},
-    {"FORCE MOMENT", "loads", "id SID G int CID real F N1=0. N2=0. N3=0."},
-    {"GRAV", "loads", "id SID int CID real A N1=0. N2=0. N3=0. int MB"},
+    {"FORCE MOMENT", "loads", "id SID G int CID real F N1=0. N2=0. N3=0. end"},
+    {"GRAV", "loads", "id SID int CID real A N1=0. N2=0. N3=0. int MB end"},
     {"ACCEL1", "loads", "id SID int CID real A N1=0. N2=0. N3=0. blank GAP GAP | list ids G"},
-    {"RFORCE", "loads", "id SID int G CID real A R1 R2 R3 int METHOD | real RACC int MB IDRF"},
+    {"RFORCE", "loads", "id SID int G CID real A R1 R2 R3 int METHOD | real RACC int MB IDRF end"},
     // A blank X2 makes a PLOAD1 a load at one point.
-    {"PLOAD1", "loads", "id SID EID word TYPE SCALE real X1 P1 X2 P2"},
-    {"PLOAD4", "loads", "id SID EID real P1=0. P2=P1 P3=P1 P4=P1 ids G1 int G3 | CID real N1 N2 N3 word SORL LDIR"},
+    {"PLOAD1", "loads", "id SID EID word TYPE SCALE real X1 P1 X2 P2 end"},
+    {"PLOAD4", "loads", "id SID EID real P1=0. P2=P1 P3=P1 P4=P1 ids G1 int G3 | CID real N1 N2 N3 word SORL LDIR end"},
     {"SPCD", "loads", "id SID groups max 2 id G! int C=0 real D=0."},
 
     // Dynamic loads. An integer DELAY, DPHASE or table field names another card; a real is a value.

@@ -215,18 +215,57 @@ void CardScanner::AddBlanks(size_t count, const Line& line) {
   // Only blanks that matter need their line, for the messages about them.
   const bool isNewRun =
       blanks_.empty() || (blanks_.back().line != &line && size_ < blanksMatterBefore_);
-  if (isNewRun) blanks_.push_back({&line, 0});
+  if (isNewRun) {
+    MergeDroppedRun();
+    blanks_.push_back({&line, 0});
+  }
   blanks_.back().count += count;
   size_ += count;
   lastLine_ = &line;
 }
 
-void CardScanner::PlaceBlanks(Card& card) {
+size_t CardScanner::BlanksStart() const {
   size_t index = size_;
   for (const Blanks& blanks : blanks_) index -= blanks.count;
+  return index;
+}
+
+// The first field of the first whole group of blanks, or the end of the blanks.
+size_t CardScanner::DropFrom() const {
+  const auto [first, width] = droppedGroups_;
+  if (width == 0 || size_ <= first) return size_;
+  return first + (std::max(BlanksStart(), first) - first + width - 1) / width * width;
+}
+
+// A run of blanks on lines of their own lies within whole blank groups once a further line of
+// blanks follows it, and so needs no line of its own: else a card of a million blank lines would
+// keep a run for each.
+void CardScanner::MergeDroppedRun() {
+  const size_t width = droppedGroups_.width;
+  if (width == 0 || blanks_.size() < 3) return;
+  Blanks& middle = blanks_[blanks_.size() - 2];
+  const size_t middleEnd = size_ - blanks_.back().count;
+  if (middleEnd - middle.count < DropFrom() || middleEnd + width > size_) return;
+  blanks_[blanks_.size() - 3].count += middle.count;
+  middle = blanks_.back();
+  blanks_.pop_back();
+}
+
+void CardScanner::PlaceBlanks(Card& card) {
+  size_t index = BlanksStart();
+  // Whole groups of blanks, which the card drops, are left out at once.
+  const auto [first, width] = droppedGroups_;
+  const size_t dropFrom = DropFrom();
+  const size_t dropTo = width == 0 || size_ <= first
+                            ? size_
+                            : std::max(dropFrom, first + (size_ - first) / width * width);
   for (const Blanks& blanks : blanks_) {
     const size_t end = index + blanks.count;
     for (; index < std::min(end, blanksMatterBefore_); ++index) {
+      if (index >= dropFrom && index < dropTo) {
+        index = dropTo - 1;
+        continue;
+      }
       card.fields.push_back({{}, blanks.line, PositionOf(index)});
     }
     index = end;
@@ -259,6 +298,7 @@ bool CardScanner::Next(Card& card) {
   size_ = 1;
   blanks_.clear();
   blanksMatterBefore_ = 2;
+  droppedGroups_ = {};
   lastLine_ = &lines_[next_];
   if (IsStatement(next_)) {
     card.Set(0, std::string(CopyField(LeadingName(TrimLeft(lines_[next_].text)), card)) + " =");
@@ -309,6 +349,7 @@ void CardScanner::Open(Parts& parts, Card& card) {
   card.fields.front().text = CopyField(name, card);
   const Layout* const layout = FindLayout(card.Name());
   blanksMatterBefore_ = layout != nullptr ? layout->BlanksMatterBefore() : 2;
+  droppedGroups_ = layout != nullptr ? layout->DroppedGroups() : Layout::BlankGroups{};
   const std::string_view rest = TrimLeft(head.substr(name.size()));
   parts.isLarge = rest == "*";
   if (rest.empty() || parts.isLarge) return Append(parts, card);

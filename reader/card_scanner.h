@@ -8,6 +8,7 @@
 
 #include "reader/card.h"
 #include "reader/deck_text.h"
+#include "reader/layout.h"
 
 namespace deck {
 
@@ -39,6 +40,9 @@ class CardScanner {
   void AddField(Card& card, std::string_view text, const Line& line);
   void AddBlanks(size_t count, const Line& line);
   void PlaceBlanks(Card& card);
+  size_t BlanksStart() const;
+  size_t DropFrom() const;
+  void MergeDroppedRun();
   void PadToMultiple(size_t count);
   void CutTo(Card& card, size_t size);
 
@@ -57,6 +61,7 @@ class CardScanner {
   size_t size_ = 0;       // of the card, with its blanks
   std::vector<Blanks> blanks_;
   size_t blanksMatterBefore_ = 0;
+  Layout::BlankGroups droppedGroups_;
   const Line* lastLine_ = nullptr;
 };
 

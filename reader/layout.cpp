@@ -88,6 +88,11 @@ size_t Layout::BlanksMatterBefore() const {
   return hasNoPlaces ? head_.size() + 1 : std::string_view::npos;
 }
 
+Layout::BlankGroups Layout::DroppedGroups() const {
+  const bool hasGroups = tailKind_ == Tail::Groups || tailKind_ == Tail::Pairs;
+  return hasGroups ? BlankGroups{head_.size() + 1, tail_.size()} : BlankGroups{};
+}
+
 void Layout::CompleteList(Card& card, size_t first) const {
   card.RemoveBlanksFrom(first);
   card.Convert(first, card.Size() - first, tail_.front().kind);

@@ -37,6 +37,14 @@ class Layout {
   // taken out. Before it, a blank holds the place of the fields behind it.
   size_t BlanksMatterBefore() const;
 
+  // From raw field `first` on, a card of whole groups of `width` fields drops its blank groups, so
+  // they need not be kept at all. A width of 0 where the fields hold no such groups.
+  struct BlankGroups {
+    size_t first = 0;
+    size_t width = 0;
+  };
+  BlankGroups DroppedGroups() const;
+
  private:
   enum class Tail { Open, End, List, Groups, Pairs };
 

@@ -97,14 +97,21 @@ class SyntaxTest(DeckCase):
     def test_blank_fields_cost_little_more_than_their_bytes(self):
         def peak(text):
             path = self.write("wide.bdf", text)
-            code = f"import QxReadBdf\nQxReadBdf.QxReadBdf({str(path)!r}, 'msc').Read_bdf_file()"
+            # A deck may be refused, once its blanks have been read.
+            code = (f"import QxReadBdf, qx_deck\ntry:\n"
+                    f"    QxReadBdf.QxReadBdf({str(path)!r}, 'msc').Read_bdf_file()\n"
+                    f"except qx_deck.DeckError:\n    pass")
             _, status, usage = os.wait4(subprocess.Popen([sys.executable, "-c", code]).pid, 0)
             self.assertEqual(status, 0)
             return usage.ru_maxrss * 1024
 
         bare = peak("GRID,1\n")
         for text in ["GRID,1\n" + "+\n" * 2_000_000, "SPC1,1,123,1\n" + "+\n" * 2_000_000 + ",5\n",
-                     "GRID,1" + "," * 8_000_000, "SPC1,1,123,1" + "," * 8_000_000 + "5"]:
+                     "GRID,1" + "," * 8_000_000, "SPC1,1,123,1" + "," * 8_000_000 + "5",
+                     "CQUAD4,1,1,1,2,3,4\n" + "+\n" * 2_000_000 + ",7.\n",
+                     "PCOMP,1\n" + "+\n" * 2_000_000 + ",1,.1\n",
+                     "CQUAD4,1,1,1,2,3,4" + "," * 8_000_000 + "7.",
+                     "PCOMP,1" + "," * 8_000_000 + "1,.1"]:
             with self.subTest(deck=text[:20]):
                 self.assertLess(peak(text) - bare, 25 * len(text))
 
