@@ -13,6 +13,8 @@
 namespace deck {
 
 constexpr size_t kFieldsPerLine = 8;
+// The raw field that opens a card's second line.
+constexpr size_t kSecondLine = kFieldsPerLine + 1;
 
 enum class FieldKind {
   Integer,

@@ -14,8 +14,6 @@
 namespace deck {
 namespace {
 
-constexpr size_t kSecondLine = kFieldsPerLine + 1;
-
 // Moves `count` fields from `first` on so that they end before `end`.
 void MoveBehind(Card& card, size_t first, size_t count, size_t end) {
   card.PadTo(end);

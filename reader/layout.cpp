@@ -25,6 +25,8 @@ Layout::Layout(const LayoutRow& row) : group_(row.group), rule_(row.rule) {
       kind = kinds.at(word);
     } else if (tails.contains(word)) {
       tailKind_ = tails.at(word);
+    } else if (word == "lines") {
+      dropsBlankLines_ = true;
     } else if (word == "max") {
       mostGroups_ = LeadingInteger(TakeWord(rest));
     } else if (word == "|") {
@@ -90,7 +92,13 @@ size_t Layout::BlanksMatterBefore() const {
 
 Layout::BlankGroups Layout::DroppedGroups() const {
   const bool hasGroups = tailKind_ == Tail::Groups || tailKind_ == Tail::Pairs;
-  return hasGroups ? BlankGroups{head_.size() + 1, tail_.size()} : BlankGroups{};
+  if (hasGroups) return {head_.size() + 1, tail_.size()};
+  // Lines are dropped whole from the one after the row's last field on, so nothing moves within
+  // one.
+  const size_t lineAfter =
+      (head_.size() + kFieldsPerLine - 1) / kFieldsPerLine * kFieldsPerLine + 1;
+  return dropsBlankLines_ ? BlankGroups{std::max(lineAfter, kSecondLine), kFieldsPerLine}
+                          : BlankGroups{};
 }
 
 void Layout::CompleteList(Card& card, size_t first) const {

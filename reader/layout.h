@@ -68,6 +68,7 @@ class Layout {
   std::vector<Slot> tail_;
   Tail tailKind_ = Tail::Open;
   size_t mostGroups_ = 0;  // 0 for no limit
+  bool dropsBlankLines_ = false;
 };
 
 // Null for a name that the table does not hold.

@@ -144,6 +144,23 @@ class RawFieldsTest(DeckCase):
             ("TABLEST,1\n,20,5", "TABLEST,1,,,,,,,,20.,5,ENDT"),
         ])
 
+    def test_a_line_of_blanks_behind_a_cards_fields_is_as_none(self):
+        for without, blank in [
+            ("MPC,1,5,1,1.\n,,6,2,-1.", "MPC,1,5,1,1.\n+\n+\n,,6,2,-1."),
+            ("TABLED1,1\n,0.,1.,2.,3.,ENDT", "TABLED1,1\n+\n,0.,1.,2.,3.\n+\n,ENDT"),
+            ("PBUSH,1,K,1.\n,,M,2.", "PBUSH,1,K,1.\n+\n,,M,2."),
+            ("RBE3,1,,2,123,1.,123,3\n,,4", "RBE3,1,,2,123,1.,123,3\n+\n,,4"),
+        ]:
+            with self.subTest(deck=blank):
+                self.assertEqual(self.raw_fields(blank), self.raw_fields(without))
+        # Data behind them stays data, only nearer.
+        self.assertEqual(self.raw_fields("TSTEP,1,10,.1\n+\n+\n,5,.2"),
+                         self.raw_fields("TSTEP,1,10,.1\n,5,.2"))
+        for deck in ["MAT4,1,1.\n,,,,,,,,8.\n{},,,9.", "MAT8,1,1.,2.,.3\n,,,,,,,,8.\n,.1\n{},,,9."]:
+            with self.subTest(deck=deck):
+                self.assertEqual(self.raw_fields(deck.format("+\n+\n")),
+                                 self.raw_fields(deck.format("")))
+
     def test_fields_move_to_where_their_importer_reads_them(self):
         self.assert_cards([
             ("EIGR,1,LAN,,,,4\n,POINT,7,3", "EIGR,1,LAN,,,,4,POINT,7,3"),

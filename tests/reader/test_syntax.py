@@ -111,7 +111,9 @@ class SyntaxTest(DeckCase):
                      "CQUAD4,1,1,1,2,3,4\n" + "+\n" * 2_000_000 + ",7.\n",
                      "PCOMP,1\n" + "+\n" * 2_000_000 + ",1,.1\n",
                      "CQUAD4,1,1,1,2,3,4" + "," * 8_000_000 + "7.",
-                     "PCOMP,1" + "," * 8_000_000 + "1,.1"]:
+                     "PCOMP,1" + "," * 8_000_000 + "1,.1",
+                     *(card + "\n" + "+\n" * 2_000_000 + ",,1.\n" for card in
+                       ["MPC,1,1,1,1.", "TABLED1,1", "MAT4,1,1.", "TSTEPNL,1,10,.1"])]:
             with self.subTest(deck=text[:20]):
                 self.assertLess(peak(text) - bare, 25 * len(text))
 
