@@ -18,7 +18,7 @@
 //   list A       any number of these, without blanks
 //   groups A B   whole groups of these, without the blank groups; at most n after "max n"
 //   pairs A B    the same, also when blanks between the pairs put them out of step
-//   lines        behind the last line of these fields, a line of blanks means nothing and is dropped
+//   lines        behind the line of the last of these fields, a blank line means nothing
 
 #include "reader/card_rules.h"
 #include "reader/layout.h"
