@@ -19,6 +19,8 @@
 //   groups A B   whole groups of these, without the blank groups; at most n after "max n"
 //   pairs A B    the same, also when blanks between the pairs put them out of step
 //   lines        behind the line of the last of these fields, a blank line means nothing
+//   runs n       a run of more than n blank lines means what n of them mean
+//   most n       the card has no more than n fields, blanks and all
 
 #include "reader/card_rules.h"
 #include "reader/layout.h"
@@ -122,8 +124,8 @@ constexpr LayoutRow kRows[] = {
     {"PROD", "properties", "id PID MID real A J C NSM end"},
     {"PTUBE", "properties", "id PID MID real OD T NSM OD2 end", SolidTube},
     {"PBAR", "properties", "id PID MID real A I1 I2 J NSM - | C1 C2 D1 D2 E1 E2 F1 F2 | K1 K2 I12 end"},
-    {"PBEAM", "properties", "id PID MID real A I1 I2 I12 J NSM", BeamStations},
-    {"PBARL PBEAML", "properties", "id PID MID word GROUP TYPE - - - -", ShapeStations},
+    {"PBEAM", "properties", "id PID MID real A I1 I2 I12 J NSM runs 3", BeamStations},
+    {"PBARL PBEAML", "properties", "id PID MID word GROUP TYPE - - - - most 1000", ShapeStations},
     {"PELAS", "properties", "groups max 2 id PID! real K GE S"},
     {"PDAMP", "properties", "groups id PID! real B"},
     {"PMASS", "properties", "groups id PID! real M"},

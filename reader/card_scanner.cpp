@@ -242,23 +242,41 @@ size_t CardScanner::DropFrom() const {
 // keep a run for each.
 void CardScanner::MergeDroppedRun() {
   const size_t width = droppedGroups_.width;
-  if (width == 0 || blanks_.size() < 3) return;
+  if (blanks_.size() < 3) return;
   Blanks& middle = blanks_[blanks_.size() - 2];
   const size_t middleEnd = size_ - blanks_.back().count;
-  if (middleEnd - middle.count < DropFrom() || middleEnd + width > size_) return;
+  // Of a run of blank lines, those between the first few and the last are left out.
+  const bool isSurplusLine = mostBlankLines_ != 0 && blanks_.size() >= mostBlankLines_ + 3;
+  if (!isSurplusLine &&
+      (width == 0 || middleEnd - middle.count < DropFrom() || middleEnd + width > size_)) {
+    return;
+  }
   blanks_[blanks_.size() - 3].count += middle.count;
   middle = blanks_.back();
   blanks_.pop_back();
+}
+
+// The blank lines of a long run that say nothing beyond what the lines around them say: all but
+// the first few and the last.
+std::pair<size_t, size_t> CardScanner::SurplusBlankLines() const {
+  const size_t most = mostBlankLines_;
+  const auto lineStart = [](size_t index) { return index - (index - 1) % kFieldsPerLine; };
+  const size_t start = std::max(BlanksStart(), kSecondLine);
+  const size_t first = start == lineStart(start) ? start : lineStart(start) + kFieldsPerLine;
+  const size_t end = lineStart(size_);
+  if (most == 0 || end < first + (most + 1) * kFieldsPerLine) return {size_, size_};
+  return {first + (most - 1) * kFieldsPerLine, end - kFieldsPerLine};
 }
 
 void CardScanner::PlaceBlanks(Card& card) {
   size_t index = BlanksStart();
   // Whole groups of blanks, which the card drops, are left out at once.
   const auto [first, width] = droppedGroups_;
-  const size_t dropFrom = DropFrom();
-  const size_t dropTo = width == 0 || size_ <= first
-                            ? size_
-                            : std::max(dropFrom, first + (size_ - first) / width * width);
+  auto [dropFrom, dropTo] = SurplusBlankLines();
+  if (width != 0 && size_ > first) {
+    dropFrom = DropFrom();
+    dropTo = std::max(dropFrom, first + (size_ - first) / width * width);
+  }
   for (const Blanks& blanks : blanks_) {
     const size_t end = index + blanks.count;
     for (; index < std::min(end, blanksMatterBefore_); ++index) {
@@ -299,6 +317,7 @@ bool CardScanner::Next(Card& card) {
   blanks_.clear();
   blanksMatterBefore_ = 2;
   droppedGroups_ = {};
+  mostBlankLines_ = 0;
   lastLine_ = &lines_[next_];
   if (IsStatement(next_)) {
     card.Set(0, std::string(CopyField(LeadingName(TrimLeft(lines_[next_].text)), card)) + " =");
@@ -350,6 +369,7 @@ void CardScanner::Open(Parts& parts, Card& card) {
   const Layout* const layout = FindLayout(card.Name());
   blanksMatterBefore_ = layout != nullptr ? layout->BlanksMatterBefore() : 2;
   droppedGroups_ = layout != nullptr ? layout->DroppedGroups() : Layout::BlankGroups{};
+  mostBlankLines_ = layout != nullptr ? layout->MostBlankLines() : 0;
   const std::string_view rest = TrimLeft(head.substr(name.size()));
   parts.isLarge = rest == "*";
   if (rest.empty() || parts.isLarge) return Append(parts, card);

@@ -42,6 +42,7 @@ class CardScanner {
   void PlaceBlanks(Card& card);
   size_t BlanksStart() const;
   size_t DropFrom() const;
+  std::pair<size_t, size_t> SurplusBlankLines() const;
   void MergeDroppedRun();
   void PadToMultiple(size_t count);
   void CutTo(Card& card, size_t size);
@@ -62,6 +63,7 @@ class CardScanner {
   std::vector<Blanks> blanks_;
   size_t blanksMatterBefore_ = 0;
   Layout::BlankGroups droppedGroups_;
+  size_t mostBlankLines_ = 0;
   const Line* lastLine_ = nullptr;
 };
 

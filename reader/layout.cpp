@@ -27,6 +27,10 @@ Layout::Layout(const LayoutRow& row) : group_(row.group), rule_(row.rule) {
       tailKind_ = tails.at(word);
     } else if (word == "lines") {
       dropsBlankLines_ = true;
+    } else if (word == "runs") {
+      mostBlankLines_ = LeadingInteger(TakeWord(rest));
+    } else if (word == "most") {
+      mostFields_ = LeadingInteger(TakeWord(rest));
     } else if (word == "max") {
       mostGroups_ = LeadingInteger(TakeWord(rest));
     } else if (word == "|") {
@@ -80,6 +84,7 @@ void Layout::Complete(Card& card) const {
       CompleteGroups(card, first);
       break;
   }
+  if (mostFields_ != 0 && card.Size() > mostFields_) card.EndAt(mostFields_);
   if (rule_ != nullptr) rule_(card);
   card.PadTo(2);
 }
@@ -87,7 +92,8 @@ void Layout::Complete(Card& card) const {
 size_t Layout::BlanksMatterBefore() const {
   if (!IsChecked()) return 2;
   const bool hasNoPlaces = tailKind_ == Tail::End || tailKind_ == Tail::List;
-  return hasNoPlaces ? head_.size() + 1 : std::string_view::npos;
+  if (hasNoPlaces) return head_.size() + 1;
+  return mostFields_ != 0 ? mostFields_ : std::string_view::npos;
 }
 
 Layout::BlankGroups Layout::DroppedGroups() const {

@@ -45,6 +45,10 @@ class Layout {
   };
   BlankGroups DroppedGroups() const;
 
+  // Of a run of blank lines from the second line on, more than this many mean what this many do,
+  // so the rest need not be kept. 0 where every blank line counts.
+  size_t MostBlankLines() const { return mostBlankLines_; }
+
  private:
   enum class Tail { Open, End, List, Groups, Pairs };
 
@@ -69,6 +73,8 @@ class Layout {
   Tail tailKind_ = Tail::Open;
   size_t mostGroups_ = 0;  // 0 for no limit
   bool dropsBlankLines_ = false;
+  size_t mostBlankLines_ = 0;
+  size_t mostFields_ = 0;  // 0 for no limit
 };
 
 // Null for a name that the table does not hold.

@@ -156,6 +156,12 @@ class RawFieldsTest(DeckCase):
         # Data behind them stays data, only nearer.
         self.assertEqual(self.raw_fields("TSTEP,1,10,.1\n+\n+\n,5,.2"),
                          self.raw_fields("TSTEP,1,10,.1\n,5,.2"))
+        # A beam's blank lines are ends, stations or nothing, but six of them say what three do.
+        beam = "PBEAM,1,1,1.\n{},YES,.5,2.\n{},.1,.2\n"
+        self.assertEqual(self.raw_fields(beam.format(*["+\n" * 6] * 2)),
+                         self.raw_fields(beam.format(*["+\n" * 3] * 2)))
+        self.assertNotEqual(self.raw_fields(beam.format("", "+\n" * 2)),
+                            self.raw_fields(beam.format("", "+\n")))
         for deck in ["MAT4,1,1.\n,,,,,,,,8.\n{},,,9.", "MAT8,1,1.,2.,.3\n,,,,,,,,8.\n,.1\n{},,,9."]:
             with self.subTest(deck=deck):
                 self.assertEqual(self.raw_fields(deck.format("+\n+\n")),

@@ -113,7 +113,8 @@ class SyntaxTest(DeckCase):
                      "CQUAD4,1,1,1,2,3,4" + "," * 8_000_000 + "7.",
                      "PCOMP,1" + "," * 8_000_000 + "1,.1",
                      *(card + "\n" + "+\n" * 2_000_000 + ",,1.\n" for card in
-                       ["MPC,1,1,1,1.", "TABLED1,1", "MAT4,1,1.", "TSTEPNL,1,10,.1"])]:
+                       ["MPC,1,1,1,1.", "TABLED1,1", "MAT4,1,1.", "TSTEPNL,1,10,.1", "PBEAM,1,1,1.",
+                        "PBEAML,1,1,,BAR"])]:
             with self.subTest(deck=text[:20]):
                 self.assertLess(peak(text) - bare, 25 * len(text))
 
