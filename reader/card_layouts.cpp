@@ -20,7 +20,7 @@
 //   pairs A B    the same, also when blanks between the pairs put them out of step
 //   lines        behind the line of the last of these fields, a blank line means nothing
 //   runs n       a run of more than n blank lines means what n of them mean
-//   most n       the card has no more than n fields, blanks and all
+//   most n       the card has no more than n fields behind its name, blanks and all
 
 #include "reader/card_rules.h"
 #include "reader/layout.h"
@@ -50,10 +50,10 @@ constexpr LayoutRow kRows[] = {
     {"MATS1", "MATS1", "id MID int TID word TYPE real H int YF=1 HR=1 real LIMIT1 LIMIT2 lines"},
 
     // Analysis controls. Fields that no importer reads have no default, so they are blank unless given.
-    {"PARAM", "params", "word N V1", ParameterValue},
-    {"EIGR", "methods", "id SID word METHOD real F1 F2 int NE ND - - | word NORM=MASS int G C", NormAtSeven},
+    {"PARAM", "params", "word N V1 lines", ParameterValue},
+    {"EIGR", "methods", "id SID word METHOD real F1 F2 int NE ND - - | word NORM=MASS int G C lines", NormAtSeven},
     {"EIGRL", "methods", "id SID real V1 V2 int ND MSGLVL MAXSET real SHFSCL word NORM=MASS lines"},
-    {"EIGB", "methods", "id SID word METHOD real L1 L2 int NEP NDP NDN - | word NORM int G C", RootsFromEstimate},
+    {"EIGB", "methods", "id SID word METHOD real L1 L2 int NEP NDP NDN - | word NORM int G C lines", RootsFromEstimate},
     {"FREQ", "frequencies", "id SID list real F"},
     {"FREQ1", "frequencies", "id SID real F1=0. DF int NDF=1 lines"},
     {"FREQ2", "frequencies", "id SID real F1 F2 int NF=1 lines"},
@@ -100,7 +100,7 @@ constexpr LayoutRow kRows[] = {
     {"CGAP", "elements", "id EID PID=EID GA GB either X1 X2 X3 int CID end", Orientation},
     {"CELAS1", "elements", "id EID PID=EID int G1 C1 G2 C2 end"},
     {"CELAS2", "elements", "id EID real K int G1 C1 G2 C2 real GE S end"},
-    {"CWELD", "elements", "id EID PID=EID GS word TYPE id GA GB word SPTYP int MCID", WeldPatches},
+    {"CWELD", "elements", "id EID PID=EID GS word TYPE id GA GB word SPTYP int MCID most 40", WeldPatches},
     {"CFAST", "elements", "id EID PID=EID word TYPE id IDA IDB GS GA GB | real XS YS ZS end"},
     {"CHBDYE", "elements", "id EID EID2 int SIDE IVIEWF IVIEWB RADMIDF RADMIDB end"},
     {"CHBDYG", "elements", "id EID - word TYPE int IVIEWF IVIEWB RADMIDF RADMIDB - | id G1 G2 G3 G4 G5 G6 G7 G8 end"},
@@ -162,7 +162,7 @@ constexpr LayoutRow kRows[] = {
     // Temperatures and heat.
     {"TEMP", "loads", "id SID pairs id G! real T=0."},
     {"TEMPD", "tempds", "groups max 4 id SID! real T=0."},
-    {"TEMPBC", "loads", "id SID word TYPE=STAT", BoundaryTemperatures},
+    {"TEMPBC", "loads", "id SID word TYPE=STAT lines", BoundaryTemperatures},
     {"SLOAD", "loads", "id SID groups max 3 id G! real F=0."},
     {"QVOL", "loads", "id SID real QVOL int CNTRLND list ids EID"},
     {"QBDY1", "loads", "id SID real Q0 list ids EID"},

@@ -84,7 +84,7 @@ void Layout::Complete(Card& card) const {
       CompleteGroups(card, first);
       break;
   }
-  if (mostFields_ != 0 && card.Size() > mostFields_) card.EndAt(mostFields_);
+  if (mostFields_ != 0 && card.Size() > mostFields_ + 1) card.EndAt(mostFields_ + 1);
   if (rule_ != nullptr) rule_(card);
   card.PadTo(2);
 }
@@ -93,7 +93,7 @@ size_t Layout::BlanksMatterBefore() const {
   if (!IsChecked()) return 2;
   const bool hasNoPlaces = tailKind_ == Tail::End || tailKind_ == Tail::List;
   if (hasNoPlaces) return head_.size() + 1;
-  return mostFields_ != 0 ? mostFields_ : std::string_view::npos;
+  return mostFields_ != 0 ? mostFields_ + 1 : std::string_view::npos;
 }
 
 Layout::BlankGroups Layout::DroppedGroups() const {
