@@ -112,6 +112,17 @@ TEST_F(Drivers, ADeckWithSubcasesSaysWhatItNamesAndDoesNotHold) {
   EXPECT_THAT(Cards("MAT1"), ElementsAre(HasSubstr("MAT1,1,1.")));
 }
 
+TEST_F(Drivers, WhatACardGivesBehindItsLastFieldIsNamed) {
+  for (const std::string card :
+       {"MAT8,1,1.,1.,.3", "MAT4,1,1.", "MATT1,1,2", "MATT4,1,2", "RBAR,1,1,2,123456",
+        "RBAR1,1,1,2", "PWELD,1,1,1.", "PARAM,POST,-1"}) {
+    Reset();
+    ASSERT_TRUE(Read("GRID,1\nGRID,2,,1.\n" + card + "\n,,,,,,,,,\n,,,,,,,,,\n,,,,,,,,,\n,,,,7.7"));
+    EXPECT_THAT(Messages(), Contains(HasSubstr("what it gives behind its last field is left out")))
+        << card;
+  }
+}
+
 TEST_F(Drivers, NoMessageCarriesAControlCharacter) {
   for (const std::string deck :
        {"INCLUDE 'a\x1b[2Jb'", "SOL 101\nCEND\n\x1b[2J\xc2\x9b=1\nBEGIN BULK",

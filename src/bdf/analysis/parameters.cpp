@@ -73,6 +73,7 @@ bool ReadCardPARAM(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { N = 1, V1, V2 };
   const auto fields = OpenCard(card, V2);
   if (!fields) return false;
+  fields->WarnOfFieldsBehind(V2 + 1);
   if (ReadFixedParam(*model, *fields)) return true;
   const auto handler = QxNastranParamBase::Create(std::string(fields->Text(N)));
   if (!handler) return false;

@@ -66,6 +66,7 @@ bool ReadTableCard(QxVmkDataObjectSet& model, const QxVmkTransBaseObj* card,
                    const TableCard& layout) {
   const auto fields = OpenCard(card, layout.minimumFields);
   if (!fields) return false;
+  fields->WarnOfFieldsBehind(kFirstValue + layout.slots.size());
   const int mid = FindOrCreateMaterial(model, *fields, "default").id;
   for (std::size_t i = 0; i < layout.slots.size(); ++i) {
     if (kFirstValue + i == layout.unusedField) continue;
@@ -176,6 +177,7 @@ bool ReadCardMAT4(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   using namespace mat4;
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
+  fields->WarnOfFieldsBehind(kFieldCount);
   const QxVmkDataMaterial& material = FindOrCreateMaterial(*model, *fields, "structural");
   const int mid = material.id;
   const bool sharesDensity = WasCardRead("MAT1", mid) || WasCardRead("MAT8", mid);

@@ -54,6 +54,7 @@ bool ReadCardMAT8(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { MID = 1, E1, RHO = 8, XT = 12, GE = 17, STRN = 19 };
   const auto fields = OpenCard(card, XT);
   if (!fields) return false;
+  fields->WarnOfFieldsBehind(STRN + 1);
   const int mid = FindOrCreateMaterial(*model, *fields, "default").id;
   const bool inStrains = fields->Real(STRN) > kZeroTolerance;
   SetMaterialValues(*model, mid, *fields, E1, kElastic);

@@ -104,6 +104,7 @@ bool ReadCardRBAR(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { CB = 4, ALPHA1 };
   const auto fields = OpenCard(card, CNB);
   if (!fields) return false;
+  fields->WarnOfFieldsBehind(fields->Name() == "RBAR1" ? ALPHA1 + 1 : ALPHA + 1);
   const int id = fields->Int(EID);
   const auto [a, b] = fields->Ints<2>(GA);
   const auto components = [&fields](int field) { return ParseDofComponents(fields->Text(field)); };

@@ -166,6 +166,7 @@ bool ReadCardPWELD(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   if (fields->Text(MSET) == "ON") Warn("MSET is left out");
   if (fields->AnyGiven(TYPE)) Warn("the TYPE is left out, so it becomes a general connector");
   if (fields->AnyGiven(LDMIN, 2)) Warn("the length limits LDMIN and LDMAX are left out");
+  fields->WarnOfFieldsBehind(LDMIN + 2);
   return true;
 }
 

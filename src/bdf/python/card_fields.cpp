@@ -12,6 +12,10 @@ bool CardFields::AnyGiven(std::size_t first, std::size_t count) const {
   return false;
 }
 
+void CardFields::WarnOfFieldsBehind(std::size_t end) const {
+  if (AnyGiven(end, Size())) Warn("what it gives behind its last field is left out");
+}
+
 std::optional<CardFields> OpenCard(const QxVmkTransBaseObj* card, std::size_t minimumFields) {
   const boost::python::object* object = card->GetObject();
   if (!object) return std::nullopt;

@@ -57,6 +57,10 @@ class CardFields {
   // other than zero.
   bool AnyGiven(std::size_t first, std::size_t count = 1) const;
 
+  // Names what the deck gives behind the card's last field, from `end` on, which a later form of
+  // the card may read but this one does not.
+  void WarnOfFieldsBehind(std::size_t end) const;
+
  private:
   std::vector<std::string> fields_;
 };
