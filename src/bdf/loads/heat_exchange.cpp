@@ -57,6 +57,10 @@ using ConvectionMaterials = std::map<std::pair<double, int>, int>;
 std::map<int, std::vector<QxConvRecord>> ConvectionRecords;  // by PCONID
 std::set<int> namedConvectionProperties;  // by every CONV, whether it was kept or refused
 std::map<int, RadiationMaterial> RadiationMaterials;  // by boundary element
+// RADM ids: those read for a surface, those that a RADBC named, kept or refused, and those kept.
+std::set<int> readRadiationMaterials;
+std::set<int> namedRadiationMaterials;
+std::set<int> usedRadiationMaterials;
 std::optional<ConvectionMaterials> convectionMaterials;
 
 void AddConvRecord(int propertyId, QxConvRecord record) {
@@ -160,6 +164,8 @@ void KeepFrontMaterial(int boundaryId, RadiationMaterial& held, const RadiationM
   const bool readIsFront = SubPartContext().GetRadiationSides(boundaryId).front == read.id;
   const RadiationMaterial back = readIsFront ? held : read;
   if (readIsFront) held = read;
+  // Its own message says that it is left out.
+  readRadiationMaterials.erase(back.id);
   const auto named = [](const RadiationMaterial& material) {
     return "RADM " + std::to_string(material.id) + ", of emissivity " +
            RealText(material.emissivity, 7);
@@ -277,6 +283,7 @@ bool ReadCardRADM(QxVmkDataObjectSet*, const QxVmkTransBaseObj* card) {
   }
   const RadiationMaterial material = {fields->Real(ABSORP), fields->Real(EMIS),
                                       fields->Int(RADMID)};
+  readRadiationMaterials.insert(material.id);
   for (const int boundaryId : naming->second) {
     const auto [held, isNew] = RadiationMaterials.try_emplace(boundaryId, material);
     if (!isNew && !held->second.IsLike(material))
@@ -294,6 +301,11 @@ bool ReadCardRADBC(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   std::erase_if(boundaryIds, [model](int id) {
     return CollectRegionIds(*model, {&id, 1}).empty();
   });
+  for (const int id : boundaryIds) {
+    if (const auto held = RadiationMaterials.find(id); held != RadiationMaterials.end()) {
+      namedRadiationMaterials.insert(held->second.id);
+    }
+  }
   if (!std::ranges::all_of(boundaryIds, [](int id) { return RadiationMaterials.contains(id); })) {
     Warn(Message::MissingRadiationMaterial);
     return true;
@@ -308,6 +320,7 @@ bool ReadCardRADBC(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
            std::array{material.emissivity, material.absorptivity, ambient, fields->Real(FAMB)}});
     }
   }
+  for (const int id : boundaryIds) usedRadiationMaterials.insert(RadiationMaterials.at(id).id);
   Warn(Message::ControlNodeUnused);
   if (fields->AnyGiven(CNTRLND)) Warn("the control node CNTRLND is left out");
   return true;
@@ -321,10 +334,23 @@ void WarnOfConvectionWithoutProperty() {
   }
 }
 
+void WarnOfUnusedRadiationMaterials() {
+  for (const int id : readRadiationMaterials) {
+    if (usedRadiationMaterials.contains(id)) continue;
+    WarnAbout("RADM", id,
+              namedRadiationMaterials.contains(id)
+                  ? "the radiation that uses it is left out, and so is this card"
+                  : "no radiation in the model uses it; card left out");
+  }
+}
+
 void ResetHeatExchange() {
   ConvectionRecords.clear();
   namedConvectionProperties.clear();
   RadiationMaterials.clear();
+  readRadiationMaterials.clear();
+  namedRadiationMaterials.clear();
+  usedRadiationMaterials.clear();
   convectionMaterials.reset();
 }
 

@@ -10,6 +10,8 @@ CardImporter ReadCardCONV, ReadCardPCONV, ReadCardRADM, ReadCardRADBC;
 KindExporter WriteCardsCONV, WriteCardsRADBC;
 
 void WarnOfConvectionWithoutProperty();
+// A RADM that no kept RADBC uses is not written.
+void WarnOfUnusedRadiationMaterials();
 void ResetHeatExchange();
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

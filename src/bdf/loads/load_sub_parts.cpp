@@ -39,6 +39,7 @@ void FinishLoadImport(QxVmkDataObjectSet& model) {
   WarnOfCombinedValues(model);
   WarnOfUnselectedDynamicLoads(model);
   WarnOfConvectionWithoutProperty();
+  WarnOfUnusedRadiationMaterials();
 }
 
 }  // namespace

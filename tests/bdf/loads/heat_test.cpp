@@ -200,24 +200,28 @@ TEST_F(Heat, ASurfaceWithTwoRadiationMaterialsKeepsItsFrontsWhicheverIsReadFirst
 }
 
 TEST_F(Heat, AnExchangeThatCannotBeKeptIsReported) {
-  // What PCONV 5 is told: whether a CONV named it.
+  // What PCONV 5 and RADM 6 are told: whether a CONV or RADBC named them.
   const std::string unused = "PCONV 5: no convection in the model uses it";
   const std::string refused = "PCONV 5: the convection that uses it is left out";
+  const std::string unusedRadm = "RADM 6: no radiation in the model uses it";
+  const std::string refusedRadm = "RADM 6: the radiation that uses it is left out";
   const struct {
-    std::string cards, message, property;
+    std::string cards, message, property, radm;
   } cases[] = {
-      {"SPOINT,92\nCONV,101,5,,,92", "error 95", refused},
-      {"CONV,101,5,,,91,2", "error 96", refused},
-      {"CONV,101,9,,,91", "CONV 101: its PCONV is not in the deck", unused},
-      {"CONV,102,5,,,91", "warning 99", ""},
-      {"RADBC,91,1.,,101,103", "warning 86", unused},
+      {"SPOINT,92\nCONV,101,5,,,92", "error 95", refused, unusedRadm},
+      {"CONV,101,5,,,91,2", "error 96", refused, unusedRadm},
+      {"CONV,101,9,,,91", "CONV 101: its PCONV is not in the deck", unused, unusedRadm},
+      {"CONV,102,5,,,91", "warning 99", "", unusedRadm},
+      {"RADBC,91,1.,,101,103", "warning 86", unused, refusedRadm},
+      {"SPOINT,92\nRADBC,92,1.,,103", "error 95", unused, refusedRadm},
   };
-  for (const auto& [cards, message, property] : cases) {
+  for (const auto& [cards, message, property, radm] : cases) {
     Steady("SPC=1", "SPC,1,91,1,25.\n" + cards);
     EXPECT_THAT(Exchanges(1), IsEmpty()) << cards;
     EXPECT_THAT(Messages(), Contains(HasSubstr(message))) << cards;
-    for (const std::string& text : {unused, refused}) {
-      EXPECT_THAT(Messages(), Contains(HasSubstr(text)).Times(text == property ? 1 : 0)) << cards;
+    for (const std::string& text : {unused, refused, unusedRadm, refusedRadm}) {
+      const int times = text == property || text == radm ? 1 : 0;
+      EXPECT_THAT(Messages(), Contains(HasSubstr(text)).Times(times)) << cards;
     }
   }
 }
