@@ -57,8 +57,7 @@ using ConvectionMaterials = std::map<std::pair<double, int>, int>;
 std::map<int, std::vector<QxConvRecord>> ConvectionRecords;  // by PCONID
 std::set<int> namedConvectionProperties;  // by every CONV, whether it was kept or refused
 std::map<int, RadiationMaterial> RadiationMaterials;  // by boundary element
-// RADM ids: those read for a surface, those that a RADBC named, kept or refused, and those kept.
-std::set<int> readRadiationMaterials;
+// RADM ids: those that a RADBC named, kept or refused, and those that a kept one uses.
 std::set<int> namedRadiationMaterials;
 std::set<int> usedRadiationMaterials;
 std::optional<ConvectionMaterials> convectionMaterials;
@@ -164,8 +163,6 @@ void KeepFrontMaterial(int boundaryId, RadiationMaterial& held, const RadiationM
   const bool readIsFront = SubPartContext().GetRadiationSides(boundaryId).front == read.id;
   const RadiationMaterial back = readIsFront ? held : read;
   if (readIsFront) held = read;
-  // Its own message says that it is left out.
-  readRadiationMaterials.erase(back.id);
   const auto named = [](const RadiationMaterial& material) {
     return "RADM " + std::to_string(material.id) + ", of emissivity " +
            RealText(material.emissivity, 7);
@@ -283,7 +280,6 @@ bool ReadCardRADM(QxVmkDataObjectSet*, const QxVmkTransBaseObj* card) {
   }
   const RadiationMaterial material = {fields->Real(ABSORP), fields->Real(EMIS),
                                       fields->Int(RADMID)};
-  readRadiationMaterials.insert(material.id);
   for (const int boundaryId : naming->second) {
     const auto [held, isNew] = RadiationMaterials.try_emplace(boundaryId, material);
     if (!isNew && !held->second.IsLike(material))
@@ -335,7 +331,10 @@ void WarnOfConvectionWithoutProperty() {
 }
 
 void WarnOfUnusedRadiationMaterials() {
-  for (const int id : readRadiationMaterials) {
+  // Those that hold a surface; one that lost to the front's on every surface has its own message.
+  std::set<int> held;
+  for (const auto& [boundaryId, material] : RadiationMaterials) held.insert(material.id);
+  for (const int id : held) {
     if (usedRadiationMaterials.contains(id)) continue;
     WarnAbout("RADM", id,
               namedRadiationMaterials.contains(id)
@@ -348,7 +347,6 @@ void ResetHeatExchange() {
   ConvectionRecords.clear();
   namedConvectionProperties.clear();
   RadiationMaterials.clear();
-  readRadiationMaterials.clear();
   namedRadiationMaterials.clear();
   usedRadiationMaterials.clear();
   convectionMaterials.reset();
