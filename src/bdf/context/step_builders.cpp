@@ -18,10 +18,15 @@ using enum CaseKeyword;
 
 std::map<SubcaseKey, SubcaseRecord>& Records() { return SubPartContext().subcases; }
 
-// The first of the two that the record gives. A link that has been followed is taken out of the
-// record, so that those which remain can be reported.
+// The first of the two that the record gives.
+CaseKeyword LinkOf(const SubcaseRecord& record, CaseKeyword first, CaseKeyword second) {
+  return record[first] != 0 ? first : second;
+}
+
+// A link that has been followed is taken out of the record, so that those which remain can be
+// reported.
 int TakeLink(SubcaseRecord& record, CaseKeyword first, CaseKeyword second) {
-  return std::exchange(record[record[first] != 0 ? first : second], 0);
+  return std::exchange(record[LinkOf(record, first, second)], 0);
 }
 
 std::string NameOf(CaseKeyword keyword) { return SubPartContext().keywordNames.at(keyword); }
@@ -141,7 +146,7 @@ void BuildDynamicSteps(Model& model, StepType type, std::initializer_list<CaseKe
     if (isDynamic || type != StepType::ModalHarmonic) WarnIfTyped(record);
     if (isDynamic) {
       if (isModal && record[Method] == 0) Warn(Message::ModalStepWithoutMethod);
-      const CaseKeyword link = record[Statsub] != 0 ? Statsub : StatsubPreload;
+      const CaseKeyword link = LinkOf(record, Statsub, StatsubPreload);
       const int preload = TakeLink(record, Statsub, StatsubPreload);
       const bool hasPreload = preload != 0 && others.contains(preload);
       // A solver stops on such a deck, so the one written runs an analysis that it never asked for.
@@ -187,7 +192,7 @@ struct BucklingSources {
 // A solver stops on a link that names no static subcase; the deck written in its place buckles
 // under other loads, so the error says which.
 BucklingSources TakeBucklingSources(SubcaseRecord& record, const std::set<int>& statics) {
-  const CaseKeyword loadLink = record[Statsub] != 0 ? Statsub : StatsubBuckling;
+  const CaseKeyword loadLink = LinkOf(record, Statsub, StatsubBuckling);
   BucklingSources sources = {std::exchange(record[StatsubPreload], 0),
                              TakeLink(record, Statsub, StatsubBuckling)};
   const auto namesNone = [&statics](int number) {
