@@ -6,6 +6,7 @@
 
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/mesh/welds.h"
+#include "src/bdf/share/geometry/face_ids.h"
 #include "src/bdf/share/lookup/lookup.h"
 #include "src/bdf/share/text/messages.h"
 
@@ -48,11 +49,6 @@ struct SectionUse {
   std::size_t shellCount = 0;
   int propertyId = 0;
 };
-
-bool IsShell(ElementType type) {
-  using enum ElementType;
-  return type == Tria3 || type == Tria6 || type == Quad4 || type == Quad8;
-}
 
 // How many shells use each property that some of them differ from. Every id in use is reserved,
 // so that no copy takes it.

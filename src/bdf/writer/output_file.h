@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "host/data/object_set.h"
-
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 
 // Notes the files that an import read, which no export may replace: the written deck is one file,
