@@ -8,6 +8,7 @@
 #include "reader/large_buffers.h"
 #include "reader/layout.h"
 #include "reader/numbers.h"
+#include "reader/references.h"
 
 namespace deck {
 namespace {
@@ -64,6 +65,7 @@ class Packer {
     const size_t given = card_.Size();
     if (layout_ != nullptr) layout_->Complete(card_);
     if (layout_ == nullptr) card_.TrimTo(2);
+    if (references_ != nullptr) CheckReferenceFields(*references_, card_);
     if (list_ == nullptr) return RecordPreset();
 
     constexpr size_t kMostPadding = 64;
@@ -76,6 +78,7 @@ class Packer {
   void Select(std::string_view name) {
     name_ = name;
     layout_ = FindLayout(name);
+    references_ = FindReferences(name);
     const auto preset = presets_.find(name);
     preset_ = preset == presets_.end() ? nullptr : &preset->second;
     const std::string_view group = layout_ != nullptr ? layout_->Group() : "untranslated";
@@ -106,8 +109,8 @@ class Packer {
       ++out;
     }
     MakeRoom(list_->cards, 1);
-    list_->cards.push_back(
-        {offset, static_cast<int>(fields.size()), LeadingInteger(card_.Text(1))});
+    list_->cards.push_back({offset, static_cast<int>(fields.size()), LeadingInteger(card_.Text(1)),
+                            card_.fields.front().line});
   }
 
   Presets presets_;
@@ -118,6 +121,7 @@ class Packer {
 
   std::string name_;
   const Layout* layout_ = nullptr;
+  const CardReferences* references_ = nullptr;
   const std::vector<std::string>* preset_ = nullptr;
   CardList* list_ = nullptr;  // null for a card that gives presets
 };

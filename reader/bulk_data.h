@@ -17,6 +17,7 @@ struct PackedCard {
   size_t offset;   // of raw field 1 in the store
   int fieldCount;  // without the name
   int id;
+  const Line* line;  // the first, while the deck's text lives
 };
 
 struct CardList {

@@ -18,6 +18,7 @@ std::string DynamicLoadOf(const std::string& control) {
   const std::string pulse = "\nTLOAD1,2,7,,,8\nTABLED1,8\n,0.,1.,1.,1.,ENDT\nGRID,1";
   if (control == kNonlinearTransient) return pulse + "\nFORCE,7,1,,1.,1.";
   if (control == kTransientHeat) return pulse + "\nSLOAD,7,1,1.";
+  if (control.starts_with("SOL 112")) return pulse + "\nFORCE,7,1,,1.,1.";
   return "";
 }
 
@@ -131,8 +132,12 @@ TEST_F(StepCards, TimeStepsWrittenInThePlaceOfAMissingCardAreNamed) {
     SCOPED_TRACE(control);
     Translate(control, DynamicLoadOf(control));
     EXPECT_THAT(Cards("TSTEP"), ElementsAre("TSTEP,1,10,.1"));
-    EXPECT_THAT(Messages(), Contains("warning: TSTEP 3: a subcase selects it, but the deck has no "
-                                     "card of it; in its place 10 time steps of .1 are written"));
+    // A solver stops on such a deck, so it is an error.
+    const std::string keyword = control == kTransient ? "TSTEP" : "TSTEPNL";
+    const std::string line = control == kTransient ? "3" : "4";
+    EXPECT_THAT(Messages(), Contains("error: in.bdf:" + line + ": " + keyword +
+                                     " 3: a subcase selects it, but the deck has no card of it; in "
+                                     "its place 10 time steps of .1 are written"));
   }
 }
 
