@@ -97,21 +97,7 @@ class Packer {
     if (isNew && bulk_.lists.contains(target)) metPresetLate_ = true;
   }
 
-  void Pack() {
-    const std::span<const Field> fields = std::span(card_.fields).subspan(1);
-    const size_t offset = bulk_.store.size();
-    size_t size = fields.size();
-    for (const Field& field : fields) size += field.text.size();
-    bulk_.store.resize(offset + size, kFieldEnd);
-    char* out = bulk_.store.data() + offset;
-    for (const Field& field : fields) {
-      for (const char c : field.text) *out++ = c;
-      ++out;
-    }
-    MakeRoom(list_->cards, 1);
-    list_->cards.push_back({offset, static_cast<int>(fields.size()), LeadingInteger(card_.Text(1)),
-                            card_.fields.front().line});
-  }
+  void Pack() { PackCard(card_, *list_, bulk_.store); }
 
   Presets presets_;
   bool metPresetLate_ = false;
@@ -127,6 +113,22 @@ class Packer {
 };
 
 }  // namespace
+
+void PackCard(const Card& card, CardList& list, std::string& store) {
+  const std::span<const Field> fields = std::span(card.fields).subspan(1);
+  const size_t offset = store.size();
+  size_t size = fields.size();
+  for (const Field& field : fields) size += field.text.size();
+  store.resize(offset + size, kFieldEnd);
+  char* out = store.data() + offset;
+  for (const Field& field : fields) {
+    for (const char c : field.text) *out++ = c;
+    ++out;
+  }
+  MakeRoom(list.cards, 1);
+  list.cards.push_back({offset, static_cast<int>(fields.size()), LeadingInteger(card.Text(1)),
+                        card.fields.front().line});
+}
 
 BulkData ReadBulkData(DeckText& deck) {
   GatherContinuations(deck.bulk);

@@ -32,4 +32,9 @@ struct BulkData {
 
 BulkData ReadBulkData(DeckText& deck);
 
+class Card;
+
+// Adds a completed card to the list of its name.
+void PackCard(const Card& card, CardList& list, std::string& store);
+
 }  // namespace deck

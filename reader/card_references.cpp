@@ -38,8 +38,10 @@
 // and BY in a list of ids make ranges, whose ids need not all name a card.
 //
 // Selectors. A case-control keyword names a set of the kinds given, or of those for one SOL. Where
-// the entry is kept, the translator says what runs in the place of a card that it names wrongly;
-// otherwise the entry is left out, and the subcase runs without it.
+// the entry is kept, the translator says what runs in the place of a card that it names wrongly:
+// in the SOLs given, a card of that id with the defaults of all its fields, and otherwise what the
+// step runs by its own settings. Where it is not kept, the entry is left out, and the subcase runs
+// without it.
 
 #include "reader/references.h"
 
@@ -195,8 +197,8 @@ constexpr SelectorRow kSelectors[] = {
     {"SDAMPING", "TABDMP1"},
     {"RANDOM", "RANDPS"},
     {"METHOD", "EIGR EIGRL", true, "105", "EIGB EIGRL"},
-    {"FREQUENCY", "frequency", true},
-    {"NLPARM", "NLPARM", true},
+    {"FREQUENCY", "frequency", true, "", "", "FREQ4", "108 111"},
+    {"NLPARM", "NLPARM", true, "", "", "NLPARM", "106 153"},
     {"TSTEP", "TSTEP TSTEPNL", true},
     {"TSTEPNL", "TSTEP TSTEPNL", true},
 };

@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
 
 #include "reader/bulk_data.h"
+#include "reader/card.h"
 #include "reader/layout.h"
 #include "reader/numbers.h"
 #include "reader/text.h"
@@ -61,7 +63,8 @@ namespace {
 std::string WithArticle(std::string_view noun) {
   const bool isVowel = !noun.empty() && std::string_view("AEIOUaeiou").find(noun[0]) != kNoEnd;
   const bool isLetters = noun.starts_with("SPC") || noun.starts_with("MPC") ||
-                         noun.starts_with("RBE") || noun.starts_with("RBAR");
+                         noun.starts_with("NL") || noun.starts_with("RBE") ||
+                         noun.starts_with("RBAR");
   return (isVowel || isLetters ? "an " : "a ") + std::string(noun);
 }
 
@@ -477,6 +480,7 @@ class Checker {
                      [](const Told& a, const Told& b) { return a.order < b.order; });
     for (Told& told : findings_) checked.findings.push_back(std::move(told.finding));
     ApplyEdits();
+    for (const auto& [name, id] : standIns_) AddStandIn(name, id);
   }
 
  private:
@@ -676,20 +680,24 @@ class Checker {
     return target;
   }
 
+  // A card of the wrong kind that the deck keeps says more of the id than one that is left out.
   Match Find(const Target& target, int id, std::optional<Key> self) const {
-    Match best;
+    enum Rank { kFound, kSelf, kOther, kLeftOut, kOtherLeftOut, kNothing };
+    Rank best = kNothing;
+    Key bestKey{};
     const auto consider = [&](Key key) {
+      Rank rank = kNothing;
       if (self && key == *self) {
         // A card that could not name its own kind names nothing by its own id.
-        if (target.isOwn[lists_[key.list].space] && best.kind > Match::Self) {
-          best = {Match::Self, key};
-        }
-      } else if (target.accepts[key.list] && !IsLeftOut(key)) {
-        best = {Match::Found, key};
+        if (target.isOwn[lists_[key.list].space]) rank = kSelf;
       } else if (target.accepts[key.list]) {
-        if (best.kind > Match::LeftOut) best = {Match::LeftOut, key};
-      } else if (best.kind > Match::Other || (best.kind == Match::Other && IsLeftOut(best.key))) {
-        best = {Match::Other, key};
+        rank = IsLeftOut(key) ? kLeftOut : kFound;
+      } else {
+        rank = IsLeftOut(key) ? kOtherLeftOut : kOther;
+      }
+      if (rank < best) {
+        best = rank;
+        bestKey = key;
       }
     };
     for (const size_t index : target.spaces) {
@@ -697,7 +705,7 @@ class Checker {
       const auto run =
           std::equal_range(space.ids.begin(), space.ids.end(), std::pair{id, Key{}},
                            [](const auto& a, const auto& b) { return a.first < b.first; });
-      for (auto entry = run.first; entry != run.second && best.kind != Match::Found; ++entry) {
+      for (auto entry = run.first; entry != run.second && best != kFound; ++entry) {
         consider(entry->second);
       }
       for (const Space::Range& range : space.ranges) {
@@ -705,9 +713,11 @@ class Checker {
           consider(range.key);
         }
       }
-      if (best.kind == Match::Found) break;
+      if (best == kFound) break;
     }
-    return best;
+    constexpr Match::Kind kKinds[] = {Match::Found,   Match::Self,  Match::Other,
+                                      Match::LeftOut, Match::Other, Match::Nothing};
+    return {kKinds[best], bestKey};
   }
 
   bool AnyInRange(const Target& target, const Member& member) const {
@@ -743,7 +753,8 @@ class Checker {
         return "names " + NameAndId(match.key) + " at " + Place(match.key) + ", which is left out";
       case Match::Other: {
         const std::string other = "names " + NameAndId(match.key) + " at " + Place(match.key);
-        if (spaces_[lists_[match.key.list].space].IsCombination(lists_[match.key.list].name)) {
+        const size_t space = lists_[match.key.list].space;
+        if (target.isOwn[space] && spaces_[space].IsCombination(lists_[match.key.list].name)) {
           return other + ", and combinations do not nest";
         }
         return other + ", which is not " + target.label;
@@ -846,12 +857,36 @@ class Checker {
         LeaveOut(match.key);
       }
     }
+    // A solver runs a deck with such a card, and it reads back as the same analysis.
+    const std::vector<std::string_view> sols = Words(row.standInSols);
+    if (!row.standIn.empty() && std::find(sols.begin(), sols.end(), sol) != sols.end()) {
+      standIns_.emplace_back(row.standIn, selection.id);
+      checked.findings.push_back({true, text + "; in its place the subcase takes " +
+                                            WithArticle(row.standIn) +
+                                            " with the defaults of all its fields"});
+      return false;
+    }
     if (row.keepsEntry) {
       checked.findings.push_back({true, text, std::string(row.keyword), selection.id});
       return false;
     }
     checked.findings.push_back({true, text + "; the subcase runs without it"});
     return true;
+  }
+
+  void AddStandIn(std::string_view name, int id) {
+    static const SourceFile kFile{"(stand-in)", ""};
+    static const Line kLine{"", &kFile, 0};
+    const Layout* layout = FindLayout(name);
+    if (layout == nullptr) throw std::logic_error("a stand-in card has no layout");
+    auto card = std::make_unique<deck::Card>();
+    card->Reset(kLine);
+    card->Set(0, name);
+    card->Set(1, std::to_string(id));
+    layout->Complete(*card);
+    PackCard(*card,
+             bulk_.lists.try_emplace(std::string(name), CardList{layout->Group()}).first->second,
+             bulk_.store);
   }
 
   static uint64_t KeyCode(Key key) { return (uint64_t{key.list} << 32) | key.card; }
@@ -896,6 +931,7 @@ class Checker {
   std::vector<ListState> lists_;
   std::map<std::pair<const void*, std::string_view>, Target> targets_;
   std::unordered_map<uint64_t, std::vector<std::pair<size_t, size_t>>> removed_;
+  std::vector<std::pair<std::string_view, int>> standIns_;
   struct Told {
     Finding finding;
     size_t order;  // of its card in the store, which holds the cards in deck order

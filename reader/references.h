@@ -38,6 +38,8 @@ struct SelectorRow {
   bool keepsEntry = false;
   std::string_view sol;       // a SOL that takes other kinds
   std::string_view solKinds;  // those kinds
+  std::string_view standIn;   // the card that takes the place of one that is missing
+  std::string_view standInSols;
 };
 
 std::span<const KindRow> KindRows();

@@ -7,6 +7,7 @@
 
 #include "src/bdf/analysis/step_cards.h"
 #include "src/bdf/context/case_control_export.h"
+#include "src/bdf/context/missing_cards.h"
 #include "src/bdf/share/text/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
@@ -135,7 +136,8 @@ bool ReadCardEIGB(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { SID = 1, METHOD, L1, L2, NEP, NDP, NDN, kFieldCount };
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
-  CheckCount(*fields, NDP, "NDP");
+  CheckCount(*fields, NDP, "NDP",
+             [&] { return WhatRunsInstead(*model, CaseKeyword::Method, fields->Int(SID)); });
   WarnOfUnkeptFields(*fields, {{NDN, "the number of negative roots NDN"}});
   EigenMethod method = {.numModes = fields->Int(NDP), .isBounded = fields->AnyGiven(L1, 2)};
   if (method.isBounded && method.numModes == 0) method.numModes = 1;
@@ -146,7 +148,8 @@ bool ReadCardEIGR(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { SID = 1, METHOD, F1, F2, NE, ND, NORM, kFieldCount };
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
-  CheckCount(*fields, ND, "ND");
+  CheckCount(*fields, ND, "ND",
+             [&] { return WhatRunsInstead(*model, CaseKeyword::Method, fields->Int(SID)); });
   EigenMethod method = ReadEigenMethod(*fields, F1, ND, NORM);
   if (fields->Text(METHOD) == "LAN") {
     method.solverType = EigenSolverType::Lanczos;
@@ -171,7 +174,8 @@ bool ReadCardEIGRL(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { SID = 1, V1, V2, ND, MSGLVL, MAXSET, SHFSCL, NORM, kFieldCount };
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
-  CheckCount(*fields, ND, "ND");
+  CheckCount(*fields, ND, "ND",
+             [&] { return WhatRunsInstead(*model, CaseKeyword::Method, fields->Int(SID)); });
   Warn(Message::EigrlFieldsUnused);
   return ApplyEigenMethod(*model, fields->Int(SID),
                           ReadEigenMethod(*fields, V1, ND, NORM, -kNoBound));

@@ -69,20 +69,28 @@ CardlessSelections CardlessSelectionsOf(const std::vector<DeckFinding>& findings
   return cardless;
 }
 
+std::optional<std::string> WhatRunsInstead(const QxVmkDataObjectSet& model, CaseKeyword keyword,
+                                           int id) {
+  // Statics inherit a METHOD above the subcases too, and have no roots to stand in.
+  for (const StepRef place : SubPartContext().FindSubcasesByKeyword(keyword, id)) {
+    const QxVmkDataAnalysisStep* step = FindStep(model, place);
+    if (!step) continue;
+    if (keyword == Method) {
+      if (const std::optional<std::string> roots = RootsOf(*step))
+        return "the step extracts " + *roots;
+    } else if (const std::optional<std::string> steps = TimeStepsOf(*step)) {
+      return *steps + " are written";
+    }
+  }
+  return std::nullopt;
+}
+
 void ReportWhatRunsInstead(const QxVmkDataObjectSet& model, const CardlessSelections& selections) {
   VmkTranslatorGlobal::GetMessageContext() = {};
   for (const auto& [keyword, id, text] : selections) {
-    // Statics inherit a METHOD above the subcases too, and have no roots to stand in.
-    std::optional<std::string> instead;
-    for (const StepRef place : SubPartContext().FindSubcasesByKeyword(keyword, id)) {
-      const QxVmkDataAnalysisStep* step = FindStep(model, place);
-      if (step && !instead) instead = keyword == Method ? RootsOf(*step) : TimeStepsOf(*step);
-    }
     // A solver stops on such a deck; the one written runs by settings that it never named.
-    if (keyword == Method && instead) {
-      ReportError(text + "; in its place the step extracts " + *instead);
-    } else if (instead) {
-      ReportError(text + "; in its place " + *instead + " are written");
+    if (const std::optional<std::string> instead = WhatRunsInstead(model, keyword, id)) {
+      ReportError(text + "; in its place " + *instead);
     } else {
       Warn(text);
     }

@@ -2,6 +2,7 @@
 // module's check of references finds what names nothing; this files what it found.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,5 +26,10 @@ CardlessSelections CardlessSelectionsOf(const std::vector<DeckFinding>& findings
 
 // For those, once the steps are built: what is written in the place of the card.
 void ReportWhatRunsInstead(const QxVmkDataObjectSet& model, const CardlessSelections& selections);
+
+// What a step that selects a METHOD or TSTEP of this id runs by its own settings, as in "the step
+// extracts the lowest 4 roots"; none where no step has such settings.
+std::optional<std::string> WhatRunsInstead(const QxVmkDataObjectSet& model, CaseKeyword keyword,
+                                           int id);
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL
