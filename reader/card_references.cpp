@@ -35,7 +35,8 @@
 //   CONDITION   the reference holds only where that field (a name or @N) is one of the words, or
 //               with "!" in place of "=", where it is none of them
 // Only integers are references: a real in a field that is "either" is a value, and the words THRU
-// and BY in a list of ids make ranges, whose ids need not all name a card.
+// and BY in a list of ids make ranges, whose ids need not all name a card; one of which none does
+// is only a warning, as a solver passes over it.
 //
 // Selectors. A case-control keyword names a set of the kinds given, or of those for one SOL. Where
 // the entry is kept, the translator says what runs in the place of a card that it names wrongly:
@@ -138,7 +139,7 @@ constexpr ReferenceRow kReferences[] = {
     {"CWELD", "PID:PWELD GS,GA,GB:grid/? @7=MCID:system/?0-"
               " @8=SHIDA:shell[TYPE=ELEMID,ELPAT] @9=SHIDB:shell[TYPE=ELPAT] @9=SHIDB:shell/?[TYPE=ELEMID]"
               " @8=PIDA,@9=PIDB:shellp[TYPE=PARTPAT]"
-              " @8-23=GA1:grid/?0[TYPE=GRIDID]"},
+              " @8-15=GA,@16-23=GB:grid/?0[TYPE=GRIDID]"},
     {"CFAST", "PID:PFAST IDA,IDB:shellp[TYPE=PROP] IDA,IDB:shell[TYPE=ELEM] GS,GA,GB:grid/?"},
     {"CHBDYE", "EID2:element IVIEWF,IVIEWB:VIEW/?0 RADMIDF,RADMIDB:RADM/?0"},
     {"CHBDYG", "IVIEWF,IVIEWB:VIEW/?0 RADMIDF,RADMIDB:RADM/?0 G1,G2,G3,G4,G5,G6,G7,G8:grid/?0"},

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "reader/bulk_data.h"
@@ -537,8 +538,14 @@ class Checker {
         }
         const std::vector<std::string_view> fields = FieldsOf(key);
         for (const Member& member : MembersOf(*state.ownIds, fields)) {
-          if (member.isRange) {
+          // Short ranges are as good as their ids, and each long one costs every look-up.
+          constexpr int kLongRange = 10'000;
+          if (member.isRange && member.to - member.from > kLongRange) {
             space.ranges.push_back({member.from, member.to, member.step, key});
+          } else if (member.isRange) {
+            for (int64_t id = member.from; id <= member.to; id += member.step) {
+              if (id > 0) space.ids.push_back({static_cast<int>(id), key});
+            }
           } else if (const int id = LeadingInteger(fields[member.index]); id > 0) {
             space.ids.push_back({id, key});
           }
@@ -815,17 +822,21 @@ class Checker {
         ((body += ' ') += problem) += isMember ? "; the member is left out" : "; card left out";
         const bool isTold = std::find(told.begin(), told.end(), fields[member.index]) != told.end();
         told.push_back(fields[member.index]);
+        // A solver passes over the ids of a range that name nothing.
+        const bool isError = !member.isRange;
         if (!isMember) {
-          Report(key, body);
+          Report(key, body, isError);
           LeaveOut(key);
           return;
         }
-        if (!isTold) Report(key, body);
+        if (!isTold) Report(key, body, isError);
+        if (isError) erroneous_.insert(KeyCode(key));
         removed_[KeyCode(key)].push_back({member.first, member.end});
         changed_ = true;
       }
       if ((reference.meanings & kMember) != 0 && kept == 0 && !members.empty()) {
-        Report(key, "no member of " + std::string(reference.spot.name) + " is left; card left out");
+        Report(key, "no member of " + std::string(reference.spot.name) + " is left; card left out",
+               erroneous_.contains(KeyCode(key)));
         LeaveOut(key);
         return;
       }
@@ -932,6 +943,7 @@ class Checker {
   std::map<std::pair<const void*, std::string_view>, Target> targets_;
   std::unordered_map<uint64_t, std::vector<std::pair<size_t, size_t>>> removed_;
   std::vector<std::pair<std::string_view, int>> standIns_;
+  std::unordered_set<uint64_t> erroneous_;  // cards that an error took members from
   struct Told {
     Finding finding;
     size_t order;  // of its card in the store, which holds the cards in deck order

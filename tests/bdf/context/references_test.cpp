@@ -130,5 +130,21 @@ TEST_F(References, AReferenceToNothingOrToAnotherKindIsAnErrorAndItsCardIsLeftOu
           "a shell property; card left out"));
 }
 
+// A solver passes over the ids of a range that name nothing, so one of which none does is only
+// named; a grid that is named alone must be there.
+TEST_F(References, ARangeThatNamesNothingIsAWarningAndAGridAloneAnError) {
+  Translate(101, "SPC=1", "SPC1,1,123,1,THRU,8\nSPC1,1,123,50,THRU,60\nSPC1,1,456,9,1");
+  EXPECT_THAT(Subcase(1),
+              ElementsAre("SPC1,123,1", "SPC1,123,2", "SPC1,123,3", "SPC1,123,4", "SPC1,123,5",
+                          "SPC1,123,6", "SPC1,123,7", "SPC1,123,8", "SPC1,456,1"));
+  EXPECT_THAT(
+      Messages(),
+      ElementsAre("warning: in.bdf:23: SPC1 1: G in the range 50 THRU 60 names nothing; it must "
+                  "name a grid or scalar point; the member is left out",
+                  "warning: in.bdf:23: SPC1 1: no member of G is left; card left out",
+                  "error: in.bdf:24: SPC1 1: G \"9\" names nothing; it must name a grid or scalar "
+                  "point; the member is left out"));
+}
+
 }  // namespace
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL
