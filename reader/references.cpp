@@ -612,19 +612,32 @@ class Checker {
               [this](Key a, Key b) { return Card(a).offset < Card(b).offset; });
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     const Key first = keys.front();
+    const std::vector<std::string_view> firstFields = FieldsOf(first);
+    // Copies are told once, however many there are.
+    size_t copies = 0;
+    std::optional<Key> firstCopy;
     for (size_t k = 1; k < keys.size(); ++k) {
       const Key other = keys[k];
       // Scalar points of one id are one point, on as many cards as the deck likes.
       const Spot* ownIds = lists_[first.list].ownIds;
       if (other.list == first.list && ownIds != nullptr && ownIds->isList) continue;
       if (IsLeftOut(other)) continue;
-      if (other.list == first.list && FieldsOf(other) == FieldsOf(first)) {
-        Report(other, "the same card is at " + Place(first) + "; it is taken once", false);
+      if (other.list == first.list && FieldsOf(other) == firstFields) {
+        if (copies++ == 0) firstCopy = other;
       } else {
         Report(other, NameAndId(first) + " at " + Place(first) + " has the id " +
                           std::to_string(id) + " too; this card is left out");
       }
       LeaveOut(other);
+    }
+    if (copies == 1) {
+      Report(first, "the same card is given again at " + Place(*firstCopy) + "; it is taken once",
+             false);
+    } else if (copies > 1) {
+      Report(first,
+             "the same card is given " + std::to_string(copies) + " more times, from " +
+                 Place(*firstCopy) + " on; it is taken once",
+             false);
     }
   }
 

@@ -118,16 +118,21 @@ TEST_F(References, AReferenceToNothingOrToAnotherKindIsAnErrorAndItsCardIsLeftOu
       PSHELL,7,99,.1
       CQUAD4,11,7,1,2,3,4
       CQUAD4,12,3,1,2,3,4
-      FORCE,5,1,,1.,1.)");
+      FORCE,5,1,,1.,1.
+      PBAR,9,6,1.,1.,1.
+      MAT8,6,1.,1.,.3)");
   EXPECT_THAT(
       Messages(),
       ElementsAre(
-          "error: in.bdf:23: PSHELL 7: MID1 \"99\" names nothing; it must name a material; "
+          "error: in.bdf:23: PSHELL 7: MID1 \"99\" names nothing; it must name a material of "
+          "shells; "
           "card left out",
           "error: in.bdf:24: CQUAD4 11: PID \"7\" names PSHELL 7 at in.bdf:23, which is left "
           "out; card left out",
           "error: in.bdf:25: CQUAD4 12: PID \"3\" names PBEAM 3 at in.bdf:20, which is not "
-          "a shell property; card left out"));
+          "a shell property; card left out",
+          "error: in.bdf:27: PBAR 9: MID \"6\" names MAT8 6 at in.bdf:28, which is not an "
+          "isotropic material; card left out"));
 }
 
 // A solver passes over the ids of a range that name nothing, so one of which none does is only

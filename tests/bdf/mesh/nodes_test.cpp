@@ -31,11 +31,12 @@ TEST_F(Nodes, ASecondGridOrElementWithOneIdIsAnErrorThatNamesBoth) {
       "PROD,1,1,1.\nMAT1,1,1.,,.3");
   EXPECT_THAT(
       Messages(),
-      ElementsAre("error: in.bdf:3: GRID 1: GRID 1 at in.bdf:1 has the id 1 too; this card "
+      ElementsAre("warning: in.bdf:2: GRID 2: the same card is given again at in.bdf:7; it is "
+                  "taken once",
+                  "error: in.bdf:3: GRID 1: GRID 1 at in.bdf:1 has the id 1 too; this card "
                   "is left out",
                   "error: in.bdf:5: CONM2 7: CROD 7 at in.bdf:4 has the id 7 too; this card "
-                  "is left out",
-                  "warning: in.bdf:7: GRID 2: the same card is at in.bdf:2; it is taken once"));
+                  "is left out"));
   EXPECT_THAT(Cards("GRID"), ElementsAre("GRID,1,0,0.,0.,0.,0", "GRID,2,0,0.,0.,0.,0"));
   EXPECT_THAT(Cards("CONM2"), IsEmpty());
 }
