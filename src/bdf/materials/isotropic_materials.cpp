@@ -108,9 +108,13 @@ std::optional<Constants> CollectMAT1Values(const QxVmkDataMaterial& material) {
   }
 
   // Beside both moduli a blank NU would be worked out from them, and beside one of them it makes
-  // the other 0; so a NU of 0 is written where the material has both moduli or holds that NU.
-  const bool hasBothModuli =
-      HoldsAny(material, {&kElasticModulus, 1}) && HoldsAny(material, {&kShearModulus, 1});
+  // the other 0; so a NU of 0 is written where the material has both moduli or holds that NU. A
+  // modulus given as 0 leaves a blank NU as the deck had it.
+  const auto isNonZero = [&material](MaterialSlot slot) {
+    return HoldsAny(material, {&slot, 1}) &&
+           (IsOnlyTable(material, slot) || !IsZero(ConstantOrZero(material, slot)));
+  };
+  const bool hasBothModuli = isNonZero(kElasticModulus) && isNonZero(kShearModulus);
   if (hasBothModuli || HoldsAny(material, {&kPoissonRatio, 1})) {
     const double nu = field(NU).value_or(0.0);
     field(NU) = nu;
