@@ -72,10 +72,10 @@ TEST_F(ShellElements, ShellsOfOneSectionShareOnePropertyThatKeepsItsThickness) {
     CTRIA3,4,1,1,2,3,30.
     CTRIA3,5,1,1,2,3)");
   const Lines once = {
-      "PSHELL,1,5,.1,5,1.,,.833333,0.", "PSHELL,2,5,.1,5,1.,,.833333,0.",
-      "PSHELL,3,5,.1,5,1.,,.833333,0.", "CTRIA3,1,2,1,2,3,,0.,,,,.09,.11,.1",
-      "CTRIA3,2,3,1,2,3,30.,0.,,,,.1,.1,.1",     "CTRIA3,3,2,1,2,3,,0.,,,,.09,.11,.1",
-      "CTRIA3,4,3,1,2,3,30.,0.,,,,.1,.1,.1",     "CTRIA3,5,1,1,2,3,,0.,,,,.1,.1,.1",
+      "PSHELL,1,5,.1,5,1.,,.833333,0.",      "PSHELL,2,5,.1,5,1.,,.833333,0.",
+      "PSHELL,3,5,.1,5,1.,,.833333,0.",      "CTRIA3,1,2,1,2,3,,0.,,,,.09,.11,.1",
+      "CTRIA3,2,3,1,2,3,30.,0.,,,,.1,.1,.1", "CTRIA3,3,2,1,2,3,,0.,,,,.09,.11,.1",
+      "CTRIA3,4,3,1,2,3,30.,0.,,,,.1,.1,.1", "CTRIA3,5,1,1,2,3,,0.,,,,.1,.1,.1",
   };
   EXPECT_EQ(Cards(), once);
   EXPECT_THAT(ToVector(Get<QxVmkDataShellProperty>(2).GetThicknessGroup()),
@@ -94,8 +94,7 @@ TEST_F(ShellElements, APropertyWhoseShellsAllShareASectionTakesItItself) {
   } cases[] = {
       {"PSHELL,1,5,.1,5\nCQUAD4,1,1,1,2,3,4,30.,.5\nCQUAD4,2,1,1,2,3,4,30.,.5",
        {"PSHELL,1,5,.1,5,1.,,.833333,0."}},
-      {"PSHELL,1,5,.1,5\nCQUAD4,1,1,1,2,3,4\n,,,.09,.11,.1,.1",
-       {"PSHELL,1,5,.1,5,1.,,.833333,0."}},
+      {"PSHELL,1,5,.1,5\nCQUAD4,1,1,1,2,3,4\n,,,.09,.11,.1,.1", {"PSHELL,1,5,.1,5,1.,,.833333,0."}},
       {"PCOMP,1\n,5,.1,0.,YES\nCQUAD4,1,1,1,2,3,4,30.\nCQUAD4,2,1,1,2,3,4,45.",
        {"PCOMP,1,-.05,0.,,,0.,0.,,5,.1,0.,YES", "PCOMP,2,-.05,0.,,,0.,0.,,5,.1,0.,YES",
         "PCOMP,3,-.05,0.,,,0.,0.,,5,.1,0.,YES"}},
@@ -112,8 +111,8 @@ TEST_F(ShellElements, APropertyWhoseShellsAllShareASectionTakesItItself) {
   }
 }
 
-// A solver puts a blank fibre on the face of each shell, whose thickness may be its own, and a given
-// one where the deck says.
+// A solver puts a blank fibre on the face of each shell, whose thickness may be its own, and a
+// given one where the deck says.
 TEST_F(ShellElements, BlankFibresFollowTheShellsThicknessAndGivenOnesStay) {
   const struct {
     std::string fibres;
