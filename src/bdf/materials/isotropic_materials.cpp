@@ -170,8 +170,9 @@ bool ReadCardMAT1(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   const auto fields = OpenCard(card, MCSID);
   if (!fields) return false;
   // A solver refuses it, and a modulus of its own would change what it means.
-  if (fields->IsBlank(E) && fields->IsBlank(G))
+  if (fields->IsBlank(E) && fields->IsBlank(G)) {
     ThrowError("it gives neither E nor G; card left out");
+  }
   const int mid = FindOrCreateMaterial(*model, *fields, "structural").id;
   SetMaterialValues(*model, mid, *fields, kFirstValue, kSlots);
   // A solver works out a blank modulus or NU from the other two, but not one given as 0; and a NU

@@ -53,8 +53,9 @@ void StoreShell(QxVmkDataObjectSet& model, const CardFields& fields) {
   // Blank fibres are on the faces of each shell, whose thickness may be its own.
   if (!fields.IsBlank(Z1) || !fields.IsBlank(Z2)) {
     shell.SetStressLocationsGroup({fields.RealOr(Z1, -t / 2), fields.RealOr(Z2, t / 2)});
-    if (fields.IsBlank(Z1) || fields.IsBlank(Z2))
+    if (fields.IsBlank(Z1) || fields.IsBlank(Z2)) {
       NoteBlankFibre(shell.id, fields.IsBlank(Z1) ? 0 : 1);
+    }
   }
   if (fields.Int(MID3) <= 0) {
     shell.GetElementFormulaDict().SetValue(Key(ElementFormula::NoTransverseShear), 1);
