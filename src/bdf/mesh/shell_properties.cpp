@@ -75,11 +75,7 @@ void WriteShell(const QxVmkDataShellProperty& shell) {
   // Blank fibres follow the thickness of each shell, which without T the elements give; a shell
   // that the model gives no fibres has them blank.
   const QxVmkGroupDouble fibres = shell.GetStressLocationsGroup();
-  if (fibres.Size() >= 2) {
-    for (const double fibre : ToArray<2>(fibres)) {
-      IsZero(thickness) ? card.RealOrBlank(fibre) : card.Real(fibre);
-    }
-  }
+  if (fibres.Size() >= 2) card.Reals(ToArray<2>(fibres));
   card.End();
 }
 
