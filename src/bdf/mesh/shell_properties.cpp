@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "src/bdf/mesh/property_store.h"
+#include "src/bdf/mesh/shell_sections.h"
 #include "src/bdf/python/card_fields.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
@@ -49,7 +50,13 @@ void StoreShell(QxVmkDataObjectSet& model, const CardFields& fields) {
   shell.SetNonStructuralMass(fields.Real(NSM));
   shell.SetBendMomentOfInteriRatio(fields.Real(BENDING));
   shell.SetTsByt(fields.Real(TS_T));
-  shell.SetStressLocationsGroup({fields.RealOr(Z1, -t / 2), fields.RealOr(Z2, t / 2)});
+  // Blank fibres are on the faces of each shell, whose thickness may be its own.
+  if (!fields.IsBlank(Z1) || !fields.IsBlank(Z2)) {
+    shell.SetStressLocationsGroup({fields.RealOr(Z1, -t / 2), fields.RealOr(Z2, t / 2)});
+    if (fields.IsBlank(Z1) || fields.IsBlank(Z2)) {
+      NoteBlankFibre(shell.id, fields.IsBlank(Z1) ? 0 : 1);
+    }
+  }
   if (fields.Int(MID3) <= 0) {
     shell.GetElementFormulaDict().SetValue(Key(ElementFormula::NoTransverseShear), 1);
   }
@@ -65,16 +72,10 @@ void WriteShell(const QxVmkDataShellProperty& shell) {
   card.Int(material).Real(shell.GetBendMomentOfInteriRatio());
   card.IntOrBlank(noShear ? 0 : material).Real(shell.GetTsByt());
   card.Real(shell.GetNonStructuralMass());
-  // Without T the elements give the thickness, and blank fibres follow it; so do the fibres of a
-  // shell that the model gives none.
+  // Blank fibres follow the thickness of each shell, which without T the elements give; a shell
+  // that the model gives no fibres has them blank.
   const QxVmkGroupDouble fibres = shell.GetStressLocationsGroup();
-  if (fibres.Size() < 2) {
-    card.Blank(2);
-  } else {
-    for (const double fibre : ToArray<2>(fibres)) {
-      IsZero(thickness) ? card.RealOrBlank(fibre) : card.Real(fibre);
-    }
-  }
+  if (fibres.Size() >= 2) card.Reals(ToArray<2>(fibres));
   card.End();
 }
 

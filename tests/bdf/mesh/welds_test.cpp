@@ -43,18 +43,29 @@ TEST_F(Welds, APlaceGivenAsAPointBecomesAGrid) {
   }
 }
 
+// The connector names the property, so its shells cannot move to copies. Where they all have one
+// section the property holds it; where they differ, their own angle and offset are lost.
 TEST_F(Welds, TheShellsOfAPatchStayOnItsProperty) {
   for (const std::string connector : {"CWELD,9,7,5,PARTPAT\n,10,11", "CFAST,9,7,PROP,11,10,5"}) {
+    SCOPED_TRACE(connector);
     Translate(connector + R"(
       PSHELL,10,1,.1,1
-      PSHELL,20,1,.1,1
+      PSHELL,11,1,.1,1
       CTRIA3,1,10,1,2,3,30.,.5
-      CTRIA3,2,20,1,2,3,30.)");
-    EXPECT_THAT(ToVector(Elements(ElementType::Tria3).GetPropertyGroup()), ElementsAre(10, 20));
-    EXPECT_THAT(Cards("CTRIA3"), ElementsAre(testing::StartsWith("CTRIA3,1,10,1,2,3,,0.,"),
-                                             testing::StartsWith("CTRIA3,2,20,1,2,3,30.,")));
-    EXPECT_THAT(Messages(), ElementsAre(testing::ContainsRegex("CTRIA3 1: .*THETA is left out"),
-                                        testing::ContainsRegex("CTRIA3 1: .*ZOFFS is left out")));
+      CTRIA3,2,11,1,2,3,30.,.5
+      CTRIA3,3,11,1,2,3,45.
+      CTRIA3,4,11,1,2,3,30.,.5)");
+    EXPECT_THAT(ToVector(Elements(ElementType::Tria3).GetPropertyGroup()),
+                ElementsAre(10, 11, 11, 11));
+    EXPECT_EQ(Get<QxVmkDataShellProperty>(10).GetMatrixAngle(), 30.0);
+    EXPECT_EQ(Get<QxVmkDataShellProperty>(10).GetMidSurfaceOffset(), 0.5);
+    EXPECT_THAT(Cards("CTRIA3"), ElementsAre(testing::StartsWith("CTRIA3,1,10,1,2,3,30.,.5,"),
+                                             testing::StartsWith("CTRIA3,2,11,1,2,3,,0.,"),
+                                             testing::StartsWith("CTRIA3,3,11,1,2,3,,0.,"),
+                                             testing::StartsWith("CTRIA3,4,11,1,2,3,,0.,")));
+    EXPECT_THAT(Messages(),
+                ElementsAre(testing::ContainsRegex("CTRIA3 2, 3, 4: .*THETA is left out"),
+                            testing::ContainsRegex("CTRIA3 2, 4: .*ZOFFS is left out")));
   }
 }
 
