@@ -1,7 +1,6 @@
 // bdfhost: the least host that runs the plug-in. It reads a deck into a model and writes it back.
 
 #include <malloc.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -68,32 +67,6 @@ std::string Contents(const QxVmkDataObjectSet& model) {
 
 void Say(const std::string& line) { std::cerr << KELVOR::ORBEX::System::Printable(line) + "\n"; }
 
-const char* draftOnDisk = nullptr;
-
-// Async-signal-safe: it only removes the draft of the deck being written, and then lets the signal
-// end the process as it would have.
-extern "C" void RemoveDraftAndEnd(int signal) {
-  if (draftOnDisk != nullptr && draftOnDisk[0] != '\0') unlink(draftOnDisk);
-  std::signal(signal, SIG_DFL);
-  std::raise(signal);
-}
-
-// While it lives, an interrupt or a request to terminate removes the draft first, unless the
-// process was started to ignore it.
-class RemovingDraftOnSignal {
- public:
-  explicit RemovingDraftOnSignal(const bdfhost::Plugin& plugin) {
-    draftOnDisk = plugin.DraftOnDisk();
-    for (const int signal : {SIGINT, SIGTERM}) {
-      if (std::signal(signal, RemoveDraftAndEnd) == SIG_IGN) std::signal(signal, SIG_IGN);
-    }
-  }
-  RemovingDraftOnSignal(const RemovingDraftOnSignal&) = delete;
-  RemovingDraftOnSignal& operator=(const RemovingDraftOnSignal&) = delete;
-  // The text goes with the plug-in.
-  ~RemovingDraftOnSignal() { draftOnDisk = nullptr; }
-};
-
 // Memory that is given back must be paged in anew, which on a large deck takes a fifth of the time.
 void KeepFreedMemory() {
   mallopt(M_MMAP_MAX, 0);
@@ -102,7 +75,6 @@ void KeepFreedMemory() {
 
 ExitStatus Translate(const std::string& in, const std::string& out) {
   const bdfhost::Plugin plugin;
-  const RemovingDraftOnSignal removing(plugin);
   QxVmkDataObjectSet model = STRUCTURAL::NewModel();
   const bool read = plugin.Read(in, model);
   const bool written = read && plugin.Write(model, out);

@@ -1,4 +1,5 @@
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -106,7 +107,7 @@ TEST_F(Bdfhost, ReplacesNoFileThatTheDeckIncluded) {
   EXPECT_EQ(Run("main.bdf out.bdf"), 0);
 }
 
-TEST_F(Bdfhost, AnInterruptOrATerminationRemovesTheDraft) {
+TEST_F(Bdfhost, ASignalThatEndsTheProcessRemovesTheDraftFirst) {
   std::string deck;
   for (int id = 1; id <= 200'000; ++id) deck += "GRID," + std::to_string(id) + ",,1.,2.,3.\n";
   const std::string in = MakeFile("in.bdf", deck);
@@ -117,7 +118,13 @@ TEST_F(Bdfhost, AnInterruptOrATerminationRemovesTheDraft) {
     }
     return false;
   };
-  for (const int signal : {SIGINT, SIGTERM}) {
+  // SIGQUIT would leave a core beside the draft.
+  rlimit core = {};
+  getrlimit(RLIMIT_CORE, &core);
+  core.rlim_cur = 0;
+  setrlimit(RLIMIT_CORE, &core);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU,
+                           SIGVTALRM, SIGPROF, SIGPWR, SIGRTMIN + 1}) {
     const char* arguments[] = {BINARY_DIR "/bdfhost", in.c_str(), out.c_str(), nullptr};
     pid_t process = 0;
     ASSERT_EQ(posix_spawn(&process, arguments[0], nullptr, nullptr,
@@ -130,7 +137,7 @@ TEST_F(Bdfhost, AnInterruptOrATerminationRemovesTheDraft) {
     }
     kill(process, signal);
     ASSERT_EQ(waitpid(process, &status, 0), process);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal << ": " << status;
     EXPECT_FALSE(hasDraft());
     EXPECT_FALSE(std::filesystem::exists(out));
   }

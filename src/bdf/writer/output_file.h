@@ -14,17 +14,13 @@ namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 // holds for every model, since the host may free a model and make the next where it was.
 void NoteDeckFiles(const std::vector<std::string>& paths);
 
-// The path of the draft while there is one, else an empty text. A host that is ended by a signal
-// may remove it there and then, as the text is whole whenever its first byte is not zero.
-const char* DraftOnDisk();
-
 class OutputFile {
  public:
   // The file must not replace any that a deck was read from.
   explicit OutputFile(const std::string& path) : path_(path) {}
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
-  // Removes a deck that has not taken its place.
+  // Removes a deck that has not taken its place. A signal that ends the process removes it too.
   ~OutputFile();
 
   // Each files an error when it gives false.
