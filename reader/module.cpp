@@ -150,6 +150,15 @@ Object MakeLines(const std::vector<Line>& lines) {
   return list;
 }
 
+Object MakePaths(const std::vector<std::string>& paths) {
+  Object list = Own(PyList_New(0));
+  for (const std::string& path : paths) {
+    const Object decoded = Own(PyUnicode_DecodeFSDefaultAndSize(path.data(), std::ssize(path)));
+    Check(PyList_Append(list.get(), decoded.get()));
+  }
+  return list;
+}
+
 // Runs `work` and turns what it throws into a Python exception.
 template <typename Work>
 PyObject* Guarded(const Work& work) {
@@ -178,14 +187,12 @@ PyObject* Read(PyObject* /*module*/, PyObject* path) {
     const Object control = deck.hasControl ? Own(PyTuple_Pack(2, MakeLines(deck.executive).get(),
                                                               MakeLines(deck.caseControl).get()))
                                            : Object(Py_NewRef(Py_None));
-    Object paths = Own(PyList_New(0));
-    for (const std::string& read : deck.paths) {
-      const Object decoded = Own(PyUnicode_DecodeFSDefaultAndSize(read.data(), std::ssize(read)));
-      Check(PyList_Append(paths.get(), decoded.get()));
-    }
+    const Object paths = MakePaths(deck.paths);
+    const Object searched = MakePaths(deck.searched);
     BulkData bulk = ReadBulkData(deck);
     deck = {};  // its memory is wanted for the cards
-    return Own(PyTuple_Pack(3, control.get(), MakeGroups(std::move(bulk)).get(), paths.get()));
+    return Own(PyTuple_Pack(4, control.get(), MakeGroups(std::move(bulk)).get(), paths.get(),
+                            searched.get()));
   });
 }
 
@@ -208,9 +215,10 @@ PyObject* ReadLine(PyObject* /*module*/, PyObject* arguments) {
 PyObject* MakeModule() {
   static PyMethodDef functions[] = {
       {"read", Read, METH_O,
-       "read(path) -> (control, {group: {name: [card]}}, [path])\n\n"
+       "read(path) -> (control, {group: {name: [card]}}, [path], [path])\n\n"
        "control is None without CEND, else the executive and the case-control lines, each a list\n"
-       "of (place, text). The paths are those of the files read, the deck's first."},
+       "of (place, text). The paths are those of the files read, the deck's first, and then those\n"
+       "where an INCLUDE looked before the file that it read."},
       {"read_line", ReadLine, METH_VARARGS,
        "read_line(file, number, text) -> {group: {name: [card]}} for one line of bulk data."},
       {}};

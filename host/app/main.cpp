@@ -10,6 +10,7 @@
 #include <iostream>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,8 +26,9 @@ using namespace KELVOR::ORBEX::VMK;
 
 enum ExitStatus { kTranslated = 0, kFailed = 1, kBadUsage = 2, kWrittenWithErrors = 3 };
 
-// The plug-in's error for an OUT.bdf that is one of the files that IN.bdf read.
-constexpr char kOutputIsDeckFile[] = "136";
+// The plug-in's errors for an OUT.bdf that is one of the files that IN.bdf read, or one that an
+// INCLUDE of it would read in place of such a file.
+constexpr std::string_view kOutputIsDeckFile[] = {"136", "250"};
 
 constexpr char kUsage[] = R"(usage: bdfhost IN.bdf OUT.bdf
 
@@ -36,7 +38,8 @@ Whatever is left out on the way is reported on standard error.
 Exit status:
   0  the deck was written, and no error was reported
   1  nothing was written; a file OUT.bdf is as it was
-  2  bad usage, such as an OUT.bdf that is the same file as IN.bdf or one that it includes
+  2  bad usage, such as an OUT.bdf that is the same file as IN.bdf or one that it includes, or
+     would include in place of the file that it read
   3  the deck was written, but errors were reported
 )";
 
@@ -83,7 +86,8 @@ ExitStatus Translate(const std::string& in, const std::string& out) {
 
   std::vector<QxVmkMessage> messages = QxVmkTakeMessages();
   const bool isDeckFile = std::ranges::any_of(messages, [](const QxVmkMessage& message) {
-    return message.isError && message.fromCode && message.text == kOutputIsDeckFile;
+    return message.isError && message.fromCode &&
+           std::ranges::find(kOutputIsDeckFile, message.text) != std::end(kOutputIsDeckFile);
   });
   const bdfhost::MessageReport report = bdfhost::MakeMessageReport(std::move(messages));
   for (const std::string& line : report.lines) Say(line);

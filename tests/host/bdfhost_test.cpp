@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <regex>
 #include <thread>
 
 #include "tests/support/deck_test.h"
@@ -90,21 +91,39 @@ TEST_F(Bdfhost, EachFailureHasAMessageAndAStatus) {
   EXPECT_EQ(ContentOf(folder / "in.bdf"), "GRID,1\n");
 }
 
+// Nor does it make a file that an INCLUDE would read before the one that it read.
 TEST_F(Bdfhost, ReplacesNoFileThatTheDeckIncluded) {
-  const std::string part = "GRID,1\n";
+  const std::string part = "INCLUDE 'common.bdf'\nINCLUDE 'sub\\mesh.bdf'\n";
+  std::filesystem::create_directories(folder / "parts/sub");
   MakeFile("main.bdf", "INCLUDE 'parts/part.bdf'\n");
-  std::filesystem::create_directory(folder / "parts");
+  MakeFile("common.bdf", "GRID,1\n");
+  MakeFile("parts/sub/mesh.bdf", "GRID,2\n");
   MakeFile("parts/part.bdf", part);
   std::filesystem::create_symlink("parts/part.bdf", folder / "soft.bdf");
   std::filesystem::create_hard_link(folder / "parts/part.bdf", folder / "hard.bdf");
-  for (const char* out : {"parts/part.bdf", "./parts/../parts/part.bdf", "soft.bdf", "hard.bdf"}) {
-    EXPECT_EQ(Run(std::string("main.bdf ") + out), 2) << out;
-    EXPECT_THAT(output,
-                HasSubstr("error 136: " + std::string(out) + ": a deck was read from this file"));
+  std::filesystem::create_symlink("parts", folder / "linked");
+  std::filesystem::create_symlink("later.bdf", folder / "parts/common.bdf");
+  constexpr char kRead[] = "136: %: a deck was read from this file";
+  constexpr char kReadFirst[] = "250: %: an INCLUDE of the deck would read this file in place";
+  const std::pair<std::string, const char*> cases[] = {
+      {"parts/part.bdf", kRead},
+      {"./parts/../parts/part.bdf", kRead},
+      {"soft.bdf", kRead},
+      {"hard.bdf", kRead},
+      {"linked/part.bdf", kRead},
+      {"parts/later.bdf", kReadFirst},
+      {"parts/common.bdf", kReadFirst},
+      {"linked/later.bdf", kReadFirst},
+      {"parts/sub\\mesh.bdf", kReadFirst},
+  };
+  for (const auto& [out, says] : cases) {
+    EXPECT_EQ(Run("main.bdf '" + out + "'"), 2) << out;
+    EXPECT_THAT(output, HasSubstr("error " + std::regex_replace(says, std::regex("%"), out)));
     EXPECT_EQ(ContentOf(folder / "parts/part.bdf"), part);
   }
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 5);
+  EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(folder), {}), 11);
   EXPECT_EQ(Run("main.bdf out.bdf"), 0);
+  EXPECT_EQ(Run("main.bdf parts/sub/out.bdf"), 0);
 }
 
 TEST_F(Bdfhost, ASignalThatEndsTheProcessRemovesTheDraftFirst) {

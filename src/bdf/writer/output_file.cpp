@@ -36,6 +36,13 @@ std::set<FileIdentity>& DeckFiles() {
   return files;
 }
 
+// Where an INCLUDE looked before the file that it read, by the place that each leads to, since
+// there need be no file there to know it by.
+std::set<fs::path>& SearchedPlaces() {
+  static std::set<fs::path> places;
+  return places;
+}
+
 std::optional<FileIdentity> IdentityOf(const std::string& path) {
   struct statx status;
   if (statx(AT_FDCWD, path.c_str(), 0, STATX_INO | STATX_BTIME, &status) != 0) return std::nullopt;
@@ -58,6 +65,18 @@ std::optional<fs::path> ReplaceableFile(fs::path path) {
     path = path.parent_path() / fs::read_symlink(path, error);
   }
   return path;
+}
+
+// The place that a path leads to, through links, whether there is a file yet or not.
+fs::path PlaceOf(fs::path path) {
+  std::error_code error;
+  constexpr int kMostLinks = 40;  // as the kernel follows
+  for (int link = 0; link < kMostLinks && fs::is_symlink(path, error); ++link) {
+    path = path.parent_path() / fs::read_symlink(path, error);
+  }
+  path = fs::absolute(path, error);
+  const fs::path place = fs::weakly_canonical(path, error);
+  return error ? path.lexically_normal() : place;
 }
 
 // Read by a signal handler, which may interrupt any write to it.
@@ -153,10 +172,12 @@ bool Flush(const fs::path& path, int flags) {
 
 }  // namespace
 
-void NoteDeckFiles(const std::vector<std::string>& paths) {
+void NoteDeckFiles(const std::vector<std::string>& paths,
+                   const std::vector<std::string>& searched) {
   for (const std::string& path : paths) {
     if (const auto identity = IdentityOf(path)) DeckFiles().insert(*identity);
   }
+  for (const std::string& path : searched) SearchedPlaces().insert(PlaceOf(path));
 }
 
 OutputFile::~OutputFile() {
@@ -170,6 +191,11 @@ bool OutputFile::Open() {
   if (IsDeckFile()) {
     const MessageSubject subject(path_);
     ReportError(Message::OutputIsDeckFile);
+    return false;
+  }
+  if (WouldBeIncluded()) {
+    const MessageSubject subject(path_);
+    ReportError(Message::OutputWouldBeIncluded);
     return false;
   }
   if (const std::optional<fs::path> target = ReplaceableFile(path_)) {
@@ -227,6 +253,10 @@ bool OutputFile::OpenBesideTarget() {
 bool OutputFile::IsDeckFile() const {
   const auto identity = IdentityOf(path_);
   return identity && DeckFiles().contains(*identity);
+}
+
+bool OutputFile::WouldBeIncluded() const {
+  return !SearchedPlaces().empty() && SearchedPlaces().contains(PlaceOf(path_));
 }
 
 bool OutputFile::Close() {
