@@ -206,7 +206,7 @@ CardScanner::Parts CardScanner::Split(size_t index) {
 void CardScanner::AddField(Card& card, std::string_view text, const Line& line) {
   if (text.empty()) return AddBlanks(1, line);
   PlaceBlanks(card);
-  card.fields.push_back({text, &line, PositionOf(size_++)});
+  card.fields.push_back(card.MakeField(text, line, PositionOf(size_++)));
   lastLine_ = &line;
 }
 
@@ -284,7 +284,7 @@ void CardScanner::PlaceBlanks(Card& card) {
         index = dropTo - 1;
         continue;
       }
-      card.fields.push_back({{}, blanks.line, PositionOf(index)});
+      card.fields.push_back(card.MakeField({}, *blanks.line, PositionOf(index)));
     }
     index = end;
   }
@@ -365,7 +365,7 @@ void CardScanner::Open(Parts& parts, Card& card) {
   if (!IsLetter(head.front())) line.Fail(Quote(head) + " is not the name of a card");
 
   const std::string_view name = LeadingName(head);
-  card.fields.front().text = CopyField(name, card);
+  card.fields.front().SetText(CopyField(name, card));
   const Layout* const layout = FindLayout(card.Name());
   blanksMatterBefore_ = layout != nullptr ? layout->BlanksMatterBefore() : 2;
   droppedGroups_ = layout != nullptr ? layout->DroppedGroups() : Layout::BlankGroups{};
