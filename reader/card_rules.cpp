@@ -4,7 +4,9 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "reader/layout.h"
@@ -257,8 +259,10 @@ void BeamStations(Card& card) {
   constexpr size_t kValues = 6;
   constexpr size_t kEndFields = 16;
   // Builds the card anew, since inserting lines into one with very many stations would be slow.
-  const std::vector<Field> given(card.fields.begin() + kSecondLine, card.fields.end());
-  card.fields.resize(kSecondLine);
+  // The fields are taken rather than copied, as a card may have millions.
+  const std::vector<Field> all = std::exchange(card.fields, {});
+  card.fields.assign(all.begin(), all.begin() + kSecondLine);
+  const std::span<const Field> given = std::span(all).subspan(kSecondLine);
   size_t next = 0;
   const auto atStation = [&] {
     return next < given.size() && !given[next].IsBlank() && IsLetter(given[next].Text().front());
@@ -289,7 +293,11 @@ void BeamStations(Card& card) {
     }
   }
   const size_t k1 = card.Size();
-  card.fields.insert(card.fields.end(), given.begin() + next, given.end());
+  // Of what follows the end fields, which the card refuses, only the first field given counts.
+  const auto rest = given.begin() + next;
+  auto end = rest + std::min(given.size() - next, kEndFields);
+  end = std::find_if(end, given.end(), [](const Field& field) { return !field.IsBlank(); });
+  card.fields.insert(card.fields.end(), rest, end == given.end() ? end : end + 1);
   card.EndAt(k1 + kEndFields);
   card.Convert(k1, kEndFields, FieldKind::Real);
   FillStations(card, kEndA, stations, kValues);

@@ -309,9 +309,19 @@ bool CardScanner::IsStatement(size_t index) const {
   return hasStatements_ && IsLetter(text.front()) && text.find('=') != kNone;
 }
 
+// Room for the fields of the lines that surely continue the card, so that a card of a million
+// lines is not copied again and again as it grows. Room that blanks would have taken and that is
+// not kept is never touched, and so costs nothing.
+void CardScanner::MakeRoomForLines(Card& card) const {
+  size_t end = next_ + 1;
+  while (end < lines_.size() && !IsLetter(lines_[end].text.front())) ++end;
+  if (end - next_ > 1) card.fields.reserve((end - next_) * kFieldsPerLine + 1);
+}
+
 bool CardScanner::Next(Card& card) {
   if (next_ == lines_.size()) return false;
   card.Reset(lines_[next_]);
+  MakeRoomForLines(card);
   openEnd_ = 0;
   size_ = 1;
   blanks_.clear();
