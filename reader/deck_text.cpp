@@ -131,10 +131,11 @@ std::string ReadIncludeName(const Line& line, LineCursor& cursor) {
   return name += Trim(rest.substr(0, rest.find(quote)));
 }
 
-// Errs on the high side, since room that is never touched costs nothing.
+// Room for every line of the file at once, so that a file of short lines is not copied again and
+// again as it is read. Blank lines and comments need none, but room that is never touched costs
+// nothing.
 size_t LikelyLineCount(const SourceFile& file) {
-  constexpr size_t kShortLine = 32;
-  return file.text.size() / kShortLine + 1;
+  return std::count(file.text.begin(), file.text.end(), '\n') + 1;
 }
 
 class Loader {

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -161,6 +162,47 @@ TEST_F(Bdfhost, ASignalThatEndsTheProcessRemovesTheDraftFirst) {
     EXPECT_FALSE(std::filesystem::exists(out));
   }
 }
+
+// The sanitizers keep memory of their own for every allocation.
+#ifndef QX_SANITIZE
+// A card of a million short lines or values takes memory in proportion to its text, not to the
+// number of its fields.
+TEST_F(Bdfhost, ALongCardTakesMemoryInProportionToItsText) {
+  const auto repeat = [](const std::string& text, int count) {
+    std::string repeated;
+    for (int i = 0; i < count; ++i) repeated += text;
+    return repeated;
+  };
+  constexpr int kLines = 1'000'000;
+  const std::pair<const char*, std::string> decks[] = {
+      {"RBE2", "RBE2,1,1,123456,2\n" + repeat(",3\n", kLines) + "GRID,1\nGRID,2\nGRID,3\n"},
+      {"RBE3", "RBE3,1,,1,123,1.,123,2\n" + repeat(",3\n", kLines) + "GRID,1\nGRID,2\nGRID,3\n"},
+      {"TSTEP", "TSTEP,1,1,.1,1\n" + repeat(",,2,.1,1\n", kLines)},
+      {"FREQ", "FREQ,1\n" + repeat(",1.5,1.5,1.5,1.5,1.5,1.5,1.5,1.5\n", kLines / 8)},
+      {"TABLED1", "TABLED1,1\n" + repeat(",1.,1.,1.,1.,1.,1.,1.,1.\n", kLines / 4) + ",ENDT\n"},
+  };
+  for (const auto& [name, deck] : decks) {
+    const std::string in = MakeFile("in.bdf", deck);
+    const std::string out = (folder / "out.bdf").string();
+    const char* arguments[] = {BINARY_DIR "/bdfhost", in.c_str(), out.c_str(), nullptr};
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    pid_t process = 0;
+    ASSERT_EQ(posix_spawn(&process, arguments[0], &quiet, nullptr,
+                          const_cast<char* const*>(arguments), environ),
+              0);
+    posix_spawn_file_actions_destroy(&quiet);
+    int status = 0;
+    rusage usage = {};
+    ASSERT_EQ(wait4(process, &status, 0, &usage), process);
+    EXPECT_TRUE(WIFEXITED(status)) << name;
+    constexpr long kBytesPerKilobyte = 1024;
+    EXPECT_LE(usage.ru_maxrss * kBytesPerKilobyte, 40 * std::ssize(deck))
+        << name << ": " << usage.ru_maxrss / kBytesPerKilobyte << " MB";
+  }
+}
+#endif
 
 TEST_F(Bdfhost, SaysWhatIsMissingBesideThePlugin) {
   // The folder's name reaches the message about a plug-in that is not there.
