@@ -14,11 +14,11 @@ class QxReadBdf:
 
     def __init__(self, path, dialect):
         self._path = path
-        self._states = _states({}, {}, "", [])
+        self._states = _states({}, {}, "", ([], []))
 
     def Read_bdf_file(self):
         """Returns 0, or 1 for bulk data only. Bad input raises DeckError, worded for the user."""
-        lines, groups, files = qx_deck.read(self._path)
+        lines, groups, *files = qx_deck.read(self._path)
         if lines is None:
             self._states = _states(groups, {}, "", files)
             return _BULK_ONLY
@@ -37,8 +37,11 @@ class QxReadBdf:
 
 
 def _states(groups, subcases, sol, files):
-    """The files are the paths of all that the deck read, which a written deck must not replace."""
-    return {"bulk cards": groups, "control case": {"SUBCASE": subcases}, "SOL": sol, "files": files}
+    """The files are the paths of all that the deck read, which a written deck must not replace,
+    and those where an INCLUDE looked before the file it read, where a written deck must not be."""
+    read, searched = files
+    return {"bulk cards": groups, "control case": {"SUBCASE": subcases}, "SOL": sol, "files": read,
+            "searched": searched}
 
 
 def _override_parameters(groups, statements):

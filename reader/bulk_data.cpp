@@ -86,10 +86,10 @@ class Packer {
   void RecordPreset() {
     const char* const target = name_ == "GRDSET" ? "GRID" : name_ == "BAROR" ? "CBAR" : "CBEAM";
     std::vector<std::string> fields;
-    for (const Field& field : card_.fields) fields.emplace_back(field.text);
+    for (const Field& field : card_.fields) fields.emplace_back(field.Text());
     const auto [preset, isNew] = presets_.emplace(target, fields);
     if (preset->second != fields) {
-      card_.fields.front().line->Fail(name_ + " is given twice, with different values");
+      card_.LineOf(card_.fields.front()).Fail(name_ + " is given twice, with different values");
     }
     if (isNew && bulk_.lists.contains(target)) metPresetLate_ = true;
   }
@@ -98,11 +98,11 @@ class Packer {
     const std::span<const Field> fields = std::span(card_.fields).subspan(1);
     const size_t offset = bulk_.store.size();
     size_t size = fields.size();
-    for (const Field& field : fields) size += field.text.size();
+    for (const Field& field : fields) size += field.Text().size();
     bulk_.store.resize(offset + size, kFieldEnd);
     char* out = bulk_.store.data() + offset;
     for (const Field& field : fields) {
-      for (const char c : field.text) *out++ = c;
+      for (const char c : field.Text()) *out++ = c;
       ++out;
     }
     MakeRoom(list_->cards, 1);

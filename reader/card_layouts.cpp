@@ -21,6 +21,7 @@
 //   lines        behind the line of the last of these fields, a blank line means nothing
 //   runs n       a run of more than n blank lines means what n of them mean
 //   most n       the card has no more than n fields behind its name, blanks and all
+//   gaps n       from raw field n on a blank field means nothing, as the rule takes the blanks out
 
 #include "reader/card_rules.h"
 #include "reader/layout.h"
@@ -111,8 +112,8 @@ constexpr LayoutRow kRows[] = {
     {"CONM2", "masses", "id EID G int CID real M X1 X2 X3 - | I11 I21 I22 I31 I32 I33 end"},
     {"RBAR", "rigid_elements", "id EID GA GB int CNA CNB CMA CMB real ALPHA lines"},
     {"RBAR1", "rigid_elements", "id EID GA GB int CB=123456 real ALPHA lines"},
-    {"RBE2", "rigid_elements", "id EID GN int CM lines", DependentGrids},
-    {"RBE3", "rigid_elements", "id EID - REFGRID int REFC lines", WeightedGrids},
+    {"RBE2", "rigid_elements", "id EID GN int CM lines gaps 4", DependentGrids},
+    {"RBE3", "rigid_elements", "id EID - REFGRID int REFC lines gaps 6", WeightedGrids},
 
     // Properties.
     {"PSOLID", "properties", "id PID MID int CORDM word IN STRESS ISOP FCTN end"},

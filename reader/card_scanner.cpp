@@ -206,7 +206,7 @@ CardScanner::Parts CardScanner::Split(size_t index) {
 void CardScanner::AddField(Card& card, std::string_view text, const Line& line) {
   if (text.empty()) return AddBlanks(1, line);
   PlaceBlanks(card);
-  card.fields.push_back({text, &line, PositionOf(size_++)});
+  card.fields.push_back(card.MakeField(text, line, PositionOf(size_++)));
   lastLine_ = &line;
 }
 
@@ -284,7 +284,7 @@ void CardScanner::PlaceBlanks(Card& card) {
         index = dropTo - 1;
         continue;
       }
-      card.fields.push_back({{}, blanks.line, PositionOf(index)});
+      card.fields.push_back(card.MakeField({}, *blanks.line, PositionOf(index)));
     }
     index = end;
   }
@@ -309,9 +309,19 @@ bool CardScanner::IsStatement(size_t index) const {
   return hasStatements_ && IsLetter(text.front()) && text.find('=') != kNone;
 }
 
+// Room for the fields of the lines that surely continue the card, so that a card of a million
+// lines is not copied again and again as it grows. Room that blanks would have taken and that is
+// not kept is never touched, and so costs nothing.
+void CardScanner::MakeRoomForLines(Card& card) const {
+  size_t end = next_ + 1;
+  while (end < lines_.size() && !IsLetter(lines_[end].text.front())) ++end;
+  if (end - next_ > 1) card.fields.reserve((end - next_) * kFieldsPerLine + 1);
+}
+
 bool CardScanner::Next(Card& card) {
   if (next_ == lines_.size()) return false;
   card.Reset(lines_[next_]);
+  MakeRoomForLines(card);
   openEnd_ = 0;
   size_ = 1;
   blanks_.clear();
@@ -365,7 +375,7 @@ void CardScanner::Open(Parts& parts, Card& card) {
   if (!IsLetter(head.front())) line.Fail(Quote(head) + " is not the name of a card");
 
   const std::string_view name = LeadingName(head);
-  card.fields.front().text = CopyField(name, card);
+  card.fields.front().SetText(CopyField(name, card));
   const Layout* const layout = FindLayout(card.Name());
   blanksMatterBefore_ = layout != nullptr ? layout->BlanksMatterBefore() : 2;
   droppedGroups_ = layout != nullptr ? layout->DroppedGroups() : Layout::BlankGroups{};

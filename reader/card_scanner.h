@@ -29,6 +29,7 @@ class CardScanner {
  private:
   struct Parts;
 
+  void MakeRoomForLines(Card& card) const;
   Parts Split(size_t index);
   bool IsStatement(size_t index) const;
   bool Continues(const Parts& parts, const Card& card) const;

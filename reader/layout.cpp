@@ -29,6 +29,8 @@ Layout::Layout(const LayoutRow& row) : group_(row.group), rule_(row.rule) {
       dropsBlankLines_ = true;
     } else if (word == "runs") {
       mostBlankLines_ = LeadingInteger(TakeWord(rest));
+    } else if (word == "gaps") {
+      gapsFrom_ = LeadingInteger(TakeWord(rest));
     } else if (word == "most") {
       mostFields_ = LeadingInteger(TakeWord(rest));
     } else if (word == "max") {
@@ -55,10 +57,10 @@ void Layout::AddSlot(std::string_view word, FieldKind kind) {
 }
 
 void Layout::Fill(Card& card, size_t index, const Slot& slot) {
-  std::string_view& text = card.fields[index].text;
-  if (!text.empty()) return card.Convert(index, slot.kind);
+  Field& field = card.fields[index];
+  if (!field.IsBlank()) return card.Convert(index, slot.kind);
   if (slot.isRequired) card.Fail(index, "is blank, but " + std::string(slot.name) + " is needed");
-  text = slot.copies != 0 ? card.Text(slot.copies) : slot.fallback;
+  field.SetText(slot.copies != 0 ? card.Text(slot.copies) : slot.fallback);
 }
 
 void Layout::Complete(Card& card) const {
@@ -93,6 +95,7 @@ size_t Layout::BlanksMatterBefore() const {
   if (!IsChecked()) return 2;
   const bool hasNoPlaces = tailKind_ == Tail::End || tailKind_ == Tail::List;
   if (hasNoPlaces) return head_.size() + 1;
+  if (gapsFrom_ != 0) return gapsFrom_;
   return mostFields_ != 0 ? mostFields_ + 1 : std::string_view::npos;
 }
 

@@ -132,6 +132,9 @@ constexpr Sentence kSentences[] = {
     {135, "the deck-reading module could not be loaded"},
     {136,
      "a deck was read from this file, which the written deck would replace; nothing was written"},
+    {250,
+     "an INCLUDE of the deck would read this file in place of the one that it read; nothing was "
+     "written"},
 };
 
 }  // namespace
