@@ -171,7 +171,7 @@ bool ReadCardPWELD(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
 }
 
 bool ReadCardPFAST(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
-  enum { PID = 1, D, MCID, MFLAG, KT1, MASS = 11, GE, ALPHA };
+  enum { PID = 1, D, MCID, MFLAG, KT1, MASS = 11, GE, ALPHA, TREF, COINL };
   const auto fields = OpenCard(card, ALPHA);
   if (!fields) return false;
   auto& property = CreateProperty<QxVmkDataFastenerProperty>(*model, "Fast", fields->Int(PID));
@@ -181,7 +181,9 @@ bool ReadCardPFAST(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   property.SetLumpMass(fields->Real(MASS));
   property.SetStructuralDamping(fields->Real(GE));
   if (fields->RealOr(MCID, kNoSystem) != kNoSystem) Warn("the stiffness system MCID is left out");
+  // TREF acts only through ALPHA, so it needs no word of its own.
   if (fields->AnyGiven(ALPHA)) Warn("the thermal expansion ALPHA is left out");
+  if (fields->AnyGiven(COINL)) Warn("the length COINL below which its grids coincide is left out");
   return true;
 }
 
