@@ -28,6 +28,9 @@ QxVmkDataEigenSolverParam* EigenSolverOf(const QxVmkDataAnalysisStep& step) {
 
 constexpr double kNoBound = std::numeric_limits<double>::infinity();
 
+// The number of vectors in a block of an EIGRL whose MAXSET is blank.
+constexpr double kUsualBlockSize = 7.0;
+
 // The upper bound follows the lower one on every card. A blank upper bound is none, and so is a
 // blank lower one where `blankLower` says so: else it is 0.
 EigenMethod ReadEigenMethod(const CardFields& fields, int lower, int count, int norm,
@@ -173,6 +176,11 @@ bool ReadCardEIGRL(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   if (!fields) return false;
   CheckCount(*fields, ND, "ND");
   Warn(Message::EigrlFieldsUnused);
+  // They steer the search, not the roots that it finds, but a solver's run and output follow them.
+  WarnOfUnkeptFields(*fields, {{MSGLVL, "the diagnostic level MSGLVL"},
+                               {MAXSET, "the block size MAXSET", kUsualBlockSize},
+                               {SHFSCL, "the estimate of the first flexible mode SHFSCL"}});
+  fields->WarnOfFieldsBehind(kFieldCount);
   return ApplyEigenMethod(*model, fields->Int(SID),
                           ReadEigenMethod(*fields, V1, ND, NORM, -kNoBound));
 }
