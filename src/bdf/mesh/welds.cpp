@@ -48,12 +48,17 @@ std::string_view WordOf(std::span<const TypeWord> words, const QxVmkDataElementW
 }
 
 // The model places a connector by a node, so a place that is given as a point gets a new one.
-int LocationNode(QxVmkDataObjectSet& model, int gs, int ga, const Vec3& point) {
+int LocationNode(QxVmkDataObjectSet& model, int gs, int ga, const Vec3& point, bool pointGiven) {
+  if (gs == 0 && ga != 0 && pointGiven) Warn("the point XS, YS, ZS is left out; GA places it");
   if (gs != 0 || ga != 0) return gs != 0 ? gs : ga;
   const int id = SubPartContext().NextId(IdKind::Node);
   AppendNode(model, id, point);
   Warn("the point XS, YS, ZS becomes a new grid without stiffness, which needs AUTOSPC");
   return id;
+}
+
+bool IsPointGiven(const CardFields& fields, std::size_t xs) {
+  return !fields.IsBlank(xs) || !fields.IsBlank(xs + 1) || !fields.IsBlank(xs + 2);
 }
 
 void SetConnection(QxVmkDataElementWeldOption& option, WeldConnectType type,
@@ -131,8 +136,10 @@ bool ReadCardCWELD(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   } else if (type != Align) {
     sides = fields->Ints<2>(IDA);
   }
-  const Vec3 point = fields->Reals<3>(IDA + (type == GridIds ? 2 : 1) * kPatchFields);
-  const std::array nodes = {LocationNode(*model, fields->Int(GS), a, point), a, b};
+  const std::size_t xs = IDA + (type == GridIds ? 2 : 1) * kPatchFields;
+  const std::array nodes = {
+      LocationNode(*model, fields->Int(GS), a, fields->Reals<3>(xs), IsPointGiven(*fields, xs)), a,
+      b};
   auto& option = CreateObject<QxVmkDataElementWeldOption>(*model, kOptionTypeName);
   SetConnection(option, type, sides);
   AppendElementRow(*model, ElementType::Weld,
@@ -146,7 +153,8 @@ bool ReadCardCFAST(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   if (!fields) return false;
   const auto type = TypeOf(kFastenerWords, fields->Text(TYPE), Message::UnknownFastenerType);
   const auto [gs, a, b] = fields->Ints<3>(GS);
-  const std::array nodes = {LocationNode(*model, gs, a, fields->Reals<3>(XS)), a, b};
+  const std::array nodes = {
+      LocationNode(*model, gs, a, fields->Reals<3>(XS), IsPointGiven(*fields, XS)), a, b};
   auto& option = CreateObject<QxVmkDataElementFastenerOption>(*model, kOptionTypeName);
   option.SetElementWeldOption(QxVmkDataElementWeldOption::New(kOptionTypeName));
   SetConnection(*option.GetElementWeldOption(), type, fields->Ints<2>(IDA));
