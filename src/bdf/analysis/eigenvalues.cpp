@@ -135,11 +135,13 @@ void WriteModesCard(int sid, const QxVmkDataFrequencyStepParam& modes, EigenSolv
 }  // namespace
 
 bool ReadCardEIGB(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
-  enum { SID = 1, METHOD, L1, L2, NEP, NDP, NDN, kFieldCount };
+  enum { SID = 1, METHOD, L1, L2, NEP, NDP, NDN, NORM = 9, kFieldCount = 8 };
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
   CheckCount(*fields, NDP, "NDP");
   WarnOfUnkeptFields(*fields, {{NDN, "the number of negative roots NDN"}});
+  // The EIGRL that a buckling step is written with scales its modes in its own way.
+  if (fields->Text(NORM) == "POINT") Warn("NORM = POINT is left out, with its G and C");
   EigenMethod method = {.numModes = fields->Int(NDP), .isBounded = fields->AnyGiven(L1, 2)};
   if (method.isBounded && method.numModes == 0) method.numModes = 1;
   return ApplyEigenMethod(*model, fields->Int(SID), method);

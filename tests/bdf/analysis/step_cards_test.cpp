@@ -69,6 +69,7 @@ TEST_F(StepCards, ComeBackWithWhatTheyMeanOrSayWhatTheyLose) {
       {kModes, "EIGR,3,INV,5.,2.,,4", "EIGR,1,LAN,5.,2.,,4,,,MASS", "EIGR 3: INV needs"},
       {kBuckling, "EIGRL,3,0.,,5", "EIGRL,1,,,5", "range of eigenvalues"},
       {kBuckling, "EIGB,3,INV,,,,5", "EIGRL,1,,,5"},
+      {kBuckling, "EIGB,3,INV,,,,5\n,POINT,7,3", "EIGRL,1,,,5", "NORM = POINT is left out"},
       {kBuckling, "EIGB,3,INV,0.,100.", "EIGRL,1,,,1", "range of eigenvalues"},
       {kResponse, "FREQ,3,10.,20.5", "FREQ,1,10.,20.5"},
       {kResponse, "FREQ1,3,10.,5.,11", "FREQ1,1,10.,5.,11"},
