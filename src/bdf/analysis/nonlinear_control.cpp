@@ -12,7 +12,21 @@ namespace {
 using Step = const QxVmkDataAnalysisStep;
 
 // The fields that the two cards have in the same place.
-enum { ID = 1, CountField, DT, EPSU = 9, EPSP, EPSW, MAXDIV, MAXQN, MAXLS, FSTRESS, LSTOL, MAXBIS };
+enum {
+  ID = 1,
+  CountField,
+  DT,
+  EPSU = 9,
+  EPSP,
+  EPSW,
+  MAXDIV,
+  MAXQN,
+  MAXLS,
+  FSTRESS,
+  LSTOL,
+  MAXBIS,
+  MINITER = 24
+};
 constexpr std::size_t kFieldCount = 24;
 
 // What a solver takes for blank fields.
@@ -147,7 +161,9 @@ void WarnOfLosses(Step& step, const CardFields& fields) {
                               {FSTRESS, "FSTRESS", 0.2},
                               {MAXBIS, "MAXBIS", 5},
                               {MAXR, "MAXR", 20},
-                              {RTOLB, "RTOLB", 20}});
+                              {RTOLB, "RTOLB", 20},
+                              {MINITER, "MINITER"}});
+  fields.WarnOfFieldsBehind(MINITER + 1);
 }
 
 void Write(Step& step, int id) {
@@ -246,7 +262,9 @@ void WarnOfLosses(Step& step, const CardFields& fields) {
                               {RB, "RB", 0.6},
                               {MAXR, "MAXR", 32},
                               {UTOL, "UTOL", 0.1},
-                              {RTOLB, "RTOLB", 20}});
+                              {RTOLB, "RTOLB", 20},
+                              {MINITER, "MINITER"}});
+  fields.WarnOfFieldsBehind(MINITER + 1);
 }
 
 void Write(Step& step, int id) {
