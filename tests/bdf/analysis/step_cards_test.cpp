@@ -68,9 +68,10 @@ TEST_F(StepCards, ComeBackWithWhatTheyMeanOrSayWhatTheyLose) {
        "EIGR 3: INV needs a range of frequencies, and F2 is not above F1; read as LAN"},
       {kModes, "EIGR,3,INV,5.,2.,,4", "EIGR,1,LAN,5.,2.,,4,,,MASS", "EIGR 3: INV needs"},
       {kBuckling, "EIGRL,3,0.,,5", "EIGRL,1,,,5", "range of eigenvalues"},
-      {kBuckling, "EIGB,3,INV,,,,5", "EIGRL,1,,,5"},
+      // An EIGB scales its modes by NORM = MAX, unless it says otherwise.
+      {kBuckling, "EIGB,3,INV,,,,5", "EIGRL,1,,,5", "NORM = MAX is left out"},
+      {kBuckling, "EIGRL,3,,,5,,,,MAX", "EIGRL,1,,,5", "NORM = MAX is left out"},
       {kBuckling, "EIGB,3,INV,,,,5\n,POINT,7,3", "EIGRL,1,,,5", "NORM = POINT is left out"},
-      {kBuckling, "EIGB,3,INV,0.,100.", "EIGRL,1,,,1", "range of eigenvalues"},
       {kResponse, "FREQ,3,10.,20.5", "FREQ,1,10.,20.5"},
       {kResponse, "FREQ1,3,10.,5.,11", "FREQ1,1,10.,5.,11"},
       {kResponse, "FREQ1,3,10.,5.", "FREQ1,1,10.,5.,1"},
@@ -112,6 +113,13 @@ TEST_F(StepCards, ComeBackWithWhatTheyMeanOrSayWhatTheyLose) {
       EXPECT_THAT(MessagesOf(NameOf(card)), ElementsAre(HasSubstr(warning)));
     }
   }
+}
+
+TEST_F(StepCards, AnEIGBWithARangeLosesItAndItsScaling) {
+  Translate(kBuckling, "EIGB,3,INV,0.,100.");
+  EXPECT_THAT(Cards("EIGRL"), ElementsAre("EIGRL,1,,,1"));
+  EXPECT_THAT(MessagesOf("EIGB"),
+              ElementsAre(HasSubstr("range of eigenvalues"), HasSubstr("NORM = MAX is left out")));
 }
 
 TEST_F(StepCards, OneThatNoStepTakesIsReportedAndNotWritten) {
