@@ -136,7 +136,9 @@ bool ReadCardCWELD(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   } else if (type != Align) {
     sides = fields->Ints<2>(IDA);
   }
-  const std::size_t xs = IDA + (type == GridIds ? 2 : 1) * kPatchFields;
+  // The point follows the patches, of which an ALIGN weld has none.
+  const std::size_t patchLines = type == GridIds ? 2 : type == Align ? 0 : 1;
+  const std::size_t xs = IDA + patchLines * kPatchFields;
   const std::array nodes = {
       LocationNode(*model, fields->Int(GS), a, fields->Reals<3>(xs), IsPointGiven(*fields, xs)), a,
       b};
