@@ -304,7 +304,8 @@ using LongestCards = DeckTest;
 TEST_F(LongestCards, AreReadInEverySpellingAndNameWhatTheyLose) {
   for (const auto& [control, others, card, lost] : kCards) {
     SCOPED_TRACE(card);
-    std::optional<Lines> first;
+    // The messages and the cards written from the first spelling.
+    std::optional<std::pair<Lines, Lines>> first;
     for (const auto spell : {InSmallFields, InLargeFields, InFreeFields}) {
       const std::string bulk = others + spell(card);
       Translate(control.empty() ? bulk : control + "BEGIN BULK\n" + bulk + "ENDDATA");
@@ -313,9 +314,10 @@ TEST_F(LongestCards, AreReadInEverySpellingAndNameWhatTheyLose) {
       EXPECT_THAT(shown, Each(Not(AnyOf(HasSubstr("error"), HasSubstr("not translated"),
                                         HasSubstr("card left out")))));
       if (first) {
-        EXPECT_EQ(shown, *first);
+        EXPECT_EQ(shown, first->first);
+        EXPECT_EQ(Cards(), first->second);
       } else {
-        first = shown;
+        first = {shown, Cards()};
       }
     }
   }
