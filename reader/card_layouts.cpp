@@ -134,7 +134,7 @@ constexpr LayoutRow kRows[] = {
     {"PBUSH", "properties", "id PID lines", BushLines},
     {"PGAP", "properties", "id PID real U0 F0 KA KB KT MU1 MU2=MU1 | TMAX MAR=100. TRMIN=.001 end", GapStiffnesses},
     {"PWELD", "properties", "id PID MID real D - - word MSET - TYPE lines"},
-    {"PFAST", "properties", "id PID real D int MCID MFLAG real KT1 KT2 KT3 KR1 | KR2 KR3 MASS GE end"},
+    {"PFAST", "properties", "id PID real D int MCID MFLAG real KT1 KT2 KT3 KR1 | KR2 KR3 MASS GE ALPHA TREF COINL end"},
 
     // Constraints.
     {"SPC", "spcs", "id SID groups max 2 id G! int C=0 real D=0."},

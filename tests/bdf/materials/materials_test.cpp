@@ -131,7 +131,7 @@ TEST_F(Materials, WhatIsLostOrChangedIsNamed) {
        "error: MAT8 1: a MAT1 of this id was read already",
        {"MAT1,1,2.,,.3,5."}},
       {"MAT8,1,2.\n,,,,,,,,\n,,.5",
-       "MAT8 1: The material value type is not supported yet.",
+       "MAT8 1: the Tsai-Wu interaction term F12 is left out",
        {"MAT8,1,2."}},
       {"MAT4,1,5.\nMATT4,1,,7\nTABLEM1,7\n,0.,9.,ENDT",
        "MAT4 1: a blank value that has a table",

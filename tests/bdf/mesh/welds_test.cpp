@@ -18,6 +18,10 @@ TEST_F(Welds, ComeBackFieldByFieldOrSayWhatIsLost) {
       {"CWELD,9,7,5,GRIDID,,,Q\n,1,2,3,4,,6", "CWELD,9,7,5,GRIDID,,,,,1,2,3,4,6", "mid-side"},
       {"CFAST,9,7,PROP,10,20,5", "CFAST,9,7,PROP,10,20,5"},
       {"CFAST,9,7,ELEM,10,20,,1,2", "CFAST,9,7,ELEM,10,20,1,1,2"},
+      // The model places a connector by one node, and GA is given.
+      {"CFAST,9,7,ELEM,10,20,,1,2\n,1.,2.,3.", "CFAST,9,7,ELEM,10,20,1,1,2", "XS, YS, ZS"},
+      {"CWELD,9,7,,ELPAT,1,2\n,10,20\n,1.,2.,3.", "CWELD,9,7,1,ELPAT,1,2,,,10,20", "XS, YS, ZS"},
+      {"CWELD,9,7,,ALIGN,1,2\n,1.,2.,3.", "CWELD,9,7,1,ALIGN,1,2", "XS, YS, ZS"},
       {"PWELD,7,3,.5,,,OFF", "PWELD,7,3,.5"},
       {"PWELD,7,3,.5,,,,,SPOT", "PWELD,7,3,.5", "TYPE"},
       {"PFAST,7,.5,-1,,1.,2.,3.,4.\n,5.,6.,7.,.1", "PFAST,7,.5,,,1.,2.,3.,4.,5.,6.,7.,.1"},
