@@ -11,6 +11,7 @@
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/loads/deck_points.h"
 #include "src/bdf/loads/load_store.h"
+#include "src/bdf/loads/temperatures.h"
 #include "src/bdf/share/entries/constraint_entries.h"
 #include "src/bdf/share/geometry/geometry.h"
 #include "src/bdf/share/lookup/lookup.h"
@@ -38,9 +39,29 @@ struct CombinedValue {
   bool hasValue;
 };
 
+// The freedoms of a grid that an SPCD or TEMPBC moves in a load set.
+struct Enforcement {
+  std::string cardName;
+  int sid;
+  int loadSetId;
+  int grid;
+  int freedoms;
+};
+
+// A subcase whose SPC set, if it has one, lacks freedoms that a card moves.
+struct UnheldKey {
+  auto operator<=>(const UnheldKey&) const = default;
+
+  std::string cardName;
+  int sid;
+  int subcase;
+  int spcSet;
+};
+
 struct EnforcedMotionState {
   std::vector<SpcValue> spcValues;
   std::map<CombinedValue, LoadEntry> combined;
+  std::vector<Enforcement> enforcements;
 
   // By load set: the freedoms that a card has given a value, even zero, and those with a load.
   FreedomsBySet prescribed;
@@ -132,7 +153,9 @@ void Enforce(QxVmkDataObjectSet& model, int sid, const LoadTargets& targets,
              const PointValue& given) {
   if (targets.empty() || !RequireFreedoms(model, given)) return;
   NoteCombinations(model, sid, given);
+  const std::string& cardName = VmkTranslatorGlobal::GetMessageContext().cardName;
   for (const QxLoadTarget& target : targets) {
+    state.enforcements.push_back({cardName, sid, target.loadSetId, given.point, given.freedoms});
     state.prescribed.Add(target.loadSetId, given.point, given.freedoms);
     AddEnforcedValue(model, target, given);
   }
@@ -182,6 +205,58 @@ void ReleaseInSteps(QxVmkDataObjectSet& model, int spcSet, const Steps& steps) {
     }
     step->SetSpcSet(own->second);
   }
+}
+
+// The deck's number of each subcase that the model holds.
+std::map<StepRef, int> DeckSubcaseNumbers() {
+  std::map<StepRef, int> numbers;
+  for (const auto& [key, record] : SubPartContext().subcases) {
+    if (const std::optional<StepRef> place = LookupImportStep(key)) {
+      numbers.try_emplace(*place, key.number);
+    }
+  }
+  return numbers;
+}
+
+// What an SPC set holds, by grid. In a heat deck that is a temperature.
+class HeldFreedoms {
+ public:
+  explicit HeldFreedoms(QxVmkDataObjectSet& model)
+      : model_(model), isHeat_(HasHeatTransferStep(model)) {}
+
+  int Of(int spcSet, int grid) {
+    if (spcSet == 0) return 0;
+    if (isHeat_) return HoldsTemperature(spcSet, grid) ? kTemperatureFreedom : 0;
+    const auto [known, isNew] = bySet_.try_emplace(spcSet);
+    const QxVmkDataConstrainSet* set = isNew ? FindConstrainSet(model_, spcSet) : nullptr;
+    if (set) {
+      for (const auto [held, freedoms] : CollectSpcData(model_, *set).entries) {
+        known->second[held] |= freedoms;
+      }
+    }
+    const auto found = known->second.find(grid);
+    return found == known->second.end() ? 0 : found->second;
+  }
+
+ private:
+  const QxVmkDataObjectSet& model_;
+  bool isHeat_;
+  std::map<int, std::map<int, int>> bySet_;
+};
+
+std::string ListFreedoms(const std::map<int, int>& freedomsByGrid) {
+  constexpr std::size_t kShown = 3;
+  std::string list;
+  std::size_t shown = 0;
+  for (const auto& [grid, freedoms] : freedomsByGrid) {
+    if (shown++ == kShown) {
+      return list + " and " + std::to_string(freedomsByGrid.size() - kShown) + " more grids";
+    }
+    const std::string components = FormatDofComponents(FreedomFlags(freedoms));
+    list += (list.empty() ? "grid " : ", grid ") + std::to_string(grid) +
+            (components.size() > 1 ? " components " : " component ") + components;
+  }
+  return list;
 }
 
 // A set may move a freedom only once, so what several members of a combination gave is added up.
@@ -345,6 +420,41 @@ void WarnOfCombinedValues(QxVmkDataObjectSet& model) {
               "reached only through LOAD " + std::to_string(combination) +
                   ", which some solvers do not combine; the written deck " +
                   boost::join(texts, ", or "));
+  }
+}
+
+void WarnOfUnheldFreedoms(QxVmkDataObjectSet& model) {
+  if (state.enforcements.empty()) return;
+  const std::map<StepRef, int> numbers = DeckSubcaseNumbers();
+  std::map<int, std::vector<std::pair<int, const QxVmkDataAnalysisStep*>>> stepsOfLoadSet;
+  for (const auto& [place, step] : AllSteps(model)) {
+    // A transient heat step moves a temperature without holding it.
+    if (StepTypeOf(*step) == StepType::TransientHeat || step->GetLoadSet() == 0) continue;
+    const auto number = numbers.find(place);
+    stepsOfLoadSet[step->GetLoadSet()].emplace_back(
+        number == numbers.end() ? place.subcaseId : number->second, step);
+  }
+  HeldFreedoms held(model);
+  std::map<UnheldKey, std::map<int, int>> unheld;
+  for (const Enforcement& moved : std::exchange(state.enforcements, {})) {
+    for (const auto& [subcase, step] : stepsOfLoadSet[moved.loadSetId]) {
+      const int spcSet = step->GetSpcSet();
+      const int missing = moved.freedoms & ~held.Of(spcSet, moved.grid);
+      if (missing != 0) unheld[{moved.cardName, moved.sid, subcase, spcSet}][moved.grid] |= missing;
+    }
+  }
+  for (const auto& [key, freedoms] : unheld) {
+    const std::string subcase = "subcase " + std::to_string(key.subcase);
+    const std::string text =
+        key.spcSet == 0
+            ? subcase +
+                  " selects no SPC set to hold what it moves; the written deck gives the "
+                  "subcase one that holds " +
+                  ListFreedoms(freedoms)
+            : subcase + " selects SPC set " + std::to_string(key.spcSet) +
+                  ", which does not hold what it moves; the written deck adds " +
+                  ListFreedoms(freedoms) + " to the subcase's SPC set";
+    WarnAbout(key.cardName, key.sid, text);
   }
 }
 

@@ -102,18 +102,14 @@ bool WriteCardsSPC1(QxVmkDataObjectSet* model) {
       for (const auto [grid, freedoms] : held.entries) WriteCardSPC1(sid, grid, freedoms);
     }
   };
-  const std::vector<QxVmkDataConstrainSet*> sets = ObjectsOf<QxVmkDataConstrainSet>(*model);
-  for (const auto* set : sets) {
+  // The freedoms that only an enforced motion holds are written with it.
+  for (const auto* set : ObjectsOf<QxVmkDataConstrainSet>(*model)) {
     const ConstraintEntries<HeldGrid> held = CollectSpcData(*model, *set);
     if (!held.complete) {
       WarnAbout("constraint set", set->id,
                 "constraints that are incomplete or on no region of nodes are not written");
     }
     write(held, selections.SpcIdsOf(*set).value_or(std::vector{set->id}));
-  }
-  if (!sets.empty()) return true;
-  for (const auto* set : ObjectsOf<QxVmkDataLoadSet>(*model)) {
-    if (const auto sids = selections.SpcIdsOf(*set)) write(CollectSpcData(*model, *set), *sids);
   }
   return true;
 }

@@ -202,6 +202,11 @@ void HoldTemperature(QxVmkDataObjectSet& model, int sid, int point, double tempe
   }
 }
 
+bool HoldsTemperature(int spcSet, int point) {
+  const auto held = SpcNodeValues.find(point);
+  return held != SpcNodeValues.end() && held->second.contains(spcSet);
+}
+
 const AmbientByLoadSet& GetAmbientTemperature(QxVmkDataObjectSet& model, int point) {
   const auto held = SpcNodeValues.find(point);
   if (held == SpcNodeValues.end()) {

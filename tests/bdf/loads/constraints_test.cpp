@@ -135,12 +135,43 @@ TEST_F(Constraints, AMotionHoldsItsFreedomInNoOtherSubcase) {
   Translate(101, "SPC=1\nSUBCASE 1\nSUBCASE 2\nLOAD=10", "SPC1,1,1,1\nSPCD,10,2,3,.5");
   EXPECT_THAT(Subcase(1), ElementsAre("SPC1,1,1"));
   EXPECT_THAT(Subcase(2), ElementsAre("SPC1,1,1", "SPC1,3,2", "SPCD,2,3,.5"));
+}
 
-  Reset();
-  ASSERT_TRUE(Read(Deck(101, "MPC=1\nLOAD=10", "SPCD,10,2,3,.5,3,3,.5")));
-  WriteAndFail();
-  EXPECT_THAT(Cards("SPC1"), IsEmpty());
-  EXPECT_EQ(Count(Message::LoadSetWithoutSpcSet), 1);
+// A solver may refuse an SPCD whose freedom the subcase does not hold; the written deck holds it
+// there, and says so, whether the subcase selects an SPC set or none, beside others or alone.
+TEST_F(Constraints, AMotionIsHeldWhereItIsEnforced) {
+  const struct {
+    std::string caseControl;
+    std::string subcaseText;
+    std::vector<std::string> spcLines;
+    std::vector<std::string> spc1;
+  } cases[] = {
+      {"SUBCASE 1\nSPC=1\nLOAD=20\nSUBCASE 2\nLOAD=10",
+       "subcase 2 selects no SPC set to hold what it moves; the written deck gives the subcase one "
+       "that holds grid 2 component 3, grid 3 components 12",
+       {"SPC=1", "SPC=2"},
+       {"SPC1,1,123456,1", "SPC1,1,1,3", "SPC1,2,3,2", "SPC1,2,12,3"}},
+      {"MPC=1\nLOAD=10",
+       "subcase 1 selects no SPC set to hold what it moves; the written deck gives the subcase one "
+       "that holds grid 2 component 3, grid 3 components 12",
+       {"SPC=2"},
+       {"SPC1,2,3,2", "SPC1,2,12,3"}},
+      {"SPC=1\nLOAD=10",
+       "subcase 1 selects SPC set 1, which does not hold what it moves; the written deck adds grid "
+       "2 component 3, grid 3 component 2 to the subcase's SPC set",
+       {"SPC=1"},
+       {"SPC1,1,123456,1", "SPC1,1,3,2", "SPC1,1,12,3"}},
+  };
+  for (const auto& [caseControl, subcaseText, spcLines, spc1] : cases) {
+    Reset();
+    Translate(101, caseControl,
+              "SPC1,1,123456,1\nSPC1,1,1,3\nFORCE,20,1,,1.,1.\nSPCD,10,2,3,.5,3,12,.25");
+    EXPECT_THAT(Messages(), Contains("warning: SPCD 10: " + subcaseText)) << caseControl;
+    for (const std::string& line : spcLines) EXPECT_THAT(CaseControl(), Contains(line));
+    EXPECT_THAT(Cards("SPC1"), ElementsAreArray(spc1)) << caseControl;
+    EXPECT_THAT(Cards("SPCD"), ElementsAre("SPCD,10,2,3,.5", "SPCD,10,3,1,.25", "SPCD,10,3,2,.25"))
+        << caseControl;
+  }
 }
 
 TEST_F(Constraints, TheValueOfAnSpcIsALoadOnlyInStaticSubcases) {

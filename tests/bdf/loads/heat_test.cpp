@@ -172,7 +172,7 @@ TEST_F(Heat, ConvectionFindsItsMaterialAgain) {
   }
 }
 
-TEST_F(Heat, ACoefficientThatNoMaterialHasGetsOneButAnAmbientPointNeedsAnSpcSet) {
+TEST_F(Heat, ACoefficientThatNoMaterialHasGetsOneAndAnAmbientPointAnSpcSet) {
   Steady("SPC=1\nLOAD=2", "");
   AddLoad(2, LoadType::FaceConvection, QxVmkDataFaceConvectionLoad::New("TH face convection"),
           {1, 6, 1, 6}, {7, 20, 7, 30});
@@ -180,11 +180,12 @@ TEST_F(Heat, ACoefficientThatNoMaterialHasGetsOneButAnAmbientPointNeedsAnSpcSet)
   EXPECT_THAT(Exchanges(1),
               ElementsAre("CONV on 1/6 with 7. to 20.", "CONV on 1/6 with 7. to 30."));
 
+  // The points hold the ambient temperatures only in an SPC set.
   Step(1).SetSpcSet(0);
-  WriteAndFail();
-  EXPECT_THAT(Cards("SPC"), IsEmpty());
-  EXPECT_THAT(Cards("CONV"), IsEmpty());
-  EXPECT_EQ(Count(Message::AmbientWithoutSpcSet), 1);
+  ASSERT_TRUE(Write());
+  EXPECT_THAT(CaseControl(), Contains("SPC=2"));
+  EXPECT_THAT(Exchanges(1),
+              ElementsAre("CONV on 1/6 with 7. to 20.", "CONV on 1/6 with 7. to 30."));
 }
 
 TEST_F(Heat, ASurfaceWithTwoRadiationMaterialsKeepsItsFrontsWhicheverIsReadFirst) {
