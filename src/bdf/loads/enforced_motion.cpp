@@ -46,7 +46,10 @@ struct Enforcement {
   int loadSetId;
   int grid;
   int freedoms;
+  bool isZero;  // holds them, and is no load
 };
+
+using FreedomsByGrid = std::map<int, int>;
 
 // A subcase whose SPC set, if it has one, lacks freedoms that a card moves.
 struct UnheldKey {
@@ -62,6 +65,8 @@ struct EnforcedMotionState {
   std::vector<SpcValue> spcValues;
   std::map<CombinedValue, LoadEntry> combined;
   std::vector<Enforcement> enforcements;
+  // What an SPCD of zero holds in a step whose SPC set does not.
+  std::map<const QxVmkDataAnalysisStep*, FreedomsByGrid> heldAtZero;
 
   // By load set: the freedoms that a card has given a value, even zero, and those with a load.
   FreedomsBySet prescribed;
@@ -155,7 +160,10 @@ void Enforce(QxVmkDataObjectSet& model, int sid, const LoadTargets& targets,
   NoteCombinations(model, sid, given);
   const std::string& cardName = VmkTranslatorGlobal::GetMessageContext().cardName;
   for (const QxLoadTarget& target : targets) {
-    state.enforcements.push_back({cardName, sid, target.loadSetId, given.point, given.freedoms});
+    const bool isZero =
+        !HasHeatTransferStep(model) && IsZero(given.value * (target.scale * target.record.factor));
+    state.enforcements.push_back(
+        {cardName, sid, target.loadSetId, given.point, given.freedoms, isZero});
     state.prescribed.Add(target.loadSetId, given.point, given.freedoms);
     AddEnforcedValue(model, target, given);
   }
@@ -190,20 +198,42 @@ int CopySpcSet(QxVmkDataObjectSet& model, int spcSet) {
   return id;
 }
 
-// The first step keeps the set.
+void HoldAtZero(QxVmkDataObjectSet& model, int spcSet, const FreedomsByGrid& held) {
+  const QxVmkDataFemDynamic& constraint = SinglePointConstrainOf(model, spcSet);
+  for (const auto& [grid, freedoms] : held) {
+    constraint.GetFem()->GetIdGroup().PushBack(grid);
+    constraint.GetCoordinateSystemGroup().PushBack(DisplacementSystemOf(model, grid));
+    Append(constraint.GetFem()->GetValueInt32Group(), FreedomFlags(freedoms));
+  }
+}
+
+// The first step keeps the set. A step without one gets a new set for what it holds at zero.
 void ReleaseInSteps(QxVmkDataObjectSet& model, int spcSet, const Steps& steps) {
-  const QxVmkDataFem& held = *SinglePointConstrainOf(model, spcSet).GetFem();
-  const std::vector<int> grids = ToVector(held.GetIdGroup());
-  const std::vector<int> flags = ToVector(held.GetValueInt32Group());
-  std::map<std::vector<int>, int> setOfFlags;
+  std::vector<int> grids, flags;
+  if (spcSet != 0) {
+    const QxVmkDataFem& held = *SinglePointConstrainOf(model, spcSet).GetFem();
+    grids = ToVector(held.GetIdGroup());
+    flags = ToVector(held.GetValueInt32Group());
+  }
+  std::map<std::pair<std::vector<int>, FreedomsByGrid>, int> setOfFlags;
   for (QxVmkDataAnalysisStep* step : steps) {
-    const auto [own, isNew] =
-        setOfFlags.try_emplace(ReleaseFreedoms(grids, flags, step->GetLoadSet()));
+    const auto extra = state.heldAtZero.find(step);
+    const auto [own, isNew] = setOfFlags.try_emplace(
+        {ReleaseFreedoms(grids, flags, step->GetLoadSet()),
+         extra == state.heldAtZero.end() ? FreedomsByGrid() : extra->second});
     if (isNew) {
-      own->second = setOfFlags.size() == 1 ? spcSet : CopySpcSet(model, spcSet);
-      SinglePointConstrainOf(model, own->second).GetFem()->SetValueInt32Group(own->first);
+      const bool keeps = setOfFlags.size() == 1 && spcSet != 0;
+      own->second = keeps    ? spcSet
+                    : spcSet ? CopySpcSet(model, spcSet)
+                             : SubPartContext().NextId(IdKind::Constraint);
     }
     step->SetSpcSet(own->second);
+  }
+  // Once every copy has its grids.
+  for (const auto& [cards, id] : setOfFlags) {
+    const auto& [released, atZero] = cards;
+    if (spcSet != 0) SinglePointConstrainOf(model, id).GetFem()->SetValueInt32Group(released);
+    HoldAtZero(model, id, atZero);
   }
 }
 
@@ -250,7 +280,8 @@ std::string ListFreedoms(const std::map<int, int>& freedomsByGrid) {
   std::size_t shown = 0;
   for (const auto& [grid, freedoms] : freedomsByGrid) {
     if (shown++ == kShown) {
-      return list + " and " + std::to_string(freedomsByGrid.size() - kShown) + " more grids";
+      const std::size_t more = freedomsByGrid.size() - kShown;
+      return list + " and " + std::to_string(more) + (more == 1 ? " more grid" : " more grids");
     }
     const std::string components = FormatDofComponents(FreedomFlags(freedoms));
     list += (list.empty() ? "grid " : ", grid ") + std::to_string(grid) +
@@ -384,14 +415,19 @@ void FileSpcValues(QxVmkDataObjectSet& model) {
 void ReleaseSpcDofsForSpcd(QxVmkDataObjectSet& model) {
   std::map<int, Steps> stepsBySpcSet;
   for (const auto& [place, step] : AllSteps(model)) {
-    if (step->GetSpcSet() != 0) stepsBySpcSet[step->GetSpcSet()].push_back(step);
+    stepsBySpcSet[step->GetSpcSet()].push_back(step);
   }
-  const auto moves = [](const auto* step) {
-    return state.movingLoadSets.contains(step->GetLoadSet());
+  const auto changes = [](const auto* step) {
+    return state.movingLoadSets.contains(step->GetLoadSet()) || state.heldAtZero.contains(step);
   };
-  for (const auto& [spcSet, steps] : stepsBySpcSet) {
-    if (std::ranges::any_of(steps, moves)) ReleaseInSteps(model, spcSet, steps);
+  for (auto& [spcSet, steps] : stepsBySpcSet) {
+    // Steps without a set keep none unless they hold something at zero.
+    if (spcSet == 0) {
+      std::erase_if(steps, [](const auto* step) { return !state.heldAtZero.contains(step); });
+    }
+    if (std::ranges::any_of(steps, changes)) ReleaseInSteps(model, spcSet, steps);
   }
+  state.heldAtZero.clear();
 }
 
 void WarnOfCombinedValues(QxVmkDataObjectSet& model) {
@@ -440,7 +476,11 @@ void WarnOfUnheldFreedoms(QxVmkDataObjectSet& model) {
     for (const auto& [subcase, step] : stepsOfLoadSet[moved.loadSetId]) {
       const int spcSet = step->GetSpcSet();
       const int missing = moved.freedoms & ~held.Of(spcSet, moved.grid);
-      if (missing != 0) unheld[{moved.cardName, moved.sid, subcase, spcSet}][moved.grid] |= missing;
+      if (missing == 0) continue;
+      unheld[{moved.cardName, moved.sid, subcase, spcSet}][moved.grid] |= missing;
+      // A motion of the same freedom in the step releases it all the same.
+      const int atZero = missing & ~state.moved.Of(moved.loadSetId, moved.grid);
+      if (moved.isZero && atZero != 0) state.heldAtZero[step][moved.grid] |= atZero;
     }
   }
   for (const auto& [key, freedoms] : unheld) {
@@ -448,11 +488,12 @@ void WarnOfUnheldFreedoms(QxVmkDataObjectSet& model) {
     const std::string text =
         key.spcSet == 0
             ? subcase +
-                  " selects no SPC set to hold what it moves; the written deck gives the "
+                  " selects no SPC set to hold the freedoms that it prescribes; the written "
+                  "deck gives the "
                   "subcase one that holds " +
                   ListFreedoms(freedoms)
             : subcase + " selects SPC set " + std::to_string(key.spcSet) +
-                  ", which does not hold what it moves; the written deck adds " +
+                  ", which does not hold the freedoms that it prescribes; the written deck adds " +
                   ListFreedoms(freedoms) + " to the subcase's SPC set";
     WarnAbout(key.cardName, key.sid, text);
   }

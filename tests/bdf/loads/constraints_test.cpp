@@ -147,18 +147,23 @@ TEST_F(Constraints, AMotionIsHeldWhereItIsEnforced) {
     std::vector<std::string> spc1;
   } cases[] = {
       {"SUBCASE 1\nSPC=1\nLOAD=20\nSUBCASE 2\nLOAD=10",
-       "subcase 2 selects no SPC set to hold what it moves; the written deck gives the subcase one "
+       "subcase 2 selects no SPC set to hold the freedoms that it prescribes; the written deck "
+       "gives "
+       "the subcase one "
        "that holds grid 2 component 3, grid 3 components 12",
        {"SPC=1", "SPC=2"},
        {"SPC1,1,123456,1", "SPC1,1,1,3", "SPC1,2,3,2", "SPC1,2,12,3"}},
       {"MPC=1\nLOAD=10",
-       "subcase 1 selects no SPC set to hold what it moves; the written deck gives the subcase one "
+       "subcase 1 selects no SPC set to hold the freedoms that it prescribes; the written deck "
+       "gives "
+       "the subcase one "
        "that holds grid 2 component 3, grid 3 components 12",
        {"SPC=2"},
        {"SPC1,2,3,2", "SPC1,2,12,3"}},
       {"SPC=1\nLOAD=10",
-       "subcase 1 selects SPC set 1, which does not hold what it moves; the written deck adds grid "
-       "2 component 3, grid 3 component 2 to the subcase's SPC set",
+       "subcase 1 selects SPC set 1, which does not hold the freedoms that it prescribes; the "
+       "written "
+       "deck adds grid 2 component 3, grid 3 component 2 to the subcase's SPC set",
        {"SPC=1"},
        {"SPC1,1,123456,1", "SPC1,1,3,2", "SPC1,1,12,3"}},
   };
@@ -172,6 +177,25 @@ TEST_F(Constraints, AMotionIsHeldWhereItIsEnforced) {
     EXPECT_THAT(Cards("SPCD"), ElementsAre("SPCD,10,2,3,.5", "SPCD,10,3,1,.25", "SPCD,10,3,2,.25"))
         << caseControl;
   }
+}
+
+// An SPCD of zero is no load, but it still holds its freedom, also where the SPC set does not.
+TEST_F(Constraints, AnSpcdOfZeroHoldsItsFreedomInItsOwnSubcases) {
+  Translate(101, "SUBCASE 1\nSPC=1\nLOAD=10\nSUBCASE 2\nSPC=1\nLOAD=20\nSUBCASE 3\nLOAD=10",
+            "SPC1,1,1,1\nSPCD,10,2,3,0.,1,1,0.\nSPCD,10,1,4,0.\nFORCE,20,3,,1.,1.");
+  EXPECT_THAT(Subcase(1), ElementsAre("SPC1,1,1", "SPC1,4,1", "SPC1,3,2"));
+  EXPECT_THAT(Subcase(2), ElementsAre("SPC1,1,1", "FORCE,3,0,1.,1.,0.,0."));
+  // It holds the same freedoms as subcase 1, so it selects the same set.
+  EXPECT_THAT(Subcase(3), ElementsAre("SPC1,1,1", "SPC1,4,1", "SPC1,3,2"));
+  EXPECT_THAT(CaseControl(), Contains("SPC=1").Times(2));
+  EXPECT_THAT(Cards("SPCD"), IsEmpty());
+  EXPECT_THAT(Messages(),
+              ElementsAre(HasSubstr("SPCD 10: subcase 1 selects SPC set 1, which does not hold"),
+                          HasSubstr("SPCD 10: subcase 3 selects no SPC set")));
+
+  Translate(101, "SPC=5\nLOAD=5", "SPCD,5,1,1,1.E-12");
+  EXPECT_THAT(Subcase(1), ElementsAre("SPC1,1,1"));
+  EXPECT_THAT(Messages(), Contains(HasSubstr("counts as zero")));
 }
 
 TEST_F(Constraints, TheValueOfAnSpcIsALoadOnlyInStaticSubcases) {
