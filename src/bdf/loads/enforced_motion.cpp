@@ -274,6 +274,16 @@ class HeldFreedoms {
   std::map<int, std::map<int, int>> bySet_;
 };
 
+// "2", "2 and 3", "2, 3 and 5".
+std::string ListNumbers(const std::set<int>& numbers) {
+  std::string list;
+  for (auto number = numbers.begin(); number != numbers.end(); ++number) {
+    if (number != numbers.begin()) list += std::next(number) == numbers.end() ? " and " : ", ";
+    list += std::to_string(*number);
+  }
+  return list;
+}
+
 std::string ListFreedoms(const std::map<int, int>& freedomsByGrid) {
   constexpr std::size_t kShown = 3;
   std::string list;
@@ -431,31 +441,43 @@ void ReleaseSpcDofsForSpcd(QxVmkDataObjectSet& model) {
 }
 
 void WarnOfCombinedValues(QxVmkDataObjectSet& model) {
+  if (state.combined.empty()) return;
   const LoadType type = HasHeatTransferStep(model) ? Temperature : Displacement;
-  const std::vector<PlacedStep> steps = AllSteps(model);
-  std::map<std::tuple<std::string, int, int>, std::set<std::string>> outcomes;
-  for (const auto& [combined, entry] : state.combined) {
-    const auto step =
-        std::ranges::find_if(steps, [id = combined.loadSetId](const PlacedStep& placed) {
-          return placed.step->GetLoadSet() == id;
-        });
-    const std::optional<LoadRoute> route =
-        step == steps.end() ? std::nullopt : PlannedRouteOf(model, *step->step, type, entry);
-    if (!route) continue;
-    std::string outcome = "selects it directly by LOAD";
-    if (*route == LoadRoute::Dynamic) outcome = "excites it directly by a TLOAD1";
-    if (*route == LoadRoute::ConstraintSet) {
-      outcome =
-          combined.hasValue ? "keeps its value on the SPC set, as SPC" : "holds it on the SPC set";
-    }
-    outcomes[{combined.cardName, combined.sid, combined.combination}].insert(outcome);
+  const std::map<StepRef, int> numbers = DeckSubcaseNumbers();
+  std::map<int, std::vector<PlacedStep>> stepsOfLoadSet;
+  for (const PlacedStep& placed : AllSteps(model)) {
+    stepsOfLoadSet[placed.step->GetLoadSet()].push_back(placed);
   }
-  for (const auto& [card, texts] : outcomes) {
+  struct Outcome {
+    std::set<int> subcases;
+    std::set<std::string> texts;
+  };
+  std::map<std::tuple<std::string, int, int>, Outcome> outcomes;
+  for (const auto& [combined, entry] : state.combined) {
+    for (const auto& [place, step] : stepsOfLoadSet[combined.loadSetId]) {
+      const std::optional<LoadRoute> route = PlannedRouteOf(model, *step, type, entry);
+      if (!route) continue;
+      std::string text = "selects it directly by LOAD";
+      if (*route == LoadRoute::Dynamic) text = "excites it directly by a TLOAD1";
+      if (*route == LoadRoute::ConstraintSet) {
+        text = combined.hasValue ? "keeps its value on the SPC set, as SPC"
+                                 : "holds it on the SPC set";
+      }
+      Outcome& outcome = outcomes[{combined.cardName, combined.sid, combined.combination}];
+      outcome.texts.insert(text);
+      const auto number = numbers.find(place);
+      outcome.subcases.insert(number == numbers.end() ? place.subcaseId : number->second);
+    }
+  }
+  for (const auto& [card, outcome] : outcomes) {
     const auto& [cardName, sid, combination] = card;
+    const std::size_t count = outcome.subcases.size();
     WarnAbout(cardName, sid,
-              "reached only through LOAD " + std::to_string(combination) +
+              (count == 1 ? "subcase " : "subcases ") + ListNumbers(outcome.subcases) +
+                  (count == 1 ? " reaches" : " reach") + " it only through LOAD " +
+                  std::to_string(combination) +
                   ", which some solvers do not combine; the written deck " +
-                  boost::join(texts, ", or "));
+                  boost::join(outcome.texts, ", or "));
   }
 }
 

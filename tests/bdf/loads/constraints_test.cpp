@@ -255,7 +255,7 @@ TEST_F(Constraints, AValueReachedOnlyThroughALoadCardIsSelectedOtherwise) {
       {109, "DLOAD=20\nTSTEP=3", held + pulse + "DLOAD,20,1.,2.,21\nTLOAD1,21,10,,DISP,8",
        "SPCD,1,3,.2 by TLOAD1,,DISP,8", ""},
   };
-  const auto warned = Contains(HasSubstr("reached only through"));
+  const auto warned = Contains(HasSubstr("only through"));
   for (const auto& [sol, control, cards, value, outcome] : cases) {
     SCOPED_TRACE(cards);
     Translate(sol, "SPC=1\n" + control, cards);
@@ -263,15 +263,28 @@ TEST_F(Constraints, AValueReachedOnlyThroughALoadCardIsSelectedOtherwise) {
     if (outcome.empty()) {
       EXPECT_THAT(Messages(), Not(warned));
     } else {
-      EXPECT_THAT(Messages(), Contains("warning: SPCD 10: reached only through LOAD 11, which some "
-                                       "solvers do not combine; the written deck " +
-                                       outcome));
+      EXPECT_THAT(Messages(),
+                  Contains("warning: SPCD 10: subcase 1 reaches it only through LOAD 11, "
+                           "which some solvers do not combine; the written deck " +
+                           outcome));
     }
     // What was written selects the value in the way that every solver reads.
     DeckTest::Translate(std::string(written));
     EXPECT_THAT(Messages(), Not(warned));
     EXPECT_THAT(Subcase(1), Contains(value));
   }
+}
+
+// A subcase that selects the SPCD's own set is not one that reaches it through LOAD.
+TEST_F(Constraints, TheSubcasesThatReachAnSpcdOnlyThroughLoadAreNamed) {
+  Translate(101, "SPC=1\nSUBCASE 1\nLOAD=10\nSUBCASE 2\nLOAD=11\nSUBCASE 3\nLOAD=11",
+            "SPC1,1,3,3\nLOAD,11,1.,2.,10\nSPCD,10,3,3,.01");
+  EXPECT_THAT(Messages(),
+              ElementsAre("warning: SPCD 10: subcases 2 and 3 reach it only through LOAD "
+                          "11, which some solvers do not combine; the written deck "
+                          "selects it directly by LOAD"));
+  EXPECT_THAT(Subcase(1), ElementsAre("SPC1,3,3", "SPCD,3,3,.01"));
+  EXPECT_THAT(Subcase(3), ElementsAre("SPC1,3,3", "SPCD,3,3,.02"));
 }
 
 TEST_F(Constraints, ThoseOnRegionsAreWrittenNodeByNode) {
