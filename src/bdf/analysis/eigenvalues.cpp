@@ -135,6 +135,10 @@ bool ReadCardEIGB(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { SID = 1, METHOD, L1, L2, NEP, NDP, NDN, kFieldCount };
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
+  if (fields->IsBlank(NDP) && fields->Int(NEP) > 0) {
+    ThrowError("its NEP of " + std::string(fields->Text(NEP)) +
+               " asks for three times as many roots, more than a card can hold; card left out");
+  }
   CheckCount(*fields, NDP, "NDP");
   WarnOfUnkeptFields(*fields, {{NDN, "the number of negative roots NDN"}});
   EigenMethod method = {.numModes = fields->Int(NDP), .isBounded = fields->AnyGiven(L1, 2)};
