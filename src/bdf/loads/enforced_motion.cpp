@@ -39,13 +39,14 @@ struct CombinedValue {
   bool hasValue;
 };
 
-// The freedoms of a grid that an SPCD or TEMPBC moves in a load set.
+// The freedoms of a grid that an SPCD or TEMPBC prescribes in a load set. A deck may hold
+// millions, so the card's name is not kept as text.
 struct Enforcement {
-  std::string cardName;
   int sid;
   int loadSetId;
   int grid;
   int freedoms;
+  bool isTempbc;
   bool isZero;  // holds them, and is no load
 };
 
@@ -158,12 +159,12 @@ void Enforce(QxVmkDataObjectSet& model, int sid, const LoadTargets& targets,
              const PointValue& given) {
   if (targets.empty() || !RequireFreedoms(model, given)) return;
   NoteCombinations(model, sid, given);
-  const std::string& cardName = VmkTranslatorGlobal::GetMessageContext().cardName;
+  const bool isTempbc = VmkTranslatorGlobal::GetMessageContext().cardName == "TEMPBC";
   for (const QxLoadTarget& target : targets) {
     const bool isZero =
         !HasHeatTransferStep(model) && IsZero(given.value * (target.scale * target.record.factor));
     state.enforcements.push_back(
-        {cardName, sid, target.loadSetId, given.point, given.freedoms, isZero});
+        {sid, target.loadSetId, given.point, given.freedoms, isTempbc, isZero});
     state.prescribed.Add(target.loadSetId, given.point, given.freedoms);
     AddEnforcedValue(model, target, given);
   }
@@ -499,7 +500,8 @@ void WarnOfUnheldFreedoms(QxVmkDataObjectSet& model) {
       const int spcSet = step->GetSpcSet();
       const int missing = moved.freedoms & ~held.Of(spcSet, moved.grid);
       if (missing == 0) continue;
-      unheld[{moved.cardName, moved.sid, subcase, spcSet}][moved.grid] |= missing;
+      const std::string cardName = moved.isTempbc ? "TEMPBC" : "SPCD";
+      unheld[{cardName, moved.sid, subcase, spcSet}][moved.grid] |= missing;
       // A motion of the same freedom in the step releases it all the same.
       const int atZero = missing & ~state.moved.Of(moved.loadSetId, moved.grid);
       if (moved.isZero && atZero != 0) state.heldAtZero[step][moved.grid] |= atZero;
@@ -509,11 +511,8 @@ void WarnOfUnheldFreedoms(QxVmkDataObjectSet& model) {
     const std::string subcase = "subcase " + std::to_string(key.subcase);
     const std::string text =
         key.spcSet == 0
-            ? subcase +
-                  " selects no SPC set to hold the freedoms that it prescribes; the written "
-                  "deck gives the "
-                  "subcase one that holds " +
-                  ListFreedoms(freedoms)
+            ? subcase + " selects no SPC set to hold the freedoms that it prescribes; " +
+                  "the written deck gives the subcase one that holds " + ListFreedoms(freedoms)
             : subcase + " selects SPC set " + std::to_string(key.spcSet) +
                   ", which does not hold the freedoms that it prescribes; the written deck adds " +
                   ListFreedoms(freedoms) + " to the subcase's SPC set";
