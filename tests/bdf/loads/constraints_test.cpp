@@ -193,6 +193,14 @@ TEST_F(Constraints, AnSpcdOfZeroHoldsItsFreedomInItsOwnSubcases) {
               ElementsAre(HasSubstr("SPCD 10: subcase 1 selects SPC set 1, which does not hold"),
                           HasSubstr("SPCD 10: subcase 3 selects no SPC set")));
 
+  // The deck read again makes the sets in the order of the subcases, and so does the first write.
+  Translate(101, "SUBCASE 1\nLOAD=10\nSUBCASE 2\nSPC=1\nLOAD=20",
+            "SPC1,1,1,1\nSPCD,10,2,3,0.\nFORCE,20,3,,1.,1.");
+  const Lines held = Cards("SPC1");
+  EXPECT_THAT(held, ElementsAre("SPC1,2,3,2", "SPC1,1,1,1"));
+  DeckTest::Translate(std::string(written));
+  EXPECT_EQ(Cards("SPC1"), held);
+
   Translate(101, "SPC=5\nLOAD=5", "SPCD,5,1,1,1.E-12");
   EXPECT_THAT(Subcase(1), ElementsAre("SPC1,1,1"));
   EXPECT_THAT(Messages(), Contains(HasSubstr("counts as zero")));
