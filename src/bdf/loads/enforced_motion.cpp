@@ -58,7 +58,7 @@ struct UnheldKey {
 
   std::string cardName;
   int sid;
-  int subcase;
+  StepRef step;
   int spcSet;
 };
 
@@ -238,15 +238,21 @@ void ReleaseInSteps(QxVmkDataObjectSet& model, int spcSet, const Steps& steps) {
   }
 }
 
-// The deck's number of each subcase that the model holds.
-std::map<StepRef, int> DeckSubcaseNumbers() {
-  std::map<StepRef, int> numbers;
+// The deck's numbers of the subcases that each step of the model came from; the two subcases of a
+// buckling analysis share one.
+std::map<StepRef, std::set<int>> DeckSubcaseNumbers() {
+  std::map<StepRef, std::set<int>> numbers;
   for (const auto& [key, record] : SubPartContext().subcases) {
     if (const std::optional<StepRef> place = LookupImportStep(key)) {
-      numbers.try_emplace(*place, key.number);
+      numbers[*place].insert(key.number);
     }
   }
   return numbers;
+}
+
+std::set<int> DeckSubcasesOf(const std::map<StepRef, std::set<int>>& numbers, StepRef place) {
+  const auto found = numbers.find(place);
+  return found == numbers.end() ? std::set{place.subcaseId} : found->second;
 }
 
 // What an SPC set holds, by grid. In a heat deck that is a temperature.
@@ -275,9 +281,9 @@ class HeldFreedoms {
   std::map<int, std::map<int, int>> bySet_;
 };
 
-// "2", "2 and 3", "2, 3 and 5".
-std::string ListNumbers(const std::set<int>& numbers) {
-  std::string list;
+// "subcase 2", "subcases 2 and 3", "subcases 2, 3 and 5".
+std::string ListSubcases(const std::set<int>& numbers) {
+  std::string list = numbers.size() == 1 ? "subcase " : "subcases ";
   for (auto number = numbers.begin(); number != numbers.end(); ++number) {
     if (number != numbers.begin()) list += std::next(number) == numbers.end() ? " and " : ", ";
     list += std::to_string(*number);
@@ -444,7 +450,7 @@ void ReleaseSpcDofsForSpcd(QxVmkDataObjectSet& model) {
 void WarnOfCombinedValues(QxVmkDataObjectSet& model) {
   if (state.combined.empty()) return;
   const LoadType type = HasHeatTransferStep(model) ? Temperature : Displacement;
-  const std::map<StepRef, int> numbers = DeckSubcaseNumbers();
+  const auto numbers = DeckSubcaseNumbers();
   std::map<int, std::vector<PlacedStep>> stepsOfLoadSet;
   for (const PlacedStep& placed : AllSteps(model)) {
     stepsOfLoadSet[placed.step->GetLoadSet()].push_back(placed);
@@ -466,17 +472,15 @@ void WarnOfCombinedValues(QxVmkDataObjectSet& model) {
       }
       Outcome& outcome = outcomes[{combined.cardName, combined.sid, combined.combination}];
       outcome.texts.insert(text);
-      const auto number = numbers.find(place);
-      outcome.subcases.insert(number == numbers.end() ? place.subcaseId : number->second);
+      outcome.subcases.merge(DeckSubcasesOf(numbers, place));
     }
   }
   for (const auto& [card, outcome] : outcomes) {
     const auto& [cardName, sid, combination] = card;
-    const std::size_t count = outcome.subcases.size();
     WarnAbout(cardName, sid,
-              (count == 1 ? "subcase " : "subcases ") + ListNumbers(outcome.subcases) +
-                  (count == 1 ? " reaches" : " reach") + " it only through LOAD " +
-                  std::to_string(combination) +
+              ListSubcases(outcome.subcases) +
+                  (outcome.subcases.size() == 1 ? " reaches" : " reach") +
+                  " it only through LOAD " + std::to_string(combination) +
                   ", which some solvers do not combine; the written deck " +
                   boost::join(outcome.texts, ", or "));
   }
@@ -484,38 +488,41 @@ void WarnOfCombinedValues(QxVmkDataObjectSet& model) {
 
 void WarnOfUnheldFreedoms(QxVmkDataObjectSet& model) {
   if (state.enforcements.empty()) return;
-  const std::map<StepRef, int> numbers = DeckSubcaseNumbers();
-  std::map<int, std::vector<std::pair<int, const QxVmkDataAnalysisStep*>>> stepsOfLoadSet;
-  for (const auto& [place, step] : AllSteps(model)) {
+  const auto numbers = DeckSubcaseNumbers();
+  std::map<int, std::vector<PlacedStep>> stepsOfLoadSet;
+  for (const PlacedStep& placed : AllSteps(model)) {
     // A transient heat step moves a temperature without holding it.
-    if (StepTypeOf(*step) == StepType::TransientHeat || step->GetLoadSet() == 0) continue;
-    const auto number = numbers.find(place);
-    stepsOfLoadSet[step->GetLoadSet()].emplace_back(
-        number == numbers.end() ? place.subcaseId : number->second, step);
+    const QxVmkDataAnalysisStep& step = *placed.step;
+    if (StepTypeOf(step) == StepType::TransientHeat || step.GetLoadSet() == 0) continue;
+    stepsOfLoadSet[step.GetLoadSet()].push_back(placed);
   }
   HeldFreedoms held(model);
   std::map<UnheldKey, std::map<int, int>> unheld;
   for (const Enforcement& moved : std::exchange(state.enforcements, {})) {
-    for (const auto& [subcase, step] : stepsOfLoadSet[moved.loadSetId]) {
+    for (const auto& [place, step] : stepsOfLoadSet[moved.loadSetId]) {
       const int spcSet = step->GetSpcSet();
       const int missing = moved.freedoms & ~held.Of(spcSet, moved.grid);
       if (missing == 0) continue;
       const std::string cardName = moved.isTempbc ? "TEMPBC" : "SPCD";
-      unheld[{cardName, moved.sid, subcase, spcSet}][moved.grid] |= missing;
+      unheld[{cardName, moved.sid, place, spcSet}][moved.grid] |= missing;
       // A motion of the same freedom in the step releases it all the same.
       const int atZero = missing & ~state.moved.Of(moved.loadSetId, moved.grid);
       if (moved.isZero && atZero != 0) state.heldAtZero[step][moved.grid] |= atZero;
     }
   }
   for (const auto& [key, freedoms] : unheld) {
-    const std::string subcase = "subcase " + std::to_string(key.subcase);
+    const std::set<int> subcases = DeckSubcasesOf(numbers, key.step);
+    const bool isOne = subcases.size() == 1;
     const std::string text =
         key.spcSet == 0
-            ? subcase + " selects no SPC set to hold the freedoms that it prescribes; " +
-                  "the written deck gives the subcase one that holds " + ListFreedoms(freedoms)
-            : subcase + " selects SPC set " + std::to_string(key.spcSet) +
+            ? ListSubcases(subcases) + (isOne ? " selects" : " select") +
+                  " no SPC set to hold the freedoms that it prescribes; the written deck gives " +
+                  (isOne ? "the subcase one" : "them one") + " that holds " + ListFreedoms(freedoms)
+            : ListSubcases(subcases) + (isOne ? " selects" : " select") + " SPC set " +
+                  std::to_string(key.spcSet) +
                   ", which does not hold the freedoms that it prescribes; the written deck adds " +
-                  ListFreedoms(freedoms) + " to the subcase's SPC set";
+                  ListFreedoms(freedoms) +
+                  (isOne ? " to the subcase's SPC set" : " to their SPC set");
     WarnAbout(key.cardName, key.sid, text);
   }
 }
