@@ -47,7 +47,7 @@ struct Enforcement {
   int grid;
   int freedoms;
   bool isTempbc;
-  bool isZero;  // holds them, and is no load
+  int unmoved;  // those that no load moves, and that stay held
 };
 
 using FreedomsByGrid = std::map<int, int>;
@@ -66,7 +66,7 @@ struct EnforcedMotionState {
   std::vector<SpcValue> spcValues;
   std::map<CombinedValue, LoadEntry> combined;
   std::vector<Enforcement> enforcements;
-  // What an SPCD of zero holds in a step whose SPC set does not.
+  // What no load moves, such as an SPCD of zero, holds in a step whose SPC set does not.
   std::map<const QxVmkDataAnalysisStep*, FreedomsByGrid> heldAtZero;
 
   // By load set: the freedoms that a card has given a value, even zero, and those with a load.
@@ -160,11 +160,17 @@ void Enforce(QxVmkDataObjectSet& model, int sid, const LoadTargets& targets,
   if (targets.empty() || !RequireFreedoms(model, given)) return;
   NoteCombinations(model, sid, given);
   const bool isTempbc = VmkTranslatorGlobal::GetMessageContext().cardName == "TEMPBC";
+  const bool isHeat = HasHeatTransferStep(model);
   for (const QxLoadTarget& target : targets) {
-    const bool isZero =
-        !HasHeatTransferStep(model) && IsZero(given.value * (target.scale * target.record.factor));
+    // A value of zero, and a velocity or acceleration of a rotation, are no load.
+    int unmoved = 0;
+    if (!isHeat && IsZero(given.value * (target.scale * target.record.factor))) {
+      unmoved = given.freedoms;
+    } else if (!isHeat && GetEnforcedRotationTypeIds(target.record) != RotDisplacement) {
+      unmoved = given.freedoms & (FreedomBit(4) | FreedomBit(5) | FreedomBit(6));
+    }
     state.enforcements.push_back(
-        {sid, target.loadSetId, given.point, given.freedoms, isTempbc, isZero});
+        {sid, target.loadSetId, given.point, given.freedoms, isTempbc, unmoved});
     state.prescribed.Add(target.loadSetId, given.point, given.freedoms);
     AddEnforcedValue(model, target, given);
   }
@@ -506,8 +512,8 @@ void WarnOfUnheldFreedoms(QxVmkDataObjectSet& model) {
       const std::string cardName = moved.isTempbc ? "TEMPBC" : "SPCD";
       unheld[{cardName, moved.sid, place, spcSet}][moved.grid] |= missing;
       // A motion of the same freedom in the step releases it all the same.
-      const int atZero = missing & ~state.moved.Of(moved.loadSetId, moved.grid);
-      if (moved.isZero && atZero != 0) state.heldAtZero[step][moved.grid] |= atZero;
+      const int atZero = missing & moved.unmoved & ~state.moved.Of(moved.loadSetId, moved.grid);
+      if (atZero != 0) state.heldAtZero[step][moved.grid] |= atZero;
     }
   }
   for (const auto& [key, freedoms] : unheld) {

@@ -131,6 +131,10 @@ TEST_F(DynamicLoads, WhatCannotBeKeptIsReportedAndTheFreedomStaysHeld) {
     EXPECT_THAT(Subcase(1), ElementsAre("SPC1,14,1")) << cards;
     EXPECT_THAT(Messages(), Contains(HasSubstr(message))) << cards;
   }
+  // Also where the SPC set did not hold it.
+  Transient("TLOAD1,20,31,,VELO,41\nSPCD,31,1,4,1.");
+  EXPECT_THAT(Subcase(1), ElementsAre("SPC1,4,1"));
+  EXPECT_THAT(Messages(), Contains(HasSubstr("which does not hold the freedoms")));
 }
 
 TEST_F(DynamicLoads, ALoadWhoseDynamicLoadIsLeftOutIsNotSaidToLackASubcase) {
