@@ -148,27 +148,21 @@ TEST_F(Constraints, AMotionIsHeldWhereItIsEnforced) {
   } cases[] = {
       {"SUBCASE 1\nSPC=1\nLOAD=20\nSUBCASE 2\nLOAD=10",
        "subcase 2 selects no SPC set to hold the freedoms that it prescribes; the written deck "
-       "gives "
-       "the subcase one "
-       "that holds grid 2 component 3, grid 3 components 12",
+       "gives the subcase one that holds grid 2 component 3, grid 3 components 12",
        {"SPC=1", "SPC=2"},
        {"SPC1,1,123456,1", "SPC1,1,1,3", "SPC1,2,3,2", "SPC1,2,12,3"}},
       {"MPC=1\nLOAD=10",
        "subcase 1 selects no SPC set to hold the freedoms that it prescribes; the written deck "
-       "gives "
-       "the subcase one "
-       "that holds grid 2 component 3, grid 3 components 12",
+       "gives the subcase one that holds grid 2 component 3, grid 3 components 12",
        {"SPC=2"},
        {"SPC1,2,3,2", "SPC1,2,12,3"}},
       {"SPC=1\nLOAD=10",
        "subcase 1 selects SPC set 1, which does not hold the freedoms that it prescribes; the "
-       "written "
-       "deck adds grid 2 component 3, grid 3 component 2 to the subcase's SPC set",
+       "written deck adds grid 2 component 3, grid 3 component 2 to the subcase's SPC set",
        {"SPC=1"},
        {"SPC1,1,123456,1", "SPC1,1,3,2", "SPC1,1,12,3"}},
   };
   for (const auto& [caseControl, subcaseText, spcLines, spc1] : cases) {
-    Reset();
     Translate(101, caseControl,
               "SPC1,1,123456,1\nSPC1,1,1,3\nFORCE,20,1,,1.,1.\nSPCD,10,2,3,.5,3,12,.25");
     EXPECT_THAT(Messages(), Contains("warning: SPCD 10: " + subcaseText)) << caseControl;
