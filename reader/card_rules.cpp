@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -168,10 +169,13 @@ void NormAtSeven(Card& card) {
   card.TrimTo(10);
 }
 
+// Three times a count that an int holds may not fit one; such an NDP stays blank, and the card
+// alone is refused.
 void RootsFromEstimate(Card& card) {
   enum { NEP = 5, NDP };
-  if (card.IsBlank(NDP) && card.Value(NEP) > 0) {
-    card.Set(NDP, std::to_string(int64_t{3} * LeadingInteger(card.Text(NEP))));
+  const int64_t roots = int64_t{3} * LeadingInteger(card.Text(NEP));
+  if (card.IsBlank(NDP) && card.Value(NEP) > 0 && roots <= std::numeric_limits<int>::max()) {
+    card.Set(NDP, std::to_string(roots));
     card.Convert(NDP, FieldKind::Integer);
   }
 }

@@ -210,6 +210,16 @@ void CardScanner::AddField(Card& card, std::string_view text, const Line& line) 
   lastLine_ = &line;
 }
 
+// A blank within a value would be squeezed out of sight: "1 000." would read as 1000, and the
+// digits that ran on from the field before would join this field's value.
+void CardScanner::AddField(Card& card, std::string_view text, std::string_view raw,
+                           const Line& line) {
+  AddField(card, text, line);
+  if (!isChecked_ || text.empty() || Trim(raw).size() == text.size()) return;
+  card.fields.back().SetText(card.Keep(Trim(raw)));
+  card.Fail(card.Size() - 1, "holds blanks within its value");
+}
+
 void CardScanner::AddBlanks(size_t count, const Line& line) {
   if (count == 0) return;
   // Only blanks that matter need their line, for the messages about them.
@@ -328,6 +338,7 @@ bool CardScanner::Next(Card& card) {
   blanksMatterBefore_ = 2;
   droppedGroups_ = {};
   mostBlankLines_ = 0;
+  isChecked_ = false;
   lastLine_ = &lines_[next_];
   if (IsStatement(next_)) {
     card.Set(0, std::string(CopyField(LeadingName(TrimLeft(lines_[next_].text)), card)) + " =");
@@ -380,6 +391,7 @@ void CardScanner::Open(Parts& parts, Card& card) {
   blanksMatterBefore_ = layout != nullptr ? layout->BlanksMatterBefore() : 2;
   droppedGroups_ = layout != nullptr ? layout->DroppedGroups() : Layout::BlankGroups{};
   mostBlankLines_ = layout != nullptr ? layout->MostBlankLines() : 0;
+  isChecked_ = layout != nullptr && layout->IsChecked();
   const std::string_view rest = TrimLeft(head.substr(name.size()));
   parts.isLarge = rest == "*";
   if (rest.empty() || parts.isLarge) return Append(parts, card);
@@ -410,7 +422,8 @@ void CardScanner::Append(const Parts& parts, Card& card) {
   const size_t width = parts.isLarge ? kLargeWidth : kSmallWidth;
   char* out = card.Allocate(parts.data.size());
   for (size_t column = 0; column < kDataEnd - kSmallWidth; column += width) {
-    AddField(card, CopyField(Slice(parts.data, column, width), out), *parts.line);
+    const std::string_view raw = Slice(parts.data, column, width);
+    AddField(card, CopyField(raw, out), raw, *parts.line);
   }
 }
 
@@ -452,12 +465,13 @@ void CardScanner::AppendFree(const Parts& parts, Card& card) {
   size_t start = 0;
   for (size_t i = 0; i < count; ++i) {
     const size_t comma = std::min(data.find(',', start), data.size());
-    const std::string_view token = CopyField(data.substr(start, comma - start), out);
+    const std::string_view raw = data.substr(start, comma - start);
+    const std::string_view token = CopyField(raw, out);
     start = comma + 1;
     const bool atLineEnd = size_ > first && (size_ - 1) % perLine == 0;
     const bool isMark =
         i + 1 == count ? IsClosingMark(token, atLineEnd) : atLineEnd && IsOnlyAMark(token);
-    if (!isMark) AddField(card, token, *parts.line);
+    if (!isMark) AddField(card, token, raw, *parts.line);
   }
   if (size_ == first) AddField(card, {}, *parts.line);
   openEnd_ = endsInComma ? std::min(size_, first + written - 1) : 0;

@@ -146,6 +146,10 @@ bool ReadCardEIGB(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { SID = 1, METHOD, L1, L2, NEP, NDP, NDN, NORM = 9, kFieldCount = 8 };
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
+  if (fields->IsBlank(NDP) && fields->Int(NEP) > 0) {
+    ThrowError("its NEP of " + std::string(fields->Text(NEP)) +
+               " asks for three times as many roots, more than a card can hold; card left out");
+  }
   CheckCount(*fields, NDP, "NDP");
   WarnOfUnkeptFields(*fields, {{NDN, "the number of negative roots NDN"}});
   // The EIGRL that a buckling step is written with scales its modes in its own way.

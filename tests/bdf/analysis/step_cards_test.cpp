@@ -164,6 +164,7 @@ TEST_F(StepCards, ACountThatNoCardCanHoldRefusesItsCard) {
       {kModes, "EIGRL", ",", "ND", "100000000"},
       {kTransient, "TSTEP", "", "N", "2147483647"},
       {kNonlinear, "NLPARM", "", "NINC", "2147483647"},
+      {kBuckling, "EIGB", ",,,", "NDP", "100000000"},
   };
   for (const auto& [control, name, fields, field, count] : cases) {
     SCOPED_TRACE(name);
@@ -174,6 +175,11 @@ TEST_F(StepCards, ACountThatNoCardCanHoldRefusesItsCard) {
   }
   Translate(kResponse, "FREQ1,3,1.,.1,99999999");
   EXPECT_THAT(Cards("FREQ1"), ElementsAre("FREQ1,1,1.,.1,99999999"));
+
+  // A blank NDP is three times NEP, which may be more than an int holds; the rest is still read.
+  Translate(kBuckling, "EIGB,3,,,,2147483000");
+  EXPECT_THAT(Messages(), Contains("error: EIGB 3: its NEP of 2147483000 asks for three times as "
+                                   "many roots, more than a card can hold; card left out"));
 }
 
 TEST_F(StepCards, TheModelHoldsRangesAndIncrementsInItsOwnTerms) {
