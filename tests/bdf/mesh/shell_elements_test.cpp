@@ -96,8 +96,8 @@ TEST_F(ShellElements, APropertyWhoseShellsAllShareASectionTakesItItself) {
        {"PSHELL,1,5,.1,5,1.,,.833333,0."}},
       {"PSHELL,1,5,.1,5\nCQUAD4,1,1,1,2,3,4\n,,,.09,.11,.1,.1", {"PSHELL,1,5,.1,5,1.,,.833333,0."}},
       {"PCOMP,1\n,5,.1,0.,YES\nCQUAD4,1,1,1,2,3,4,30.\nCQUAD4,2,1,1,2,3,4,45.",
-       {"PCOMP,1,-.05,0.,,,0.,0.,,5,.1,0.,YES", "PCOMP,2,-.05,0.,,,0.,0.,,5,.1,0.,YES",
-        "PCOMP,3,-.05,0.,,,0.,0.,,5,.1,0.,YES"}},
+       {"PCOMP,1,-.05,0.,,,,,,5,.1,0.,YES", "PCOMP,2,-.05,0.,,,,,,5,.1,0.,YES",
+        "PCOMP,3,-.05,0.,,,,,,5,.1,0.,YES"}},
   };
   for (const auto& [deck, properties] : cases) {
     SCOPED_TRACE(deck);
