@@ -1,5 +1,6 @@
 #include "src/bdf/mesh/shell_properties.h"
 
+#include <cmath>
 #include <numeric>
 #include <vector>
 
@@ -164,7 +165,9 @@ void WriteLaminate(const Laminate& laminate) {
   card.Int(laminate.id).Real(laminate.GetBottomPilesPos()).Real(laminate.GetNonStructuralMass());
   card.RealOrBlank(std::max(laminate.GetMaxShearStress(), 0.0));
   card.Text(TextOf(kFailureTheories, laminate.GetFailureTheory()));
-  card.Real(laminate.GetTempReference()).Real(laminate.GetStructDamping());
+  for (const double value : {laminate.GetTempReference(), laminate.GetStructDamping()}) {
+    std::isnan(value) ? card.Blank() : card.Real(value);
+  }
   card.Text(TextOf(kLaminateOptions, laminate.GetLaminateOptions()));
   for (int ply = 0; ply < plyCount; ++ply) {
     card.Int(laminate.GetMaterialIdGroup().Get(ply, 0))
@@ -216,8 +219,8 @@ bool ReadCardPCOMP(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   laminate.SetNonStructuralMass(fields->Real(NSM));
   laminate.SetMaxShearStress(fields->Real(SB));
   laminate.SetFailureTheory(ParseFailureTheory(fields->Text(FT)));
-  laminate.SetTempReference(fields->Real(TREF));
-  laminate.SetStructDamping(fields->Real(GE));
+  laminate.SetTempReference(fields->IsBlank(TREF) ? kPlyMaterialValue : fields->Real(TREF));
+  laminate.SetStructDamping(fields->IsBlank(GE) ? kPlyMaterialValue : fields->Real(GE));
   laminate.SetLaminateOptions(ParseLaminateOption(fields->Text(LAM)));
   laminate.SetNumberPiles(static_cast<int>(plies->materials.size()));
   laminate.SetMaterialIdGroup(plies->materials);

@@ -101,7 +101,10 @@ Property& AddCopy(QxVmkDataObjectSet& model, const Property& source, int id) {
 CornerValues CornerThicknesses(const ShellSection& section, CornerValues ofProperty) {
   for (int i = 0; i < section.cornerCount; ++i) {
     const double given = section.thicknesses[i];
-    if (IsZero(given)) continue;
+    if (IsZero(given)) {
+      if (section.zeroGiven[i]) ofProperty[i] = 0.0;
+      continue;
+    }
     ofProperty[i] = section.thicknessesAreFactors ? given * ofProperty[i] : given;
   }
   return ofProperty;
@@ -186,7 +189,8 @@ SectionDifferences CompareWithProperty(const QxVmkDataObjectSet& model, int prop
   const auto [source, type] = FindInIndex(model, propertyId);
   // A test for the wrong class is slow, and most elements of a large mesh give nothing to hold.
   if (source && type != PropertyType::Shell && source->GetMatrixAngle() == 0.0 &&
-      section.angle == 0.0 && section.offset == 0.0 && section.thicknesses == CornerValues{}) {
+      section.angle == 0.0 && section.offset == 0.0 && section.thicknesses == CornerValues{} &&
+      section.zeroGiven == decltype(section.zeroGiven){}) {
     return {};
   }
   if (const auto* shell = dynamic_cast<const Shell*>(source)) {

@@ -19,6 +19,8 @@ struct ShellSection {
   int cornerCount;
   CornerValues thicknesses;  // 0 for that of the property
   bool thicknessesAreFactors;
+  // A corner that the deck gives as 0 is 0, where a blank one is that of the property.
+  std::array<bool, 4> zeroGiven{};
 };
 
 // In what a section differs from its property.

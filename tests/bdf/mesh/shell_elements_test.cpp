@@ -20,6 +20,11 @@ TEST_F(ShellElements, KeepAngleOffsetAndThicknessesInEachCardsOwnFields) {
       {"CQUAD4,7,1,1,2,3,4\n,,,.3", "CQUAD4,7,1,1,2,3,4,,0.,,,.3,.2,.2,.2"},
       {"CQUAD4,7,1,1,2,3,4,,.5", "CQUAD4,7,1,1,2,3,4,,.5,,,.2,.2,.2,.2"},
       {"CQUAD4,7,1,1,2,3,4,0.,0.\n,,,.2,.2", "CQUAD4,7,1,1,2,3,4,,0.,,,.2,.2,.2,.2"},
+      // A blank corner is the PSHELL's T, a corner given as 0 is none; all four at 0 a solver
+      // refuses, as it did the deck.
+      {"CQUAD4,7,1,1,2,3,4\n,,,0.,.3", "CQUAD4,7,1,1,2,3,4,,0.,,,0.,.3,.2,.2"},
+      {"CTRIA3,7,1,1,2,3\n,,,0.,0.,0.", "CTRIA3,7,1,1,2,3,,0.,,,,0.,0.,0."},
+      {"CQUAD8,7,1,1,2,3,4,5,6\n,7,8,,0.", "CQUAD8,7,1,1,2,3,4,5,6,7,8,.2,0.,.2,.2,,0."},
   };
   for (const auto& [card, expected] : cases) {
     Translate(kShell + card);
@@ -96,8 +101,8 @@ TEST_F(ShellElements, APropertyWhoseShellsAllShareASectionTakesItItself) {
        {"PSHELL,1,5,.1,5,1.,,.833333,0."}},
       {"PSHELL,1,5,.1,5\nCQUAD4,1,1,1,2,3,4\n,,,.09,.11,.1,.1", {"PSHELL,1,5,.1,5,1.,,.833333,0."}},
       {"PCOMP,1\n,5,.1,0.,YES\nCQUAD4,1,1,1,2,3,4,30.\nCQUAD4,2,1,1,2,3,4,45.",
-       {"PCOMP,1,-.05,0.,,,0.,0.,,5,.1,0.,YES", "PCOMP,2,-.05,0.,,,0.,0.,,5,.1,0.,YES",
-        "PCOMP,3,-.05,0.,,,0.,0.,,5,.1,0.,YES"}},
+       {"PCOMP,1,-.05,0.,,,,,,5,.1,0.,YES", "PCOMP,2,-.05,0.,,,,,,5,.1,0.,YES",
+        "PCOMP,3,-.05,0.,,,,,,5,.1,0.,YES"}},
   };
   for (const auto& [deck, properties] : cases) {
     SCOPED_TRACE(deck);
