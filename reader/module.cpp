@@ -87,11 +87,13 @@ PyObject* RawFields(PyObject* self, PyObject* /*unused*/) {
 }
 
 // The name and the fields end to end, each followed by kFieldEnd: one object for the whole card.
+// None for a name that holds kFieldEnd, such as that of a case-control statement among the cards.
 PyObject* PackedFields(PyObject* self, PyObject* /*unused*/) {
   const auto* const card = reinterpret_cast<CardObject*>(self);
   Py_ssize_t nameSize = 0;
   const char* const name = PyUnicode_AsUTF8AndSize(card->name, &nameSize);
   if (name == nullptr) return nullptr;
+  if (std::memchr(name, kFieldEnd, nameSize) != nullptr) return Py_NewRef(Py_None);
   const std::string& store = *StoreOf(card->store);
   const char* const storeEnd = store.data() + store.size();
   const char* end = card->fields;
@@ -116,7 +118,8 @@ PyObject* MakeCardType() {
   static PyMethodDef methods[] = {
       {"raw_fields", RawFields, METH_NOARGS, "The name and the completed fields, each a str."},
       {"packed_fields", PackedFields, METH_NOARGS,
-       "The same as bytes, each followed by a blank, which no field holds."},
+       "The same as bytes, each followed by a blank, which no field holds; None for a name that\n"
+       "holds one."},
       {}};
   static PyType_Slot slots[] = {{Py_tp_dealloc, reinterpret_cast<void*>(DeleteCard)},
                                 {Py_tp_members, members},

@@ -178,6 +178,7 @@ TEST_F(Bdfhost, ALongCardTakesMemoryInProportionToItsText) {
       {"RBE2", "RBE2,1,1,123456,2\n" + repeat(",3\n", kLines) + "GRID,1\nGRID,2\nGRID,3\n"},
       {"RBE3", "RBE3,1,,1,123,1.,123,2\n" + repeat(",3\n", kLines) + "GRID,1\nGRID,2\nGRID,3\n"},
       {"TSTEP", "TSTEP,1,1,.1,1\n" + repeat(",,2,.1,1\n", kLines)},
+      {"CONV", "CONV,1,1\n" + repeat(",1\n", kLines)},
       {"FREQ", "FREQ,1\n" + repeat(",1.5,1.5,1.5,1.5,1.5,1.5,1.5,1.5\n", kLines / 8)},
       {"TABLED1", "TABLED1,1\n" + repeat(",1.,1.,1.,1.,1.,1.,1.,1.\n", kLines / 4) + ",ENDT\n"},
   };

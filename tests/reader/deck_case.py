@@ -41,7 +41,8 @@ class DeckCase(unittest.TestCase):
         lists = {name: cards for group in groups for name, cards in group.items()}
         cards = [card for name in sorted(lists) for card in lists[name]]
         for card in cards:
-            self.assertEqual(card.packed_fields(), "".join(f"{field} " for field in card.raw_fields()).encode())
+            packed = "".join(f"{field} " for field in card.raw_fields()).encode()
+            self.assertEqual(card.packed_fields(), None if " " in card.type else packed)
         return [card.raw_fields() for card in cards]
 
     def assert_cards(self, cases):
