@@ -14,11 +14,11 @@ class QxReadBdf:
 
     def __init__(self, path, dialect):
         self._path = path
-        self._states = _states({}, {}, "", [])
+        self._states = _states({}, {}, "", ([], []))
 
     def Read_bdf_file(self):
         """Returns 0, or 1 for bulk data only. Bad input raises DeckError, worded for the user."""
-        lines, pending, files, names = qx_deck.read(self._path)
+        lines, pending, *files, names = qx_deck.read(self._path)
         if lines is None:
             groups, findings, _ = qx_deck.finish(pending, "", [])
             self._states = _states(groups, {}, "", files, findings)
@@ -39,14 +39,17 @@ class QxReadBdf:
 
 
 def _states(groups, subcases, sol, files, findings=()):
-    """The files are the paths of all that the deck read, which a written deck must not replace.
+    """The files are the paths of all that the deck read, which a written deck must not replace,
+    and those where an INCLUDE looked before the file it read, where a written deck must not be.
     The findings of the check of references are (is_error, text, keyword, id): a keyword where the
     translator is to say what runs in the place of the card that a subcase selects."""
+    read, searched = files
     return {
         "bulk cards": groups,
         "control case": {"SUBCASE": subcases},
         "SOL": sol,
-        "files": files,
+        "files": read,
+        "searched": searched,
         "findings": list(findings),
     }
 

@@ -89,10 +89,10 @@ class Packer {
   void RecordPreset() {
     const char* const target = name_ == "GRDSET" ? "GRID" : name_ == "BAROR" ? "CBAR" : "CBEAM";
     std::vector<std::string> fields;
-    for (const Field& field : card_.fields) fields.emplace_back(field.text);
+    for (const Field& field : card_.fields) fields.emplace_back(field.Text());
     const auto [preset, isNew] = presets_.emplace(target, fields);
     if (preset->second != fields) {
-      card_.fields.front().line->Fail(name_ + " is given twice, with different values");
+      card_.LineOf(card_.fields.front()).Fail(name_ + " is given twice, with different values");
     }
     if (isNew && bulk_.lists.contains(target)) metPresetLate_ = true;
   }
@@ -118,16 +118,16 @@ void PackCard(const Card& card, CardList& list, std::string& store) {
   const std::span<const Field> fields = std::span(card.fields).subspan(1);
   const size_t offset = store.size();
   size_t size = fields.size();
-  for (const Field& field : fields) size += field.text.size();
+  for (const Field& field : fields) size += field.Text().size();
   store.resize(offset + size, kFieldEnd);
   char* out = store.data() + offset;
   for (const Field& field : fields) {
-    for (const char c : field.text) *out++ = c;
+    for (const char c : field.Text()) *out++ = c;
     ++out;
   }
   MakeRoom(list.cards, 1);
   list.cards.push_back({offset, static_cast<int>(fields.size()), LeadingInteger(card.Text(1)),
-                        card.fields.front().line});
+                        &card.LineOf(card.fields.front())});
 }
 
 BulkData ReadBulkData(DeckText& deck) {

@@ -26,7 +26,8 @@ bool IsPlainReal(std::string_view text, const Number& number) {
 
 void Card::Reset(const Line& line) {
   scratch_.release();
-  fields.assign(1, Field{{}, &line, 1});
+  firstLine_ = &line;
+  fields.assign(1, Field({}, 0, 1));
 }
 
 bool Card::AreBlank(size_t first, size_t count) const {
@@ -58,7 +59,7 @@ std::string_view Card::Keep(std::string_view text) {
 
 void Card::Set(size_t index, std::string_view text) {
   PadTo(index + 1);
-  fields[index].text = Keep(text);
+  fields[index].SetText(Keep(text));
 }
 
 void Card::SetReal(size_t index, double value) {
@@ -114,7 +115,7 @@ void Card::Convert(size_t first, size_t count, FieldKind kind) {
 bool Card::IsOverflowBeforeTab(size_t index) const {
   constexpr size_t kWidth = 8;
   constexpr size_t kColumns = 72;
-  const std::string_view line = fields[index].line->text.substr(0, kColumns);
+  const std::string_view line = LineOf(fields[index]).text.substr(0, kColumns);
   if (Text(index - 1).size() != kWidth || !IsReal(index - 1)) return false;
   if (line.find('\t') == std::string_view::npos || line.find(',') != std::string_view::npos) {
     return false;
@@ -133,8 +134,8 @@ void Card::ConvertToInteger(size_t index) {
 }
 
 void Card::PadTo(size_t size) {
-  const Line* const line = fields.back().line;
-  while (Size() < size) fields.push_back({{}, line, (Size() - 1) % kFieldsPerLine + 2});
+  const Field last = fields.back();
+  while (Size() < size) fields.push_back(last.BlankAt((Size() - 1) % kFieldsPerLine + 2));
 }
 
 void Card::Erase(size_t first, size_t count) {
@@ -144,12 +145,12 @@ void Card::Erase(size_t first, size_t count) {
 
 void Card::RemoveBlanksFrom(size_t first) {
   fields.erase(std::remove_if(fields.begin() + std::min(first, Size()), fields.end(),
-                              [](const Field& field) { return field.text.empty(); }),
+                              [](const Field& field) { return field.IsBlank(); }),
                fields.end());
 }
 
 void Card::TrimTo(size_t leastSize) {
-  while (Size() > leastSize && fields.back().text.empty()) fields.pop_back();
+  while (Size() > leastSize && fields.back().IsBlank()) fields.pop_back();
   PadTo(leastSize);
 }
 
@@ -162,9 +163,9 @@ void Card::Fail(size_t index, std::string_view problem) const {
   const Field& field = fields[std::min(index, Size() - 1)];
   std::string message(Name());
   if (!IsBlank(1)) (message += ' ') += Text(1).substr(0, 20);
-  message += ": field " + std::to_string(field.position) + ' ';
-  if (!field.text.empty()) message += Quote(field.text) + ' ';
-  field.line->Fail(message += problem);
+  message += ": field " + std::to_string(field.Position()) + ' ';
+  if (!field.IsBlank()) message += Quote(field.Text()) + ' ';
+  LineOf(field).Fail(message += problem);
 }
 
 }  // namespace deck

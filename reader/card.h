@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory_resource>
 #include <string>
 #include <string_view>
@@ -26,10 +27,35 @@ enum class FieldKind {
   Blank,
 };
 
-struct Field {
-  std::string_view text;  // printable upper-case ASCII without blanks
-  const Line* line = nullptr;
-  size_t position = 0;  // 2 to 9, as the format counts the fields of a line
+// Kept small, since a card may have millions of fields.
+class Field {
+ public:
+  Field() = default;
+  // `line` counts from the card's first line.
+  Field(std::string_view text, size_t line, size_t position)
+      : start_(text.data()),
+        size_(static_cast<uint32_t>(text.size())),
+        place_(static_cast<uint32_t>(line << kPositionBits | position)) {}
+
+  // Printable upper-case ASCII without blanks.
+  std::string_view Text() const { return {start_, size_}; }
+  bool IsBlank() const { return size_ == 0; }
+  void SetText(std::string_view text) {
+    start_ = text.data();
+    size_ = static_cast<uint32_t>(text.size());
+  }
+  size_t Line() const { return place_ >> kPositionBits; }
+  // 2 to 9, as the format counts the fields of a line; 1 for the name.
+  size_t Position() const { return place_ & ((1U << kPositionBits) - 1); }
+  // Blank, on the same line.
+  Field BlankAt(size_t position) const { return {{}, Line(), position}; }
+
+ private:
+  static constexpr int kPositionBits = 4;
+
+  const char* start_ = nullptr;
+  uint32_t size_ = 0;
+  uint32_t place_ = 0;
 };
 
 class Card {
@@ -39,11 +65,13 @@ class Card {
   // Starts the next card. Text kept for the last one is gone.
   void Reset(const Line& line);
 
-  std::string_view Name() const { return fields.front().text; }
+  std::string_view Name() const { return fields.front().Text(); }
   size_t Size() const { return fields.size(); }
 
   // Past the end every field is blank.
-  std::string_view Text(size_t index) const { return index < Size() ? fields[index].text : ""; }
+  std::string_view Text(size_t index) const {
+    return index < Size() ? fields[index].Text() : std::string_view();
+  }
   bool IsBlank(size_t index) const { return Text(index).empty(); }
   bool AreBlank(size_t first, size_t count) const;
   bool IsInteger(size_t index) const;
@@ -70,6 +98,12 @@ class Card {
 
   [[noreturn]] void Fail(size_t index, std::string_view problem) const;
 
+  const Line& LineOf(const Field& field) const { return firstLine_[field.Line()]; }
+  // A field on a line of this card, which follow each other from its first.
+  Field MakeField(std::string_view text, const Line& line, size_t position) const {
+    return {text, static_cast<size_t>(&line - firstLine_), position};
+  }
+
   // Room for text that lives as long as this card.
   char* Allocate(size_t size) { return static_cast<char*>(scratch_.allocate(size + 1, 1)); }
   std::string_view Keep(std::string_view text);
@@ -79,6 +113,7 @@ class Card {
   void ConvertNumber(size_t index, FieldKind kind);
   void ConvertToInteger(size_t index);
 
+  const Line* firstLine_ = nullptr;
   std::array<std::byte, 4096> buffer_{};
   std::pmr::monotonic_buffer_resource scratch_{buffer_.data(), buffer_.size()};
 };

@@ -21,6 +21,9 @@
 //   lines        behind the line of the last of these fields, a blank line means nothing
 //   runs n       a run of more than n blank lines means what n of them mean
 //   most n       the card has no more than n fields behind its name, blanks and all
+//   gaps n       from raw field n on a blank field means nothing: the rule takes the blanks out, or
+//                the importer reads no field there but asks whether any is given. Without n,
+//                behind the fields of the row
 
 #include "reader/card_rules.h"
 #include "reader/layout.h"
@@ -43,31 +46,31 @@ constexpr LayoutRow kRows[] = {
 
     // Materials. MAT4's RHO stays blank: a default would overwrite that of a MAT1 of the same id.
     {"MAT1", "materials", "id MID real E G NU RHO A TREF GE | ST SC SS int MCSID end", PoissonFromModuli},
-    {"MAT8", "materials", "id MID real E1 E2 NU12 G12 G1Z G2Z RHO | A1 A2 TREF XT XC YT YC S | GE F12 STRN lines"},
-    {"MAT4", "thermal_materials", "id MID real K CP RHO H MU HGEN REFENTH | TCH TDELTA QLAT lines"},
-    {"MATT1", "MATT1", "id MID int E G NU RHO A - GE | ST SC SS lines"},
-    {"MATT4", "MATT4", "id MID int K CP - H MU HGEN lines"},
-    {"MATS1", "MATS1", "id MID int TID word TYPE real H int YF=1 HR=1 real LIMIT1 LIMIT2 lines"},
+    {"MAT8", "materials", "id MID real E1 E2 NU12 G12 G1Z G2Z RHO | A1 A2 TREF XT XC YT YC S | GE F12 STRN lines gaps"},
+    {"MAT4", "thermal_materials", "id MID real K CP RHO H MU HGEN REFENTH | TCH TDELTA QLAT lines gaps"},
+    {"MATT1", "MATT1", "id MID int E G NU RHO A - GE | ST SC SS lines gaps"},
+    {"MATT4", "MATT4", "id MID int K CP - H MU HGEN lines gaps"},
+    {"MATS1", "MATS1", "id MID int TID word TYPE real H int YF=1 HR=1 real LIMIT1 LIMIT2 lines gaps"},
 
     // Analysis controls. Fields that no importer reads have no default, so they are blank unless given.
-    {"PARAM", "params", "word N V1 lines", ParameterValue},
-    {"EIGR", "methods", "id SID word METHOD real F1 F2 int NE ND - - | word NORM=MASS int G C lines", NormAtSeven},
-    {"EIGRL", "methods", "id SID real V1 V2 int ND MSGLVL MAXSET real SHFSCL word NORM=MASS lines"},
-    {"EIGB", "methods", "id SID word METHOD real L1 L2 int NEP NDP NDN - | word NORM int G C lines", RootsFromEstimate},
+    {"PARAM", "params", "word N V1 lines gaps 4", ParameterValue},
+    {"EIGR", "methods", "id SID word METHOD real F1 F2 int NE ND - - | word NORM=MASS int G C lines gaps", NormAtSeven},
+    {"EIGRL", "methods", "id SID real V1 V2 int ND MSGLVL MAXSET real SHFSCL word NORM=MASS lines gaps"},
+    {"EIGB", "methods", "id SID word METHOD real L1 L2 int NEP NDP NDN - | word NORM int G C lines gaps", RootsFromEstimate},
     {"FREQ", "frequencies", "id SID list real F"},
-    {"FREQ1", "frequencies", "id SID real F1=0. DF int NDF=1 lines"},
-    {"FREQ2", "frequencies", "id SID real F1 F2 int NF=1 lines"},
-    {"FREQ3", "frequencies", "id SID real F1 F2=F1 word TYPE=LINEAR int NEF=10 real CLUSTER=1. lines"},
-    {"FREQ4", "frequencies", "id SID real F1=0. F2=1.E20 FSPD=.1 int NFM=3 lines"},
+    {"FREQ1", "frequencies", "id SID real F1=0. DF int NDF=1 lines gaps"},
+    {"FREQ2", "frequencies", "id SID real F1 F2 int NF=1 lines gaps"},
+    {"FREQ3", "frequencies", "id SID real F1 F2=F1 word TYPE=LINEAR int NEF=10 real CLUSTER=1. lines gaps"},
+    {"FREQ4", "frequencies", "id SID real F1=0. F2=1.E20 FSPD=.1 int NFM=3 lines gaps"},
     {"FREQ5", "frequencies", "id SID real F1=0. F2=1.E20 list real FR"},
     {"NLPARM", "nlparms", "id ID int NINC=10 real DT word KMETHOD int KSTEP MAXITER=25 word CONV INTOUT"
                           " | real EPSU=.01 EPSP=.01 EPSW=.01 int MAXDIV MAXQN MAXLS real FSTRESS LSTOL=.5"
-                          " | int MAXBIS - - - real MAXR - RTOLB lines"},
+                          " | int MAXBIS - - - real MAXR - RTOLB lines gaps"},
     // Further intervals follow in deck order: N, DT and NO at 10 to 12, at 18 to 20 and so on.
     {"TSTEP", "tsteps", "id SID int N real DT int NO lines"},
     {"TSTEPNL", "tstepnls", "id ID int NDT real DT int NO word METHOD=ADAPT int KSTEP=2 MAXITER=10 word CONV=PW"
                             " | real EPSU=.01 EPSP=.001 EPSW=1.E-6 int MAXDIV MAXQN MAXLS real FSTRESS -"
-                            " | int MAXBIS ADJUST MSTEP real RB MAXR UTOL RTOLB lines"},
+                            " | int MAXBIS ADJUST MSTEP real RB MAXR UTOL RTOLB lines gaps"},
 
     // Nodes.
     {"GRID", "nodes", "id ID int CP=0 real X1=0. X2=0. X3=0. int CD=0 PS SEID end"},
@@ -109,10 +112,10 @@ constexpr LayoutRow kRows[] = {
     {"CONM1", "masses", "id EID G int CID real M11 M21 M22 M31 M32 | M33 M41 M42 M43 M44 M51 M52 M53"
                         " | M54 M55 M61 M62 M63 M64 M65 M66 end"},
     {"CONM2", "masses", "id EID G int CID real M X1 X2 X3 - | I11 I21 I22 I31 I32 I33 end"},
-    {"RBAR", "rigid_elements", "id EID GA GB int CNA CNB CMA CMB real ALPHA lines"},
-    {"RBAR1", "rigid_elements", "id EID GA GB int CB=123456 real ALPHA lines"},
-    {"RBE2", "rigid_elements", "id EID GN int CM lines", DependentGrids},
-    {"RBE3", "rigid_elements", "id EID - REFGRID int REFC lines", WeightedGrids},
+    {"RBAR", "rigid_elements", "id EID GA GB int CNA CNB CMA CMB real ALPHA lines gaps"},
+    {"RBAR1", "rigid_elements", "id EID GA GB int CB=123456 real ALPHA lines gaps"},
+    {"RBE2", "rigid_elements", "id EID GN int CM lines gaps 4", DependentGrids},
+    {"RBE3", "rigid_elements", "id EID - REFGRID int REFC lines gaps 6", WeightedGrids},
 
     // Properties.
     {"PSOLID", "properties", "id PID MID int CORDM word IN STRESS ISOP FCTN end"},
@@ -120,7 +123,7 @@ constexpr LayoutRow kRows[] = {
                              " | Z1 Z2 int MID4 end"},
     {"PCOMP", "properties", "id PID real Z0 NSM SB word FT real TREF GE word LAM"
                             " | groups int MID real T THETA word SOUT"},
-    {"PAXSYMH", "properties", "id PID MID lines"},
+    {"PAXSYMH", "properties", "id PID MID lines gaps"},
     {"PROD", "properties", "id PID MID real A J C NSM end"},
     {"PTUBE", "properties", "id PID MID real OD T NSM OD2 end", SolidTube},
     {"PBAR", "properties", "id PID MID real A I1 I2 J NSM - | C1 C2 D1 D2 E1 E2 F1 F2 | K1 K2 I12 end"},
@@ -133,7 +136,7 @@ constexpr LayoutRow kRows[] = {
     {"PBUSH", "properties", "id PID lines", BushLines},
     {"PGAP", "properties", "id PID real U0 F0 KA KB KT MU1 MU2=MU1 | TMAX MAR=100. TRMIN=.001 end", GapStiffnesses},
     {"PWELD", "properties", "id PID MID real D - - word MSET - TYPE lines"},
-    {"PFAST", "properties", "id PID real D int MCID MFLAG real KT1 KT2 KT3 KR1 | KR2 KR3 MASS GE end"},
+    {"PFAST", "properties", "id PID real D int MCID MFLAG real KT1 KT2 KT3 KR1 | KR2 KR3 MASS GE ALPHA TREF COINL end"},
 
     // Constraints.
     {"SPC", "spcs", "id SID groups max 2 id G! int C=0 real D=0."},
@@ -155,9 +158,9 @@ constexpr LayoutRow kRows[] = {
 
     // Dynamic loads. An integer DELAY, DPHASE or table field names another card; a real is a value.
     {"DLOAD", "dloads", "id SID real S! pairs real SI! id LI!"},
-    {"TLOAD1", "dload_entries", "id SID EXCITEID either DELAY word TYPE either TID real US0 VS0 lines"},
-    {"RLOAD1", "dload_entries", "id SID EXCITEID either DELAY DPHASE TC TD word TYPE lines"},
-    {"RLOAD2", "dload_entries", "id SID EXCITEID either DELAY DPHASE TB TP word TYPE lines"},
+    {"TLOAD1", "dload_entries", "id SID EXCITEID either DELAY word TYPE either TID real US0 VS0 lines gaps"},
+    {"RLOAD1", "dload_entries", "id SID EXCITEID either DELAY DPHASE TC TD word TYPE lines gaps"},
+    {"RLOAD2", "dload_entries", "id SID EXCITEID either DELAY DPHASE TB TP word TYPE lines gaps"},
 
     // Temperatures and heat.
     {"TEMP", "loads", "id SID pairs id G! real T=0."},
@@ -166,9 +169,9 @@ constexpr LayoutRow kRows[] = {
     {"SLOAD", "loads", "id SID groups max 3 id G! real F=0."},
     {"QVOL", "loads", "id SID real QVOL int CNTRLND list ids EID"},
     {"QBDY1", "loads", "id SID real Q0 list ids EID"},
-    {"CONV", "bcs", "id EID PCONID int FLMND CNTRLND TA1 TA2 TA3 TA4 | TA5 TA6 TA7 TA8 lines"},
-    {"PCONV", "convection_properties", "id PCONID int MID FORM real EXPF int FTYPE lines"},
-    {"RADM", "bcs", "id RADMID real ABSORP EMIS lines"},
+    {"CONV", "bcs", "id EID PCONID int FLMND CNTRLND TA1 TA2 TA3 TA4 | TA5 TA6 TA7 TA8 lines gaps"},
+    {"PCONV", "convection_properties", "id PCONID int MID FORM real EXPF int FTYPE lines gaps"},
+    {"RADM", "bcs", "id RADMID real ABSORP EMIS lines gaps"},
     {"RADBC", "bcs", "id NODAMB real FAMB=1. int CNTRLND list ids EID"},
 
     // Cards that are only reported, and so not checked. They have a group so that new objects keep

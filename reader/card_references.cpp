@@ -144,8 +144,9 @@ constexpr ReferenceRow kReferences[] = {
               " @8=PIDA,@9=PIDB:shellp[TYPE=PARTPAT]"
               " @8-15=GA,@16-23=GB:grid/?0[TYPE=GRIDID]"},
     {"CFAST", "PID:PFAST IDA,IDB:shellp[TYPE=PROP] IDA,IDB:shell[TYPE=ELEM] GS,GA,GB:grid/?"},
-    {"CHBDYE", "EID2:element IVIEWF,IVIEWB:VIEW/?0 RADMIDF,RADMIDB:RADM/?0"},
-    {"CHBDYG", "IVIEWF,IVIEWB:VIEW/?0 RADMIDF,RADMIDB:RADM/?0 G1,G2,G3,G4,G5,G6,G7,G8:grid/?0"},
+    // The views IVIEWF and IVIEWB are left out with a warning, so they need no VIEW.
+    {"CHBDYE", "EID2:element RADMIDF,RADMIDB:RADM/?0"},
+    {"CHBDYG", "RADMIDF,RADMIDB:RADM/?0 G1,G2,G3,G4,G5,G6,G7,G8:grid/?0"},
 
     {"CONM1", "G:grid CID:system/?0"},
     {"CONM2", "G:grid CID:system/?0-"},

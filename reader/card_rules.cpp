@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "reader/layout.h"
@@ -41,9 +44,9 @@ void CompleteTable(Card& card, FieldKind secondKind) {
   card.TrimTo(kSecondLine);
 
   // A last value without a partner shows that the blanks are gaps rather than zeros.
-  if ((card.Size() - kSecondLine) % 2 != 0 && card.fields.back().text != "SKIP") {
+  if ((card.Size() - kSecondLine) % 2 != 0 && card.fields.back().Text() != "SKIP") {
     const auto values = std::count_if(card.fields.begin() + kSecondLine, card.fields.end(),
-                                      [](const Field& field) { return !field.text.empty(); });
+                                      [](const Field& field) { return !field.IsBlank(); });
     if (values % 2 == 0) {
       card.RemoveBlanksFrom(kSecondLine);
     } else if ((end - kSecondLine) % 2 != 0) {
@@ -69,7 +72,7 @@ void CompleteTable(Card& card, FieldKind secondKind) {
 // The importers of rigid elements know no ranges.
 void SpellOutRanges(Card& card, size_t first) {
   constexpr int64_t kMostGrids = 1'000'000;
-  const auto isThru = [](const Field& field) { return field.text == "THRU"; };
+  const auto isThru = [](const Field& field) { return field.Text() == "THRU"; };
   if (std::none_of(card.fields.begin(), card.fields.end(), isThru)) return;
 
   std::vector<Field> fields(card.fields.begin(), card.fields.begin() + first);
@@ -91,7 +94,7 @@ void SpellOutRanges(Card& card, size_t first) {
       card.Fail(index, "makes a range of too many grids");
     }
     for (int64_t grid = from + step; grid <= to; grid += step) {
-      field.text = card.Keep(std::to_string(grid));
+      field.SetText(card.Keep(std::to_string(grid)));
       fields.push_back(field);
     }
     index += hasStep ? 3 : 1;
@@ -166,17 +169,20 @@ void NormAtSeven(Card& card) {
   card.TrimTo(10);
 }
 
+// Three times a count that an int holds may not fit one; such an NDP stays blank, and the card
+// alone is refused.
 void RootsFromEstimate(Card& card) {
   enum { NEP = 5, NDP };
-  if (card.IsBlank(NDP) && card.Value(NEP) > 0) {
-    card.Set(NDP, std::to_string(int64_t{3} * LeadingInteger(card.Text(NEP))));
+  const int64_t roots = int64_t{3} * LeadingInteger(card.Text(NEP));
+  if (card.IsBlank(NDP) && card.Value(NEP) > 0 && roots <= std::numeric_limits<int>::max()) {
+    card.Set(NDP, std::to_string(roots));
     card.Convert(NDP, FieldKind::Integer);
   }
 }
 
 void DropAbsentMidsideGrids(Card& card, size_t corners) {
   const auto midside = card.fields.begin() + 3 + corners;
-  const auto isAbsent = [](const Field& grid) { return grid.text.empty() || grid.text == "0"; };
+  const auto isAbsent = [](const Field& grid) { return grid.IsBlank() || grid.Text() == "0"; };
   if (std::all_of(midside, card.fields.end(), isAbsent)) card.fields.resize(3 + corners);
 }
 
@@ -192,7 +198,8 @@ void Orientation(Card& card) {
   // A grid below zero stays one, for its check to refuse it.
   if (card.IsInteger(X1) && card.Value(X1) != 0 && IsZeroOrBlank(card, X2) &&
       IsZeroOrBlank(card, X3) && !isUnitVector) {
-    card.fields[X2].text = card.fields[X3].text = {};
+    card.fields[X2].SetText({});
+    card.fields[X3].SetText({});
   } else {
     card.Convert(X1, 3, FieldKind::Real);
   }
@@ -254,11 +261,13 @@ void BeamStations(Card& card) {
   constexpr size_t kValues = 6;
   constexpr size_t kEndFields = 16;
   // Builds the card anew, since inserting lines into one with very many stations would be slow.
-  const std::vector<Field> given(card.fields.begin() + kSecondLine, card.fields.end());
-  card.fields.resize(kSecondLine);
+  // The fields are taken rather than copied, as a card may have millions.
+  const std::vector<Field> all = std::exchange(card.fields, {});
+  card.fields.assign(all.begin(), all.begin() + kSecondLine);
+  const std::span<const Field> given = std::span(all).subspan(kSecondLine);
   size_t next = 0;
   const auto atStation = [&] {
-    return next < given.size() && !given[next].text.empty() && IsLetter(given[next].text.front());
+    return next < given.size() && !given[next].IsBlank() && IsLetter(given[next].Text().front());
   };
   const auto addLine = [&](bool isGiven) {
     const size_t start = card.Size();
@@ -272,7 +281,7 @@ void BeamStations(Card& card) {
   card.Convert(addLine(!atStation()), kFieldsPerLine, FieldKind::Real);
   std::vector<size_t> stations;
   // A station may leave SO blank; it is told from the K1 line by the lines still to come.
-  while (atStation() || (given.size() > next + kEndFields && given[next].text.empty())) {
+  while (atStation() || (given.size() > next + kEndFields && given[next].IsBlank())) {
     const size_t so = addLine(true);
     if (card.AreBlank(so, kFieldsPerLine)) {
       card.fields.resize(so);
@@ -286,7 +295,11 @@ void BeamStations(Card& card) {
     }
   }
   const size_t k1 = card.Size();
-  card.fields.insert(card.fields.end(), given.begin() + next, given.end());
+  // Of what follows the end fields, which the card refuses, only the first field given counts.
+  const auto rest = given.begin() + next;
+  auto end = rest + std::min(given.size() - next, kEndFields);
+  end = std::find_if(end, given.end(), [](const Field& field) { return !field.IsBlank(); });
+  card.fields.insert(card.fields.end(), rest, end == given.end() ? end : end + 1);
   card.EndAt(k1 + kEndFields);
   card.Convert(k1, kEndFields, FieldKind::Real);
   FillStations(card, kEndA, stations, kValues);
@@ -324,7 +337,7 @@ void BushLines(Card& card) {
   enum { GE1 = 19, SA = 27 };
   const auto lineStart = [](size_t line) { return 1 + line * kFieldsPerLine; };
 
-  std::vector<Field> fields(lineStart(kKeywords.size()), Field{{}, card.fields.front().line, 2});
+  std::vector<Field> fields(lineStart(kKeywords.size()), card.fields.front().BlankAt(2));
   std::copy_n(card.fields.begin(), 2, fields.begin());
   for (size_t keyword = 2; keyword <= card.Size(); keyword += kFieldsPerLine) {
     if (keyword > 2) card.Convert(keyword - 1, FieldKind::Blank);
@@ -337,7 +350,7 @@ void BushLines(Card& card) {
       target = fields.size() + 1;
       fields.resize(fields.size() + kFieldsPerLine, fields[kSecondLine]);
     } else {
-      if (!fields[target].text.empty()) card.Fail(keyword, "is given twice");
+      if (!fields[target].IsBlank()) card.Fail(keyword, "is given twice");
       card.Convert(keyword + 1, kValues, FieldKind::Real);
     }
     std::copy_n(card.fields.begin() + keyword, kValues + 1, fields.begin() + target);

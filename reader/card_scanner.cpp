@@ -206,8 +206,18 @@ CardScanner::Parts CardScanner::Split(size_t index) {
 void CardScanner::AddField(Card& card, std::string_view text, const Line& line) {
   if (text.empty()) return AddBlanks(1, line);
   PlaceBlanks(card);
-  card.fields.push_back({text, &line, PositionOf(size_++)});
+  card.fields.push_back(card.MakeField(text, line, PositionOf(size_++)));
   lastLine_ = &line;
+}
+
+// A blank within a value would be squeezed out of sight: "1 000." would read as 1000, and the
+// digits that ran on from the field before would join this field's value.
+void CardScanner::AddField(Card& card, std::string_view text, std::string_view raw,
+                           const Line& line) {
+  AddField(card, text, line);
+  if (!isChecked_ || text.empty() || Trim(raw).size() == text.size()) return;
+  card.fields.back().SetText(card.Keep(Trim(raw)));
+  card.Fail(card.Size() - 1, "holds blanks within its value");
 }
 
 void CardScanner::AddBlanks(size_t count, const Line& line) {
@@ -284,7 +294,7 @@ void CardScanner::PlaceBlanks(Card& card) {
         index = dropTo - 1;
         continue;
       }
-      card.fields.push_back({{}, blanks.line, PositionOf(index)});
+      card.fields.push_back(card.MakeField({}, *blanks.line, PositionOf(index)));
     }
     index = end;
   }
@@ -309,15 +319,26 @@ bool CardScanner::IsStatement(size_t index) const {
   return hasStatements_ && IsLetter(text.front()) && text.find('=') != kNone;
 }
 
+// Room for the fields of the lines that surely continue the card, so that a card of a million
+// lines is not copied again and again as it grows. Room that blanks would have taken and that is
+// not kept is never touched, and so costs nothing.
+void CardScanner::MakeRoomForLines(Card& card) const {
+  size_t end = next_ + 1;
+  while (end < lines_.size() && !IsLetter(lines_[end].text.front())) ++end;
+  if (end - next_ > 1) card.fields.reserve((end - next_) * kFieldsPerLine + 1);
+}
+
 bool CardScanner::Next(Card& card) {
   if (next_ == lines_.size()) return false;
   card.Reset(lines_[next_]);
+  MakeRoomForLines(card);
   openEnd_ = 0;
   size_ = 1;
   blanks_.clear();
   blanksMatterBefore_ = 2;
   droppedGroups_ = {};
   mostBlankLines_ = 0;
+  isChecked_ = false;
   lastLine_ = &lines_[next_];
   if (IsStatement(next_)) {
     card.Set(0, std::string(CopyField(LeadingName(TrimLeft(lines_[next_].text)), card)) + " =");
@@ -365,11 +386,12 @@ void CardScanner::Open(Parts& parts, Card& card) {
   if (!IsLetter(head.front())) line.Fail(Quote(head) + " is not the name of a card");
 
   const std::string_view name = LeadingName(head);
-  card.fields.front().text = CopyField(name, card);
+  card.fields.front().SetText(CopyField(name, card));
   const Layout* const layout = FindLayout(card.Name());
   blanksMatterBefore_ = layout != nullptr ? layout->BlanksMatterBefore() : 2;
   droppedGroups_ = layout != nullptr ? layout->DroppedGroups() : Layout::BlankGroups{};
   mostBlankLines_ = layout != nullptr ? layout->MostBlankLines() : 0;
+  isChecked_ = layout != nullptr && layout->IsChecked();
   const std::string_view rest = TrimLeft(head.substr(name.size()));
   parts.isLarge = rest == "*";
   if (rest.empty() || parts.isLarge) return Append(parts, card);
@@ -400,7 +422,8 @@ void CardScanner::Append(const Parts& parts, Card& card) {
   const size_t width = parts.isLarge ? kLargeWidth : kSmallWidth;
   char* out = card.Allocate(parts.data.size());
   for (size_t column = 0; column < kDataEnd - kSmallWidth; column += width) {
-    AddField(card, CopyField(Slice(parts.data, column, width), out), *parts.line);
+    const std::string_view raw = Slice(parts.data, column, width);
+    AddField(card, CopyField(raw, out), raw, *parts.line);
   }
 }
 
@@ -442,12 +465,13 @@ void CardScanner::AppendFree(const Parts& parts, Card& card) {
   size_t start = 0;
   for (size_t i = 0; i < count; ++i) {
     const size_t comma = std::min(data.find(',', start), data.size());
-    const std::string_view token = CopyField(data.substr(start, comma - start), out);
+    const std::string_view raw = data.substr(start, comma - start);
+    const std::string_view token = CopyField(raw, out);
     start = comma + 1;
     const bool atLineEnd = size_ > first && (size_ - 1) % perLine == 0;
     const bool isMark =
         i + 1 == count ? IsClosingMark(token, atLineEnd) : atLineEnd && IsOnlyAMark(token);
-    if (!isMark) AddField(card, token, *parts.line);
+    if (!isMark) AddField(card, token, raw, *parts.line);
   }
   if (size_ == first) AddField(card, {}, *parts.line);
   openEnd_ = endsInComma ? std::min(size_, first + written - 1) : 0;

@@ -29,6 +29,7 @@ class CardScanner {
  private:
   struct Parts;
 
+  void MakeRoomForLines(Card& card) const;
   Parts Split(size_t index);
   bool IsStatement(size_t index) const;
   bool Continues(const Parts& parts, const Card& card) const;
@@ -38,6 +39,7 @@ class CardScanner {
   bool IsClosingMark(std::string_view token, bool inFieldTen) const;
 
   void AddField(Card& card, std::string_view text, const Line& line);
+  void AddField(Card& card, std::string_view text, std::string_view raw, const Line& line);
   void AddBlanks(size_t count, const Line& line);
   void PlaceBlanks(Card& card);
   size_t BlanksStart() const;
@@ -64,6 +66,7 @@ class CardScanner {
   size_t blanksMatterBefore_ = 0;
   Layout::BlankGroups droppedGroups_;
   size_t mostBlankLines_ = 0;
+  bool isChecked_ = false;  // its layout checks its fields
   const Line* lastLine_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -130,10 +131,11 @@ std::string ReadIncludeName(const Line& line, LineCursor& cursor) {
   return name += Trim(rest.substr(0, rest.find(quote)));
 }
 
-// Errs on the high side, since room that is never touched costs nothing.
+// Room for every line of the file at once, so that a file of short lines is not copied again and
+// again as it is read. Blank lines and comments need none, but room that is never touched costs
+// nothing.
 size_t LikelyLineCount(const SourceFile& file) {
-  constexpr size_t kShortLine = 32;
-  return file.text.size() / kShortLine + 1;
+  return std::count(file.text.begin(), file.text.end(), '\n') + 1;
 }
 
 class Loader {
@@ -218,13 +220,18 @@ class Loader {
   }
 
   // Beside the including file, else beside the deck, where solvers also look.
-  fs::path Locate(const std::string& name, const fs::path& folder) const {
+  fs::path Locate(const std::string& name, const fs::path& folder) {
     std::string withSlashes = name;
     std::replace(withSlashes.begin(), withSlashes.end(), '\\', '/');
-    for (const fs::path& path :
-         {folder / name, folder / withSlashes, folder_ / name, folder_ / withSlashes}) {
+    const fs::path places[] = {folder / name, folder / withSlashes, folder_ / name,
+                               folder_ / withSlashes};
+    for (const fs::path& path : places) {
       std::error_code error;
-      if (fs::exists(path, error)) return path;
+      if (!fs::exists(path, error)) continue;
+      for (const fs::path* before = places; *before != path; ++before) {
+        if (searched_.insert(*before).second) deck_.searched.push_back(before->string());
+      }
+      return path;
     }
     return folder / name;
   }
@@ -262,6 +269,7 @@ class Loader {
   std::optional<Line> end_;
   bool inBulk_ = false;
   std::map<fs::path, const SourceFile*> known_;
+  std::set<fs::path> searched_;
   std::vector<const SourceFile*> open_;
   size_t repeated_ = 0;
 };

@@ -34,7 +34,10 @@ struct Line {
 struct DeckText {
   std::deque<SourceFile> files;
   std::vector<std::string> paths;  // of each file read, as it was opened
-  bool hasControl = false;         // the deck has a CEND
+  // Where an INCLUDE looked before the file that it read, as it looked: a file that is made in one
+  // of these places later is read in that one's place.
+  std::vector<std::string> searched;
+  bool hasControl = false;  // the deck has a CEND
   std::vector<Line> executive;
   std::vector<Line> caseControl;
   std::vector<Line> preamble;  // what stands above BEGIN BULK in a deck without CEND

@@ -29,6 +29,12 @@ Layout::Layout(const LayoutRow& row) : group_(row.group), rule_(row.rule) {
       dropsBlankLines_ = true;
     } else if (word == "runs") {
       mostBlankLines_ = LeadingInteger(TakeWord(rest));
+    } else if (word == "gaps") {
+      std::string_view after = rest;
+      const std::string_view next = TakeWord(after);
+      const bool isNumber = !next.empty() && IsDigit(next.front());
+      gapsFrom_ = isNumber ? static_cast<size_t>(LeadingInteger(next)) : kBehindTheRow;
+      if (isNumber) rest = after;
     } else if (word == "most") {
       mostFields_ = LeadingInteger(TakeWord(rest));
     } else if (word == "max") {
@@ -42,6 +48,12 @@ Layout::Layout(const LayoutRow& row) : group_(row.group), rule_(row.rule) {
     }
   }
   if (!head_.empty() && head_.front().name != "-") head_.front().isRequired = true;
+  // Blank lines are dropped before the blanks on them are counted.
+  const BlankGroups dropped = DroppedGroups();
+  if (dropsBlankLines_ && gapsFrom_ != kBehindTheRow && gapsFrom_ > dropped.first) {
+    throw std::logic_error("the gaps of " + std::string(row.names) +
+                           " start behind its blank lines");
+  }
 }
 
 void Layout::AddSlot(std::string_view word, FieldKind kind) {
@@ -55,10 +67,10 @@ void Layout::AddSlot(std::string_view word, FieldKind kind) {
 }
 
 void Layout::Fill(Card& card, size_t index, const Slot& slot) {
-  std::string_view& text = card.fields[index].text;
-  if (!text.empty()) return card.Convert(index, slot.kind);
+  Field& field = card.fields[index];
+  if (!field.IsBlank()) return card.Convert(index, slot.kind);
   if (slot.isRequired) card.Fail(index, "is blank, but " + std::string(slot.name) + " is needed");
-  text = slot.copies != 0 ? card.Text(slot.copies) : slot.fallback;
+  field.SetText(slot.copies != 0 ? card.Text(slot.copies) : slot.fallback);
 }
 
 void Layout::Complete(Card& card) const {
@@ -93,6 +105,8 @@ size_t Layout::BlanksMatterBefore() const {
   if (!IsChecked()) return 2;
   const bool hasNoPlaces = tailKind_ == Tail::End || tailKind_ == Tail::List;
   if (hasNoPlaces) return head_.size() + 1;
+  if (gapsFrom_ == kBehindTheRow) return head_.size() + 1;
+  if (gapsFrom_ != 0) return gapsFrom_;
   return mostFields_ != 0 ? mostFields_ + 1 : std::string_view::npos;
 }
 

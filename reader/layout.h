@@ -87,6 +87,8 @@ class Layout {
   bool dropsBlankLines_ = false;
   size_t mostBlankLines_ = 0;
   size_t mostFields_ = 0;  // 0 for no limit
+  static constexpr size_t kBehindTheRow = std::string_view::npos;
+  size_t gapsFrom_ = 0;  // 0 where every blank holds a place
 };
 
 // Null for a name that the table does not hold.

@@ -67,6 +67,10 @@ PyObject* AsciiString(const char* text, Py_ssize_t size) {
   return string;
 }
 
+std::string* StoreOf(PyObject* capsule) {
+  return static_cast<std::string*>(PyCapsule_GetPointer(capsule, nullptr));
+}
+
 PyObject* RawFields(PyObject* self, PyObject* /*unused*/) {
   const auto* const card = reinterpret_cast<CardObject*>(self);
   Object list(PyList_New(card->fieldCount + 1));
@@ -84,13 +88,41 @@ PyObject* RawFields(PyObject* self, PyObject* /*unused*/) {
   return list.release();
 }
 
+// The name and the fields end to end, each followed by kFieldEnd: one object for the whole card.
+// None for a name that holds kFieldEnd, such as that of a case-control statement among the cards.
+PyObject* PackedFields(PyObject* self, PyObject* /*unused*/) {
+  const auto* const card = reinterpret_cast<CardObject*>(self);
+  Py_ssize_t nameSize = 0;
+  const char* const name = PyUnicode_AsUTF8AndSize(card->name, &nameSize);
+  if (name == nullptr) return nullptr;
+  if (std::memchr(name, kFieldEnd, nameSize) != nullptr) return Py_NewRef(Py_None);
+  const std::string& store = *StoreOf(card->store);
+  const char* const storeEnd = store.data() + store.size();
+  const char* end = card->fields;
+  for (int index = 0; index < card->fieldCount; ++index) {
+    end = static_cast<const char*>(std::memchr(end, kFieldEnd, storeEnd - end)) + 1;
+  }
+  const Py_ssize_t fieldsSize = end - card->fields;
+  PyObject* const packed = PyBytes_FromStringAndSize(nullptr, nameSize + 1 + fieldsSize);
+  if (packed == nullptr) return nullptr;
+  char* const out = PyBytes_AS_STRING(packed);
+  std::memcpy(out, name, nameSize);
+  out[nameSize] = kFieldEnd;
+  std::memcpy(out + nameSize + 1, card->fields, fieldsSize);
+  return packed;
+}
+
 PyObject* MakeCardType() {
   static PyMemberDef members[] = {
       {"type", T_OBJECT_EX, offsetof(CardObject, name), READONLY, "The card's name."},
       {"raw_id", T_INT, offsetof(CardObject, id), READONLY, "Raw field 1 as an integer."},
       {}};
   static PyMethodDef methods[] = {
-      {"raw_fields", RawFields, METH_NOARGS, "The name and the completed fields, each a str."}, {}};
+      {"raw_fields", RawFields, METH_NOARGS, "The name and the completed fields, each a str."},
+      {"packed_fields", PackedFields, METH_NOARGS,
+       "The same as bytes, each followed by a blank, which no field holds; None for a name that\n"
+       "holds one."},
+      {}};
   static PyType_Slot slots[] = {{Py_tp_dealloc, reinterpret_cast<void*>(DeleteCard)},
                                 {Py_tp_members, members},
                                 {Py_tp_methods, methods},
@@ -99,10 +131,6 @@ PyObject* MakeCardType() {
       "qx_deck.Card", sizeof(CardObject), 0,
       Py_TPFLAGS_DEFAULT | Py_TPFLAGS_DISALLOW_INSTANTIATION | Py_TPFLAGS_IMMUTABLETYPE, slots};
   return PyType_FromSpec(&cardTypeDescription);
-}
-
-std::string* StoreOf(PyObject* capsule) {
-  return static_cast<std::string*>(PyCapsule_GetPointer(capsule, nullptr));
 }
 
 Object MakeStore(std::string text) {
@@ -152,6 +180,15 @@ Object MakeLines(const std::vector<Line>& lines) {
   return list;
 }
 
+Object MakePaths(const std::vector<std::string>& paths) {
+  Object list = Own(PyList_New(0));
+  for (const std::string& path : paths) {
+    const Object decoded = Own(PyUnicode_DecodeFSDefaultAndSize(path.data(), std::ssize(path)));
+    Check(PyList_Append(list.get(), decoded.get()));
+  }
+  return list;
+}
+
 // Runs `work` and turns what it throws into a Python exception.
 template <typename Work>
 PyObject* Guarded(const Work& work) {
@@ -192,11 +229,8 @@ PyObject* Read(PyObject* /*module*/, PyObject* path) {
     const Object control = deck.hasControl ? Own(PyTuple_Pack(2, MakeLines(deck.executive).get(),
                                                               MakeLines(deck.caseControl).get()))
                                            : Object(Py_NewRef(Py_None));
-    Object paths = Own(PyList_New(0));
-    for (const std::string& read : deck.paths) {
-      const Object decoded = Own(PyUnicode_DecodeFSDefaultAndSize(read.data(), std::ssize(read)));
-      Check(PyList_Append(paths.get(), decoded.get()));
-    }
+    const Object paths = MakePaths(deck.paths);
+    const Object searched = MakePaths(deck.searched);
     pending->bulk = ReadBulkData(deck);
     Object names = Own(PyList_New(0));
     for (const auto& [name, list] : pending->bulk.lists) {
@@ -205,7 +239,8 @@ PyObject* Read(PyObject* /*module*/, PyObject* path) {
     Object capsule = Own(PyCapsule_New(pending.get(), "qx_deck.pending",
                                        [](PyObject* self) { delete PendingOf(self); }));
     [[maybe_unused]] const PendingDeck* const nowTheCapsules = pending.release();
-    return Own(PyTuple_Pack(4, control.get(), capsule.get(), paths.get(), names.get()));
+    return Own(
+        PyTuple_Pack(5, control.get(), capsule.get(), paths.get(), searched.get(), names.get()));
   });
 }
 
@@ -277,11 +312,11 @@ PyObject* ReadLine(PyObject* /*module*/, PyObject* arguments) {
 PyObject* MakeModule() {
   static PyMethodDef functions[] = {
       {"read", Read, METH_O,
-       "read(path) -> (control, pending, [path], [name])\n\n"
+       "read(path) -> (control, pending, [path], [path], [name])\n\n"
        "control is None without CEND, else the executive and the case-control lines, each a list\n"
-       "of (place, text). The paths are those of the files read, the deck's first; the names "
-       "those\n"
-       "of the bulk cards. The pending deck goes to finish."},
+       "of (place, text). The paths are those of the files read, the deck's first, and then those\n"
+       "where an INCLUDE looked before the file that it read; the names those of the bulk cards.\n"
+       "The pending deck goes to finish."},
       {"finish", Finish, METH_VARARGS,
        "finish(pending, sol, [(subcase, keyword, id, place)], checks=True) ->\n"
        "({group: {name: [card]}}, [(is_error, text, keyword, id)], [index])\n\n"

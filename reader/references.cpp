@@ -407,6 +407,32 @@ struct Member {
   int step = 1;
 };
 
+// The fields of a packed card, found by where each ends: a few bytes each beside the card's text.
+class PackedFields {
+ public:
+  PackedFields(std::string_view name, const char* text, int count) : name_(name), text_(text) {
+    ends_.reserve(static_cast<size_t>(count));
+    uint32_t at = 0;
+    for (int i = 0; i < count; ++i) {
+      while (text[at] != kFieldEnd) ++at;
+      ends_.push_back(at++);
+    }
+  }
+
+  size_t size() const { return ends_.size() + 1; }
+  std::string_view operator[](size_t index) const {
+    if (index == 0) return name_;
+    const uint32_t start = index == 1 ? 0 : ends_[index - 2] + 1;
+    return {text_ + start, ends_[index - 1] - start};
+  }
+  std::string_view Whole() const { return {text_, ends_.empty() ? 0 : ends_.back() + 1}; }
+
+ private:
+  std::string_view name_;
+  const char* text_;
+  std::vector<uint32_t> ends_;
+};
+
 class Checker {
  public:
   explicit Checker(BulkData& bulk) : bulk_(bulk), catalog_(Catalog::Get()) {
@@ -485,17 +511,9 @@ class Checker {
   }
 
  private:
-  std::vector<std::string_view> FieldsOf(Key key) const {
+  PackedFields FieldsOf(Key key) const {
     const PackedCard& card = Card(key);
-    std::vector<std::string_view> fields = {lists_[key.list].name};
-    const char* start = bulk_.store.data() + card.offset;
-    for (int i = 0; i < card.fieldCount; ++i) {
-      const char* end = start;
-      while (*end != kFieldEnd) ++end;
-      fields.emplace_back(start, end - start);
-      start = end + 1;
-    }
-    return fields;
+    return {lists_[key.list].name, bulk_.store.data() + card.offset, card.fieldCount};
   }
 
   const PackedCard& Card(Key key) const { return lists_[key.list].list->cards[key.card]; }
@@ -536,8 +554,8 @@ class Checker {
           if (Card(key).id > 0) space.ids.push_back({Card(key).id, key});
           continue;
         }
-        const std::vector<std::string_view> fields = FieldsOf(key);
-        for (const Member& member : MembersOf(*state.ownIds, fields)) {
+        const PackedFields fields = FieldsOf(key);
+        ForEachMember(*state.ownIds, fields, [&](const Member& member) {
           // Short ranges are as good as their ids, and each long one costs every look-up.
           constexpr int kLongRange = 10'000;
           if (member.isRange && member.to - member.from > kLongRange) {
@@ -549,7 +567,7 @@ class Checker {
           } else if (const int id = LeadingInteger(fields[member.index]); id > 0) {
             space.ids.push_back({id, key});
           }
-        }
+        });
       }
     }
     for (Space& space : spaces_) {
@@ -558,9 +576,8 @@ class Checker {
     }
   }
 
-  std::vector<Member> MembersOf(const Spot& spot,
-                                const std::vector<std::string_view>& fields) const {
-    std::vector<Member> members;
+  template <class Visit>
+  static void ForEachMember(const Spot& spot, const PackedFields& fields, const Visit& visit) {
     const auto text = [&fields](size_t index) {
       return index < fields.size() ? fields[index] : std::string_view();
     };
@@ -579,13 +596,12 @@ class Checker {
           range.end = index + 5;
         }
         skipTo = range.end;
-        members.push_back(range);
+        visit(range);
         return;
       }
       if (!IsIntegerText(text(index))) return;
-      members.push_back({index, index - spot.offset, index - spot.offset + spot.width});
+      visit(Member{index, index - spot.offset, index - spot.offset + spot.width});
     });
-    return members;
   }
 
   // Cards of one id in a space where each has an id of its own.
@@ -612,7 +628,7 @@ class Checker {
               [this](Key a, Key b) { return Card(a).offset < Card(b).offset; });
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     const Key first = keys.front();
-    const std::vector<std::string_view> firstFields = FieldsOf(first);
+    const std::string_view firstFields = FieldsOf(first).Whole();
     // Copies are told once, however many there are.
     size_t copies = 0;
     std::optional<Key> firstCopy;
@@ -622,7 +638,7 @@ class Checker {
       const Spot* ownIds = lists_[first.list].ownIds;
       if (other.list == first.list && ownIds != nullptr && ownIds->isList) continue;
       if (IsLeftOut(other)) continue;
-      if (other.list == first.list && FieldsOf(other) == firstFields) {
+      if (other.list == first.list && FieldsOf(other).Whole() == firstFields) {
         if (copies++ == 0) firstCopy = other;
       } else {
         Report(other, NameAndId(first) + " at " + Place(first) + " has the id " +
@@ -787,7 +803,7 @@ class Checker {
 
   void CheckCard(Key key) {
     const ListState& state = lists_[key.list];
-    const std::vector<std::string_view> fields = FieldsOf(key);
+    const PackedFields fields = FieldsOf(key);
     const auto text = [&fields](size_t index) {
       return index < fields.size() ? fields[index] : std::string_view();
     };
@@ -803,11 +819,13 @@ class Checker {
       if (reference.condition && !Holds(*reference.condition, fields.size(), text)) continue;
       if ((reference.meanings & kIdOnly) != 0) continue;
       const Target& target = TargetOf(&reference, reference.kinds);
-      const std::vector<Member> members = MembersOf(reference.spot, fields);
+      size_t members = 0;
       size_t kept = 0;
-      std::vector<std::string_view> told;  // a value is named once however often it comes
-      for (const Member& member : members) {
-        if (isRemoved(member.index)) continue;
+      bool isLeftOut = false;
+      std::unordered_set<std::string_view> told;  // a value is named once however often it comes
+      ForEachMember(reference.spot, fields, [&](const Member& member) {
+        if (isLeftOut || isRemoved(member.index)) return;
+        ++members;
         std::string problem;
         if (member.isRange) {
           if (!AnyInRange(target, member)) {
@@ -816,38 +834,40 @@ class Checker {
           }
         } else {
           const int id = LeadingInteger(fields[member.index]);
-          if (id <= 0) {
-            ++kept;
-            continue;
+          if (id > 0) {
+            const bool mayBeSelf = hasOwnId && id == Card(key).id;
+            problem =
+                Problem(Find(target, id, mayBeSelf ? std::optional(key) : std::nullopt), target);
           }
-          const bool mayBeSelf = hasOwnId && id == Card(key).id;
-          problem =
-              Problem(Find(target, id, mayBeSelf ? std::optional(key) : std::nullopt), target);
         }
         if (problem.empty()) {
           ++kept;
-          continue;
+          return;
         }
         const bool isMember = (reference.meanings & kMember) != 0;
         std::string body =
             reference.spot.name.empty() ? "a field" : std::string(reference.spot.name);
         if (!member.isRange) ((body += " \"") += fields[member.index]) += '"';
         ((body += ' ') += problem) += isMember ? "; the member is left out" : "; card left out";
-        const bool isTold = std::find(told.begin(), told.end(), fields[member.index]) != told.end();
-        told.push_back(fields[member.index]);
+        const bool isTold = !told.insert(fields[member.index]).second;
         // A solver passes over the ids of a range that name nothing.
         const bool isError = !member.isRange;
         if (!isMember) {
           Report(key, body, isError);
           LeaveOut(key);
+          isLeftOut = true;
           return;
         }
         if (!isTold) Report(key, body, isError);
         if (isError) erroneous_.insert(KeyCode(key));
         removed_[KeyCode(key)].push_back({member.first, member.end});
         changed_ = true;
-      }
-      if ((reference.meanings & kMember) != 0 && kept == 0 && !members.empty()) {
+      });
+      if (isLeftOut) return;
+      // Members that an earlier pass took out count as gone.
+      const auto edit = removed_.find(KeyCode(key));
+      const bool hadMembers = members > 0 || (edit != removed_.end() && !edit->second.empty());
+      if ((reference.meanings & kMember) != 0 && kept == 0 && hadMembers) {
         Report(key, "no member of " + std::string(reference.spot.name) + " is left; card left out",
                erroneous_.contains(KeyCode(key)));
         LeaveOut(key);
@@ -933,7 +953,7 @@ class Checker {
   }
 
   void Repack(Key key, const std::vector<std::pair<size_t, size_t>>& removed, PackedCard& packed) {
-    const std::vector<std::string_view> fields = FieldsOf(key);
+    const PackedFields fields = FieldsOf(key);
     std::string text;
     int count = 0;
     for (size_t index = 1; index < fields.size(); ++index) {

@@ -1,7 +1,6 @@
 // bdfhost: the least host that runs the plug-in. It reads a deck into a model and writes it back.
 
 #include <malloc.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -11,6 +10,7 @@
 #include <iostream>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,8 +26,9 @@ using namespace KELVOR::ORBEX::VMK;
 
 enum ExitStatus { kTranslated = 0, kFailed = 1, kBadUsage = 2, kWrittenWithErrors = 3 };
 
-// The plug-in's error for an OUT.bdf that is one of the files that IN.bdf read.
-constexpr char kOutputIsDeckFile[] = "136";
+// The plug-in's errors for an OUT.bdf that is one of the files that IN.bdf read, or one that an
+// INCLUDE of it would read in place of such a file.
+constexpr std::string_view kOutputIsDeckFile[] = {"136", "250"};
 
 constexpr char kUsage[] = R"(usage: bdfhost IN.bdf OUT.bdf
 
@@ -37,7 +38,8 @@ Whatever is left out on the way is reported on standard error.
 Exit status:
   0  the deck was written, and no error was reported
   1  nothing was written; a file OUT.bdf is as it was
-  2  bad usage, such as an OUT.bdf that is the same file as IN.bdf or one that it includes
+  2  bad usage, such as an OUT.bdf that is the same file as IN.bdf or one that it includes, or
+     would include in place of the file that it read
   3  the deck was written, but errors were reported
 )";
 
@@ -68,32 +70,6 @@ std::string Contents(const QxVmkDataObjectSet& model) {
 
 void Say(const std::string& line) { std::cerr << KELVOR::ORBEX::System::Printable(line) + "\n"; }
 
-const char* draftOnDisk = nullptr;
-
-// Async-signal-safe: it only removes the draft of the deck being written, and then lets the signal
-// end the process as it would have.
-extern "C" void RemoveDraftAndEnd(int signal) {
-  if (draftOnDisk != nullptr && draftOnDisk[0] != '\0') unlink(draftOnDisk);
-  std::signal(signal, SIG_DFL);
-  std::raise(signal);
-}
-
-// While it lives, an interrupt or a request to terminate removes the draft first, unless the
-// process was started to ignore it.
-class RemovingDraftOnSignal {
- public:
-  explicit RemovingDraftOnSignal(const bdfhost::Plugin& plugin) {
-    draftOnDisk = plugin.DraftOnDisk();
-    for (const int signal : {SIGINT, SIGTERM}) {
-      if (std::signal(signal, RemoveDraftAndEnd) == SIG_IGN) std::signal(signal, SIG_IGN);
-    }
-  }
-  RemovingDraftOnSignal(const RemovingDraftOnSignal&) = delete;
-  RemovingDraftOnSignal& operator=(const RemovingDraftOnSignal&) = delete;
-  // The text goes with the plug-in.
-  ~RemovingDraftOnSignal() { draftOnDisk = nullptr; }
-};
-
 // Memory that is given back must be paged in anew, which on a large deck takes a fifth of the time.
 void KeepFreedMemory() {
   mallopt(M_MMAP_MAX, 0);
@@ -102,7 +78,6 @@ void KeepFreedMemory() {
 
 ExitStatus Translate(const std::string& in, const std::string& out) {
   const bdfhost::Plugin plugin;
-  const RemovingDraftOnSignal removing(plugin);
   QxVmkDataObjectSet model = STRUCTURAL::NewModel();
   const bool read = plugin.Read(in, model);
   const bool written = read && plugin.Write(model, out);
@@ -111,7 +86,8 @@ ExitStatus Translate(const std::string& in, const std::string& out) {
 
   std::vector<QxVmkMessage> messages = QxVmkTakeMessages();
   const bool isDeckFile = std::ranges::any_of(messages, [](const QxVmkMessage& message) {
-    return message.isError && message.fromCode && message.text == kOutputIsDeckFile;
+    return message.isError && message.fromCode &&
+           std::ranges::find(kOutputIsDeckFile, message.text) != std::end(kOutputIsDeckFile);
   });
   const bdfhost::MessageReport report = bdfhost::MakeMessageReport(std::move(messages));
   for (const std::string& line : report.lines) Say(line);

@@ -92,8 +92,8 @@ constexpr Sentence kSentences[] = {
     {90, "no subcase selects this constraint set; left out"},
     {91, "no subcase selects this constraint set; left out"},
     {92, "its dynamic load has an unknown TYPE; card left out"},
-    {95, "no SPC gives its ambient point a temperature; card left out"},
-    {96, "no SPC gives its ambient grid a temperature; card left out"},
+    {95, "no SPC, TEMPBC or SPCD gives its ambient point a temperature; card left out"},
+    {96, "no SPC, TEMPBC or SPCD gives its ambient grid a temperature; card left out"},
     {97, "no dynamic load excites this set"},
     {98, "it names a table that is not in the model; card left out"},
     {99, "it names a surface element that is not in the model"},
@@ -118,8 +118,10 @@ constexpr Sentence kSentences[] = {
     {118, "its temperatures belong to no analysis step; not written"},
     {119, "a nonlinear elastic material needs a table; card left out"},
     {125, "it joins neither two translations nor two rotations; both components become 1"},
-    {126, "its grids have different displacement systems", Level::Any, "CELAS1"},
-    {126, "its grids have different displacement systems", Level::Any, "CELAS2"},
+    {126, "its grids have different displacement systems; it keeps that of G1 for both ends",
+     Level::Any, "CELAS1"},
+    {126, "its grids have different displacement systems; it keeps that of G1 for both ends",
+     Level::Any, "CELAS2"},
     {126, kNoProblem},
     {127, "the Python37 folder beside the plug-in is missing or incomplete"},
     {128, "the deck-reading module beside the plug-in is missing"},
@@ -132,6 +134,9 @@ constexpr Sentence kSentences[] = {
     {135, "the deck-reading module could not be loaded"},
     {136,
      "a deck was read from this file, which the written deck would replace; nothing was written"},
+    {250,
+     "an INCLUDE of the deck would read this file in place of the one that it read; nothing was "
+     "written"},
 };
 
 }  // namespace

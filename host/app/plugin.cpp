@@ -36,10 +36,6 @@ Plugin::Plugin() : library_(LoadLibrary(), dlclose) {
   if (!readers || !writers) throw std::runtime_error("the plug-in did not register itself");
   reader_ = readers->Create();
   writer_ = writers->Create();
-  if (auto* draft =
-          reinterpret_cast<const char* (*)()>(dlsym(library_.get(), "QxVmkBdfDraftOnDisk"))) {
-    draftOnDisk_ = draft();
-  }
 }
 
 bool Plugin::Read(const std::string& path, QxVmkDataObjectSet& model) const {

@@ -17,15 +17,10 @@ class Plugin {
   bool Read(const std::string& path, KELVOR::ORBEX::VMK::QxVmkDataObjectSet& model) const;
   bool Write(KELVOR::ORBEX::VMK::QxVmkDataObjectSet& model, const std::string& path) const;
 
-  // Where the path of a deck's draft stands while there is one, an empty text else; read to
-  // remove the draft when a signal ends the process. Null for a plug-in that does not tell.
-  const char* DraftOnDisk() const { return draftOnDisk_; }
-
  private:
   std::unique_ptr<void, int (*)(void*)> library_;
   KELVOR::ORBEX::VMK::QxVmkImportFileReader* reader_ = nullptr;
   KELVOR::ORBEX::VMK::QxVmkExportFileWriter* writer_ = nullptr;
-  const char* draftOnDisk_ = nullptr;
 };
 
 }  // namespace bdfhost

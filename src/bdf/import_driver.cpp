@@ -97,7 +97,7 @@ void ReadBdfWithPython(QxBdfTranslateContext& context, const std::string& path) 
   if (!reader.IsInitialized()) ThrowError(Message::ReaderNotStarted);
 
   const QxBdfStates states = reader.ReadStates();
-  NoteDeckFiles(states.files);
+  NoteDeckFiles(states.files, states.searched);
   context.bulkOnly = reader.IsBulkDataOnly();
   context.states = &states;
   const QxScopeGuard forget([&context] { context.states = nullptr; });

@@ -1,7 +1,6 @@
 // What runs when the host loads and unloads the library.
 
 #include "host/io/type_translator.h"
-#include "src/bdf/writer/output_file.h"
 #include "src/plugin/factories.h"
 
 namespace KELVOR::ORBEX::VMK {
@@ -44,11 +43,6 @@ const QxBdfFileExtRegistrar extensionRegistrar;
 
 }  // namespace
 }  // namespace KELVOR::ORBEX::VMK
-
-// For the stand-in host, which removes the draft of a deck when it is ended by a signal.
-extern "C" const char* QxVmkBdfDraftOnDisk() {
-  return KELVOR::ORBEX::VMK::STRUCTURAL::DraftOnDisk();
-}
 
 extern "C" int QxVmkTranslatorInit() { return 0; }
 extern "C" int QxVmkTranslatorExit() { return 0; }

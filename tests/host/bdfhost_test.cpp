@@ -1,9 +1,12 @@
+#include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <regex>
 #include <thread>
 
 #include "tests/support/deck_test.h"
@@ -90,24 +93,42 @@ TEST_F(Bdfhost, EachFailureHasAMessageAndAStatus) {
   EXPECT_EQ(ContentOf(folder / "in.bdf"), "GRID,1\n");
 }
 
+// Nor does it make a file that an INCLUDE would read before the one that it read.
 TEST_F(Bdfhost, ReplacesNoFileThatTheDeckIncluded) {
-  const std::string part = "GRID,1\n";
+  const std::string part = "INCLUDE 'common.bdf'\nINCLUDE 'sub\\mesh.bdf'\n";
+  std::filesystem::create_directories(folder / "parts/sub");
   MakeFile("main.bdf", "INCLUDE 'parts/part.bdf'\n");
-  std::filesystem::create_directory(folder / "parts");
+  MakeFile("common.bdf", "GRID,1\n");
+  MakeFile("parts/sub/mesh.bdf", "GRID,2\n");
   MakeFile("parts/part.bdf", part);
   std::filesystem::create_symlink("parts/part.bdf", folder / "soft.bdf");
   std::filesystem::create_hard_link(folder / "parts/part.bdf", folder / "hard.bdf");
-  for (const char* out : {"parts/part.bdf", "./parts/../parts/part.bdf", "soft.bdf", "hard.bdf"}) {
-    EXPECT_EQ(Run(std::string("main.bdf ") + out), 2) << out;
-    EXPECT_THAT(output,
-                HasSubstr("error 136: " + std::string(out) + ": a deck was read from this file"));
+  std::filesystem::create_symlink("parts", folder / "linked");
+  std::filesystem::create_symlink("later.bdf", folder / "parts/common.bdf");
+  constexpr char kRead[] = "136: %: a deck was read from this file";
+  constexpr char kReadFirst[] = "250: %: an INCLUDE of the deck would read this file in place";
+  const std::pair<std::string, const char*> cases[] = {
+      {"parts/part.bdf", kRead},
+      {"./parts/../parts/part.bdf", kRead},
+      {"soft.bdf", kRead},
+      {"hard.bdf", kRead},
+      {"linked/part.bdf", kRead},
+      {"parts/later.bdf", kReadFirst},
+      {"parts/common.bdf", kReadFirst},
+      {"linked/later.bdf", kReadFirst},
+      {"parts/sub\\mesh.bdf", kReadFirst},
+  };
+  for (const auto& [out, says] : cases) {
+    EXPECT_EQ(Run("main.bdf '" + out + "'"), 2) << out;
+    EXPECT_THAT(output, HasSubstr("error " + std::regex_replace(says, std::regex("%"), out)));
     EXPECT_EQ(ContentOf(folder / "parts/part.bdf"), part);
   }
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 5);
+  EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(folder), {}), 11);
   EXPECT_EQ(Run("main.bdf out.bdf"), 0);
+  EXPECT_EQ(Run("main.bdf parts/sub/out.bdf"), 0);
 }
 
-TEST_F(Bdfhost, AnInterruptOrATerminationRemovesTheDraft) {
+TEST_F(Bdfhost, ASignalThatEndsTheProcessRemovesTheDraftFirst) {
   std::string deck;
   for (int id = 1; id <= 200'000; ++id) deck += "GRID," + std::to_string(id) + ",,1.,2.,3.\n";
   const std::string in = MakeFile("in.bdf", deck);
@@ -118,7 +139,13 @@ TEST_F(Bdfhost, AnInterruptOrATerminationRemovesTheDraft) {
     }
     return false;
   };
-  for (const int signal : {SIGINT, SIGTERM}) {
+  // SIGQUIT would leave a core beside the draft.
+  rlimit core = {};
+  getrlimit(RLIMIT_CORE, &core);
+  core.rlim_cur = 0;
+  setrlimit(RLIMIT_CORE, &core);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU,
+                           SIGVTALRM, SIGPROF, SIGPWR, SIGRTMIN + 1}) {
     const char* arguments[] = {BINARY_DIR "/bdfhost", in.c_str(), out.c_str(), nullptr};
     pid_t process = 0;
     ASSERT_EQ(posix_spawn(&process, arguments[0], nullptr, nullptr,
@@ -131,11 +158,53 @@ TEST_F(Bdfhost, AnInterruptOrATerminationRemovesTheDraft) {
     }
     kill(process, signal);
     ASSERT_EQ(waitpid(process, &status, 0), process);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal << ": " << status;
     EXPECT_FALSE(hasDraft());
     EXPECT_FALSE(std::filesystem::exists(out));
   }
 }
+
+// The sanitizers keep memory of their own for every allocation.
+#ifndef QX_SANITIZE
+// A card of a million short lines or values takes memory in proportion to its text, not to the
+// number of its fields.
+TEST_F(Bdfhost, ALongCardTakesMemoryInProportionToItsText) {
+  const auto repeat = [](const std::string& text, int count) {
+    std::string repeated;
+    for (int i = 0; i < count; ++i) repeated += text;
+    return repeated;
+  };
+  constexpr int kLines = 1'000'000;
+  const std::pair<const char*, std::string> decks[] = {
+      {"RBE2", "RBE2,1,1,123456,2\n" + repeat(",3\n", kLines) + "GRID,1\nGRID,2\nGRID,3\n"},
+      {"RBE3", "RBE3,1,,1,123,1.,123,2\n" + repeat(",3\n", kLines) + "GRID,1\nGRID,2\nGRID,3\n"},
+      {"TSTEP", "TSTEP,1,1,.1,1\n" + repeat(",,2,.1,1\n", kLines)},
+      {"CONV", "CONV,1,1\n" + repeat(",1\n", kLines)},
+      {"FREQ", "FREQ,1\n" + repeat(",1.5,1.5,1.5,1.5,1.5,1.5,1.5,1.5\n", kLines / 8)},
+      {"TABLED1", "TABLED1,1\n" + repeat(",1.,1.,1.,1.,1.,1.,1.,1.\n", kLines / 4) + ",ENDT\n"},
+  };
+  for (const auto& [name, deck] : decks) {
+    const std::string in = MakeFile("in.bdf", deck);
+    const std::string out = (folder / "out.bdf").string();
+    const char* arguments[] = {BINARY_DIR "/bdfhost", in.c_str(), out.c_str(), nullptr};
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    pid_t process = 0;
+    ASSERT_EQ(posix_spawn(&process, arguments[0], &quiet, nullptr,
+                          const_cast<char* const*>(arguments), environ),
+              0);
+    posix_spawn_file_actions_destroy(&quiet);
+    int status = 0;
+    rusage usage = {};
+    ASSERT_EQ(wait4(process, &status, 0, &usage), process);
+    EXPECT_TRUE(WIFEXITED(status)) << name;
+    constexpr long kBytesPerKilobyte = 1024;
+    EXPECT_LE(usage.ru_maxrss * kBytesPerKilobyte, 40 * std::ssize(deck))
+        << name << ": " << usage.ru_maxrss / kBytesPerKilobyte << " MB";
+  }
+}
+#endif
 
 TEST_F(Bdfhost, SaysWhatIsMissingBesideThePlugin) {
   // The folder's name reaches the message about a plug-in that is not there.

@@ -190,11 +190,17 @@ TEST_F(Plugin, ADeckThatItWroteComesBackAsTheSameCards) {
   }
 }
 
-TEST_F(Plugin, LeavesTheHostItsInterruptAndItsLocale) {
+// A write takes the signals that would end the process only while it has a draft on the disk.
+TEST_F(Plugin, LeavesTheHostItsSignalsAndItsLocale) {
   const std::string locale = std::setlocale(LC_ALL, nullptr);
-  const auto before = std::signal(SIGINT, SIG_DFL);
-  ASSERT_TRUE(Read("GRID,1"));
-  EXPECT_EQ(std::signal(SIGINT, before), SIG_DFL);
+  const auto own = +[](int) {};
+  const auto interrupt = std::signal(SIGINT, SIG_DFL);
+  const auto hangUp = std::signal(SIGHUP, own);
+  const auto user = std::signal(SIGUSR1, SIG_IGN);
+  Translate("GRID,1");
+  EXPECT_EQ(std::signal(SIGINT, interrupt), SIG_DFL);
+  EXPECT_EQ(std::signal(SIGHUP, hangUp), own);
+  EXPECT_EQ(std::signal(SIGUSR1, user), SIG_IGN);
   EXPECT_EQ(std::setlocale(LC_ALL, nullptr), locale);
 }
 

@@ -47,7 +47,11 @@ class DeckCase(unittest.TestCase):
         """The raw fields of every card, by card name and then in deck order."""
         groups = self.read(text)["bulk cards"].values()
         lists = {name: cards for group in groups for name, cards in group.items()}
-        return [card.raw_fields() for name in sorted(lists) for card in lists[name]]
+        cards = [card for name in sorted(lists) for card in lists[name]]
+        for card in cards:
+            packed = "".join(f"{field} " for field in card.raw_fields()).encode()
+            self.assertEqual(card.packed_fields(), None if " " in card.type else packed)
+        return [card.raw_fields() for card in cards]
 
     def assert_cards(self, cases):
         """Each case is a deck and its cards, written with commas and without trailing blanks."""

@@ -36,6 +36,15 @@ class FilesTest(DeckCase):
         self.assertEqual(states["SOL"], "103")
         self.assertEqual([case[1].value for case in states["control case"]["SUBCASE"].values()], ["7", "7"])
 
+    def test_the_places_an_include_looked_before_its_file_are_named_once(self):
+        self.write("common.inc", "SPOINT,1")
+        self.write("parts/a.inc", "INCLUDE 'common.inc'\nINCLUDE 'common.inc'\nINCLUDE 'parts\\b.inc'")
+        self.write("parts/b.inc", "SPOINT,2")
+        states = self.read("INCLUDE 'parts/a.inc'")
+        parts = self.folder / "parts"
+        self.assertEqual(states["searched"], [str(parts / "common.inc"), str(parts / "parts\\b.inc"),
+                                              str(parts / "parts/b.inc"), str(self.folder / "parts\\b.inc")])
+
     def test_paths_may_hold_any_bytes(self):
         self.write(os.fsdecode(b"\xe4 '/\xfc.inc"), "GRID,X")
         path = self.write(os.fsdecode(b"\xe4 '/wing.bdf"), "INCLUDE '\xfc.inc'")

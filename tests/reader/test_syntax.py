@@ -74,7 +74,7 @@ class SyntaxTest(DeckCase):
         self.assert_cards([
             (f"FREQ,1,1.-5,1.5d+3,70E6,-.5+2,1-3,{digits},1.-999",
              f"FREQ,1,1.E-5,1.5E+3,70.E6,-.5E+2,1.E-3,{digits},0."),
-            (small("SPC1", "+01", "0 12 456", "7."), "SPC1,1,12456,7"),
+            (small("SPC1", "+01", "012456", "7."), "SPC1,1,12456,7"),
             ("PARAM,WTMASS,2.59-3\nPARAM POST -1\nPARAM   K6ROT,1.+2\nPARAM,COUPMASS,YES",
              "PARAM,WTMASS,2.59E-3", "PARAM,POST,-1", "PARAM,K6ROT,1.E+2", "PARAM,COUPMASS,1"),
         ])
@@ -140,6 +140,14 @@ class SyntaxTest(DeckCase):
             ("SPOINT  1\n        FORCE   1", "2: FORCE: the name must stand within the first eight columns"),
             ("     SPC1    1", "1: SPC1: the name must stand within the first eight columns"),
             ("GRID,1,,1.,2.,+3X", '1: GRID 1: field 6 "+3X" is not a number'),
+            # A value that runs past its columns, or has a blank within it, is not squeezed.
+            ("GRID           5       012345.678     .5      0.",
+             '1: GRID 5: field 5 "8     .5" holds blanks within its value'),
+            ("GRID,5,,1 000.,2.", '1: GRID 5: field 4 "1 000." holds blanks within its value'),
+            (large("GRID*", 5, "", "1 000.", "2.", mark="*A") + large("*A", "3."),
+             '1: GRID 5: field 4 "1 000." holds blanks within its value'),
+            ("GRID\t5\t\t1.\t2 .5\t3.", '1: GRID 5: field 5 "2 .5" holds blanks within its value'),
+            (small("SPC1", 1, "12 456", 7), '1: SPC1 1: field 3 "12 456" holds blanks within its value'),
             ("+A,1,2", "1: continuation line without a card"),
             (ring, "1: continuation line without a card"),
             ("GRID,1\n12345   1", '2: "12345" is not the name of a card'),

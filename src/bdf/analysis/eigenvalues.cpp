@@ -20,6 +20,7 @@ struct EigenMethod {
   double maxFreq = 0.0;
   bool isBounded = false;  // a bound of 0 counts too: it shuts out negative buckling loads
   bool normalModes = false;
+  std::string_view norm;  // as the card gives it
   EigenSolverType solverType = EigenSolverType::BlockLanczos;
 };
 
@@ -28,6 +29,9 @@ QxVmkDataEigenSolverParam* EigenSolverOf(const QxVmkDataAnalysisStep& step) {
 }
 
 constexpr double kNoBound = std::numeric_limits<double>::infinity();
+
+// The number of vectors in a block of an EIGRL whose MAXSET is blank.
+constexpr double kUsualBlockSize = 7.0;
 
 // The upper bound follows the lower one on every card. A blank upper bound is none, and so is a
 // blank lower one where `blankLower` says so: else it is 0.
@@ -39,7 +43,8 @@ EigenMethod ReadEigenMethod(const CardFields& fields, int lower, int count, int 
                         .minFreq = fields.RealOr(lower, blankLower),
                         .maxFreq = fields.RealOr(upper, kNoBound),
                         .isBounded = !fields.IsBlank(lower) || !fields.IsBlank(upper),
-                        .normalModes = fields.Text(norm) == "MASS"};
+                        .normalModes = fields.Text(norm) == "MASS",
+                        .norm = fields.Text(norm)};
   // Where a blank lower bound is 0, a given 0 bounds nothing either.
   const bool hasBounds = std::isinf(blankLower)
                              ? method.isBounded
@@ -63,6 +68,7 @@ bool ApplyEigenMethod(const QxVmkDataObjectSet& model, int sid, const EigenMetho
   if (passedOver > 0 && steps->empty()) return false;
 
   bool losesRange = false;
+  bool losesNorm = false;
   for (const QxVmkDataAnalysisStep* step : *steps) {
     if (QxVmkDataFrequencyStepParam* modes = FrequencyParamOf(*step)) {
       modes->SetNumModes(method.numModes);
@@ -73,11 +79,16 @@ bool ApplyEigenMethod(const QxVmkDataObjectSet& model, int sid, const EigenMetho
     } else if (auto* buckling = StepParamAs<QxVmkDataLinearBucklingStepParam>(*step)) {
       buckling->SetNumModes(method.numModes);
       losesRange |= method.isBounded;
+      // A buckling step keeps no normalisation; its EIGRL is written with that of unit mass.
+      losesNorm |= method.norm != "MASS" && method.norm != "POINT";
     }
     losesRange |= method.isBounded && method.range == ModeRange::Unset;
     EigenSolverOf(*step)->SetType(method.solverType);
   }
   if (losesRange) Warn("the range of eigenvalues is left out; only their number is kept");
+  if (losesNorm) {
+    Warn("NORM = MAX is left out; the EIGRL of a buckling step scales its modes as NORM = MASS");
+  }
   return true;
 }
 
@@ -133,13 +144,21 @@ void WriteModesCard(int sid, const QxVmkDataFrequencyStepParam& modes, EigenSolv
 }  // namespace
 
 bool ReadCardEIGB(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
-  enum { SID = 1, METHOD, L1, L2, NEP, NDP, NDN, kFieldCount };
+  enum { SID = 1, METHOD, L1, L2, NEP, NDP, NDN, NORM = 9, kFieldCount = 8 };
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
+  if (fields->IsBlank(NDP) && fields->Int(NEP) > 0) {
+    ThrowError("its NEP of " + std::string(fields->Text(NEP)) +
+               " asks for three times as many roots, more than a card can hold; card left out");
+  }
   CheckCount(*fields, NDP, "NDP",
              [&] { return WhatRunsInstead(*model, CaseKeyword::Method, fields->Int(SID)); });
   WarnOfUnkeptFields(*fields, {{NDN, "the number of negative roots NDN"}});
-  EigenMethod method = {.numModes = fields->Int(NDP), .isBounded = fields->AnyGiven(L1, 2)};
+  // The EIGRL that a buckling step is written with scales its modes in its own way.
+  if (fields->Text(NORM) == "POINT") Warn("NORM = POINT is left out, with its G and C");
+  EigenMethod method = {.numModes = fields->Int(NDP),
+                        .isBounded = fields->AnyGiven(L1, 2),
+                        .norm = fields->Text(NORM)};
   if (method.isBounded && method.numModes == 0) method.numModes = 1;
   return ApplyEigenMethod(*model, fields->Int(SID), method);
 }
@@ -177,6 +196,11 @@ bool ReadCardEIGRL(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   CheckCount(*fields, ND, "ND",
              [&] { return WhatRunsInstead(*model, CaseKeyword::Method, fields->Int(SID)); });
   Warn(Message::EigrlFieldsUnused);
+  // They steer the search, not the roots that it finds, but a solver's run and output follow them.
+  WarnOfUnkeptFields(*fields, {{MSGLVL, "the diagnostic level MSGLVL"},
+                               {MAXSET, "the block size MAXSET", kUsualBlockSize},
+                               {SHFSCL, "the estimate of the first flexible mode SHFSCL"}});
+  fields->WarnOfFieldsBehind(kFieldCount);
   return ApplyEigenMethod(*model, fields->Int(SID),
                           ReadEigenMethod(*fields, V1, ND, NORM, -kNoBound));
 }

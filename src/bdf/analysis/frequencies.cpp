@@ -59,12 +59,20 @@ std::optional<std::string> TakeDefaultFreq4(const QxVmkDataObjectSet& model, int
   return "the subcase takes a FREQ4 with the defaults of all its fields";
 }
 
-bool ApplyFreqList(QxVmkDataObjectSet& model, std::span<const std::string> frequencies, int sid) {
-  Table table = {.xTypes = {FunctionXType::FrequencyList}};
-  for (const std::string& text : frequencies) table.points.push_back({{ParseReal(text)}, 0.0});
+// The frequencies are the fields from `first` on, which are put in the model one by one, as there
+// may be millions.
+bool ApplyFreqList(QxVmkDataObjectSet& model, const CardFields& fields, std::size_t first,
+                   int sid) {
   const int id = SubPartContext().NextId(IdKind::Function);
-  CreateTableFunction(model, id, table);
-  FindFunctionById(model, id)->SetName("");  // it is no table of the deck
+  QxVmkDataFunction& function =
+      CreateTableFunction(model, id, {.xTypes = {FunctionXType::FrequencyList}},
+                          fields.Size() - std::min(first, fields.Size()));
+  std::vector<double> frequency(1);
+  for (std::size_t i = first; i < fields.Size(); ++i) {
+    frequency[0] = fields.Real(i);
+    AppendTablePoint(function, frequency, 0.0);
+  }
+  function.SetName("");  // it is no table of the deck
   return SetSelectingRanges(model, sid, [id](Range& range) {
     range.SetFreqSweepRangeType(SweepRangeType::List);
     range.SetFunctionId(id);
@@ -146,7 +154,7 @@ void WriteCardFREQ4(const Range& range, int sid) {
 bool ReadCardFREQ(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { SID = 1, F1 };
   const auto fields = OpenCard(card, F1);
-  return fields && ApplyFreqList(*model, fields->From(F1), fields->Int(SID));
+  return fields && ApplyFreqList(*model, *fields, F1, fields->Int(SID));
 }
 
 bool ReadCardFREQ1(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {

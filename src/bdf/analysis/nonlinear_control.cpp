@@ -15,7 +15,21 @@ namespace {
 using Step = const QxVmkDataAnalysisStep;
 
 // The fields that the two cards have in the same place.
-enum { ID = 1, CountField, DT, EPSU = 9, EPSP, EPSW, MAXDIV, MAXQN, MAXLS, FSTRESS, LSTOL, MAXBIS };
+enum {
+  ID = 1,
+  CountField,
+  DT,
+  EPSU = 9,
+  EPSP,
+  EPSW,
+  MAXDIV,
+  MAXQN,
+  MAXLS,
+  FSTRESS,
+  LSTOL,
+  MAXBIS,
+  MINITER = 24
+};
 constexpr std::size_t kFieldCount = 24;
 
 // What a solver takes for blank fields.
@@ -106,7 +120,7 @@ void WarnOfWorkTolerance(Step& step, const CardFields& fields, double usual) {
 
 namespace nlparm {
 
-enum { NINC = CountField, KMETHOD = 4, KSTEP, MAXITER, CONV, MAXR = 21, RTOLB = 23 };
+enum { NINC = CountField, KMETHOD = 4, KSTEP, MAXITER, CONV, INTOUT, MAXR = 21, RTOLB = 23 };
 
 void Apply(Step& step, const CardFields& fields) {
   QxVmkDataAbstractStepParam& param = *StepParamOf(step);
@@ -137,6 +151,11 @@ void WarnOfLosses(Step& step, const CardFields& fields) {
     WarnOfUnkeptFields(fields, {{NINC, "in heat transfer the number of increments NINC", 10}});
   }
   if (!fields.IsBlank(KMETHOD) && fields.Text(KMETHOD) != "AUTO") Warn("KMETHOD is left out");
+  // The model has no place for it, so the card is written with the solver's own choice, NO.
+  if (!fields.IsBlank(INTOUT) && fields.Text(INTOUT) != "NO") {
+    Warn("INTOUT " + std::string(fields.Text(INTOUT)) +
+         " is left out; results are output only at the end of each load");
+  }
   WarnOfUnkeptFields(fields, {{DT, "the creep time DT"},
                               {KSTEP, "KSTEP", 5},
                               {MAXDIV, "MAXDIV", 3},
@@ -145,7 +164,9 @@ void WarnOfLosses(Step& step, const CardFields& fields) {
                               {FSTRESS, "FSTRESS", 0.2},
                               {MAXBIS, "MAXBIS", 5},
                               {MAXR, "MAXR", 20},
-                              {RTOLB, "RTOLB", 20}});
+                              {RTOLB, "RTOLB", 20},
+                              {MINITER, "MINITER"}});
+  fields.WarnOfFieldsBehind(MINITER + 1);
 }
 
 void Write(Step& step, int id) {
@@ -167,7 +188,7 @@ void Write(Step& step, int id) {
   CardWriter card("NLPARM");
   card.Int(id).IntOrBlank(increments).Blank(3);
   maxIterations == kUsualMaxIterations ? card.Blank() : card.Int(maxIterations);
-  card.Text(tolerances.Unusual().Letters()).Text(inOneGo ? "" : "ALL");
+  card.Text(tolerances.Unusual().Letters()).Blank();
   card.Real(tolerances.u).Real(tolerances.p).Real(tolerances.w).Blank(4);
   lineSearch == kUsualLineSearch ? card.Blank() : card.Real(lineSearch);
   card.End();
@@ -244,7 +265,9 @@ void WarnOfLosses(Step& step, const CardFields& fields) {
                               {RB, "RB", 0.6},
                               {MAXR, "MAXR", 32},
                               {UTOL, "UTOL", 0.1},
-                              {RTOLB, "RTOLB", 20}});
+                              {RTOLB, "RTOLB", 20},
+                              {MINITER, "MINITER"}});
+  fields.WarnOfFieldsBehind(MINITER + 1);
 }
 
 void Write(Step& step, int id) {

@@ -1,11 +1,34 @@
 #include "src/bdf/analysis/time_steps.h"
 
+#include <locale>
+#include <sstream>
+#include <string>
+
 #include "src/bdf/analysis/step_cards.h"
 #include "src/bdf/context/case_control_export.h"
 #include "src/bdf/context/missing_cards.h"
 #include "src/bdf/share/text/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
+namespace {
+
+// Each further interval of a TSTEP has a line of its own, with N and DT in its second and third
+// fields.
+double EndOfRun(const CardFields& fields) {
+  enum { N = 2, DT, kLine = 8 };
+  double end = 0.0;
+  for (std::size_t n = N; n < fields.Size(); n += kLine) end += fields.Int(n) * fields.Real(n + 1);
+  return end;
+}
+
+std::string TimeText(double time) {
+  std::ostringstream text;
+  text.imbue(std::locale::classic());
+  text << time;
+  return text.str();
+}
+
+}  // namespace
 
 bool ReadCardTSTEP(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { SID = 1, N, DT, NO };
@@ -19,7 +42,9 @@ bool ReadCardTSTEP(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   if (!steps) return false;
   WarnOfUnkeptFields(*fields, {{NO, "the output interval NO", 1}});
   if (fields->AnyGiven(NO + 1, fields->Size())) {
-    Warn("only its first interval of time steps is kept");
+    Warn("only its first interval of time steps is kept, so the run ends at " +
+         TimeText(fields->Int(N) * fields->Real(DT)) + " instead of " +
+         TimeText(EndOfRun(*fields)));
   }
 
   for (const QxVmkDataAnalysisStep* step : *steps) {

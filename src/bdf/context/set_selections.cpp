@@ -37,24 +37,23 @@ struct SpcSource {
 
   int id = 0;
   const QxVmkDataConstrainSet* constraints = nullptr;
-  const QxVmkDataLoadSet* displacements = nullptr;
 };
 
+// In a model without constrain sets, a step's displacements would like the id of their load.
 SpcSource SourceOf(const QxVmkDataObjectSet& model, const QxVmkDataAnalysisStep& step,
                    const LoadSetUse* use) {
   const int id = step.GetSpcSet();
+  if (id != 0) return {id, FindConstrainSet(model, id)};
   const bool hasConstrainSets = !ObjectsIn(model, category::kConstrainSet).empty();
   const auto* group =
       use && !hasConstrainSets ? GetLoadGroupOfType(*use->set, LoadType::Displacement) : nullptr;
   const QxVmkDataObject* load = group ? group->GetLoadGroup().Get(0, nullptr) : nullptr;
-  if (load) return {id != 0 ? id : std::max(load->id, 1), nullptr, use->set};
-  return {id, id == 0 ? nullptr : FindConstrainSet(model, id)};
+  return {load ? std::max(load->id, 0) : 0};
 }
 
 Freedoms HeldFreedomsOf(const QxVmkDataObjectSet& model, const SpcSource& source) {
   ConstraintEntries<HeldGrid> found;
   if (source.constraints) found = CollectSpcData(model, *source.constraints);
-  if (source.displacements) found = CollectSpcData(model, *source.displacements);
   Freedoms held;
   for (const auto [grid, freedoms] : found.entries) held[grid] |= freedoms;
   return held;
@@ -108,15 +107,18 @@ class SpcPlanner {
     std::map<const LoadSetUse*, Choice> byUse;
   };
 
-  // The first step keeps the model's id.
+  // The first step keeps the model's id. A step without a set gets a new one.
   int TakeId(int wished) {
-    while (!taken_.insert(wished).second) wished = SubPartContext().NextId(IdKind::Constraint);
+    while (wished == 0 || !taken_.insert(wished).second) {
+      wished = SubPartContext().NextId(IdKind::Constraint);
+    }
     return wished;
   }
 
   Choice ChooseByCards(int wished, Freedoms all, const SpcAdditions& additions) {
     for (const auto& [grid, freedoms] : additions.freedoms) all[grid] |= freedoms;
     const bool carriesValues = additions.valuesOfLoadSet != 0;
+    if (wished == 0 && !carriesValues && all.empty()) return {};
     if (carriesValues || all.empty()) return {TakeId(wished), carriesValues, true};
     std::vector<std::pair<int, int>> cards(all.begin(), all.end());
     std::ranges::sort(cards);
@@ -230,12 +232,12 @@ void SetSelections::PlanSpcSets(const QxVmkDataObjectSet& model) {
   for (const auto& [place, step] : AllSteps(model)) {
     const LoadSetUse* use = UseOf(*step);
     const SpcSource source = SourceOf(model, *step, use);
+    // A value is enforced where its freedom is held, so a step without an SPC set may need one.
     const auto [id, hasCards, isNew] =
-        source.id == 0 ? SpcPlanner::Choice() : planner.Choose(source, use);
+        source.id == 0 && !use ? SpcPlanner::Choice() : planner.Choose(source, use);
     if (use) spcSetsOfLoadSet_[use->set->id].insert(id);
-    if (source.constraints || source.displacements) {
-      std::vector<int>& ids =
-          spcIdsOfSet_[source.constraints ? source.id : source.displacements->id];
+    if (source.constraints) {
+      std::vector<int>& ids = spcIdsOfSet_[source.id];
       if (isNew) ids.push_back(id);
     }
 

@@ -11,6 +11,7 @@
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/loads/deck_points.h"
 #include "src/bdf/loads/load_store.h"
+#include "src/bdf/loads/temperatures.h"
 #include "src/bdf/share/entries/constraint_entries.h"
 #include "src/bdf/share/geometry/geometry.h"
 #include "src/bdf/share/lookup/lookup.h"
@@ -38,9 +39,35 @@ struct CombinedValue {
   bool hasValue;
 };
 
+// The freedoms of a grid that an SPCD or TEMPBC prescribes in a load set. A deck may hold
+// millions, so the card's name is not kept as text.
+struct Enforcement {
+  int sid;
+  int loadSetId;
+  int grid;
+  int freedoms;
+  bool isTempbc;
+  int unmoved;  // those that no load moves, and that stay held
+};
+
+using FreedomsByGrid = std::map<int, int>;
+
+// A subcase whose SPC set, if it has one, lacks freedoms that a card moves.
+struct UnheldKey {
+  auto operator<=>(const UnheldKey&) const = default;
+
+  std::string cardName;
+  int sid;
+  StepRef step;
+  int spcSet;
+};
+
 struct EnforcedMotionState {
   std::vector<SpcValue> spcValues;
   std::map<CombinedValue, LoadEntry> combined;
+  std::vector<Enforcement> enforcements;
+  // What no load moves, such as an SPCD of zero, holds in a step whose SPC set does not.
+  std::map<const QxVmkDataAnalysisStep*, FreedomsByGrid> heldAtZero;
 
   // By load set: the freedoms that a card has given a value, even zero, and those with a load.
   FreedomsBySet prescribed;
@@ -132,7 +159,18 @@ void Enforce(QxVmkDataObjectSet& model, int sid, const LoadTargets& targets,
              const PointValue& given) {
   if (targets.empty() || !RequireFreedoms(model, given)) return;
   NoteCombinations(model, sid, given);
+  const bool isTempbc = VmkTranslatorGlobal::GetMessageContext().cardName == "TEMPBC";
+  const bool isHeat = HasHeatTransferStep(model);
   for (const QxLoadTarget& target : targets) {
+    // A value of zero, and a velocity or acceleration of a rotation, are no load.
+    int unmoved = 0;
+    if (!isHeat && IsZero(given.value * (target.scale * target.record.factor))) {
+      unmoved = given.freedoms;
+    } else if (!isHeat && GetEnforcedRotationTypeIds(target.record) != RotDisplacement) {
+      unmoved = given.freedoms & (FreedomBit(4) | FreedomBit(5) | FreedomBit(6));
+    }
+    state.enforcements.push_back(
+        {sid, target.loadSetId, given.point, given.freedoms, isTempbc, unmoved});
     state.prescribed.Add(target.loadSetId, given.point, given.freedoms);
     AddEnforcedValue(model, target, given);
   }
@@ -167,21 +205,112 @@ int CopySpcSet(QxVmkDataObjectSet& model, int spcSet) {
   return id;
 }
 
-// The first step keeps the set.
+void HoldAtZero(QxVmkDataObjectSet& model, int spcSet, const FreedomsByGrid& held) {
+  const QxVmkDataFemDynamic& constraint = SinglePointConstrainOf(model, spcSet);
+  for (const auto& [grid, freedoms] : held) {
+    constraint.GetFem()->GetIdGroup().PushBack(grid);
+    constraint.GetCoordinateSystemGroup().PushBack(DisplacementSystemOf(model, grid));
+    Append(constraint.GetFem()->GetValueInt32Group(), FreedomFlags(freedoms));
+  }
+}
+
+// The first step keeps the set. A step without one gets a new set for what it holds at zero.
 void ReleaseInSteps(QxVmkDataObjectSet& model, int spcSet, const Steps& steps) {
-  const QxVmkDataFem& held = *SinglePointConstrainOf(model, spcSet).GetFem();
-  const std::vector<int> grids = ToVector(held.GetIdGroup());
-  const std::vector<int> flags = ToVector(held.GetValueInt32Group());
-  std::map<std::vector<int>, int> setOfFlags;
+  std::vector<int> grids, flags;
+  if (spcSet != 0) {
+    const QxVmkDataFem& held = *SinglePointConstrainOf(model, spcSet).GetFem();
+    grids = ToVector(held.GetIdGroup());
+    flags = ToVector(held.GetValueInt32Group());
+  }
+  std::map<std::pair<std::vector<int>, FreedomsByGrid>, int> setOfFlags;
   for (QxVmkDataAnalysisStep* step : steps) {
-    const auto [own, isNew] =
-        setOfFlags.try_emplace(ReleaseFreedoms(grids, flags, step->GetLoadSet()));
+    const auto extra = state.heldAtZero.find(step);
+    const auto [own, isNew] = setOfFlags.try_emplace(
+        {ReleaseFreedoms(grids, flags, step->GetLoadSet()),
+         extra == state.heldAtZero.end() ? FreedomsByGrid() : extra->second});
     if (isNew) {
-      own->second = setOfFlags.size() == 1 ? spcSet : CopySpcSet(model, spcSet);
-      SinglePointConstrainOf(model, own->second).GetFem()->SetValueInt32Group(own->first);
+      const bool keeps = setOfFlags.size() == 1 && spcSet != 0;
+      own->second = keeps    ? spcSet
+                    : spcSet ? CopySpcSet(model, spcSet)
+                             : SubPartContext().NextId(IdKind::Constraint);
     }
     step->SetSpcSet(own->second);
   }
+  // Once every copy has its grids.
+  for (const auto& [cards, id] : setOfFlags) {
+    const auto& [released, atZero] = cards;
+    if (spcSet != 0) SinglePointConstrainOf(model, id).GetFem()->SetValueInt32Group(released);
+    HoldAtZero(model, id, atZero);
+  }
+}
+
+// The deck's numbers of the subcases that each step of the model came from; the two subcases of a
+// buckling analysis share one.
+std::map<StepRef, std::set<int>> DeckSubcaseNumbers() {
+  std::map<StepRef, std::set<int>> numbers;
+  for (const auto& [key, record] : SubPartContext().subcases) {
+    if (const std::optional<StepRef> place = LookupImportStep(key)) {
+      numbers[*place].insert(key.number);
+    }
+  }
+  return numbers;
+}
+
+std::set<int> DeckSubcasesOf(const std::map<StepRef, std::set<int>>& numbers, StepRef place) {
+  const auto found = numbers.find(place);
+  return found == numbers.end() ? std::set{place.subcaseId} : found->second;
+}
+
+// What an SPC set holds, by grid. In a heat deck that is a temperature.
+class HeldFreedoms {
+ public:
+  explicit HeldFreedoms(QxVmkDataObjectSet& model)
+      : model_(model), isHeat_(HasHeatTransferStep(model)) {}
+
+  int Of(int spcSet, int grid) {
+    if (spcSet == 0) return 0;
+    if (isHeat_) return HoldsTemperature(spcSet, grid) ? kTemperatureFreedom : 0;
+    const auto [known, isNew] = bySet_.try_emplace(spcSet);
+    const QxVmkDataConstrainSet* set = isNew ? FindConstrainSet(model_, spcSet) : nullptr;
+    if (set) {
+      for (const auto [held, freedoms] : CollectSpcData(model_, *set).entries) {
+        known->second[held] |= freedoms;
+      }
+    }
+    const auto found = known->second.find(grid);
+    return found == known->second.end() ? 0 : found->second;
+  }
+
+ private:
+  const QxVmkDataObjectSet& model_;
+  bool isHeat_;
+  std::map<int, std::map<int, int>> bySet_;
+};
+
+// "subcase 2", "subcases 2 and 3", "subcases 2, 3 and 5".
+std::string ListSubcases(const std::set<int>& numbers) {
+  std::string list = numbers.size() == 1 ? "subcase " : "subcases ";
+  for (auto number = numbers.begin(); number != numbers.end(); ++number) {
+    if (number != numbers.begin()) list += std::next(number) == numbers.end() ? " and " : ", ";
+    list += std::to_string(*number);
+  }
+  return list;
+}
+
+std::string ListFreedoms(const std::map<int, int>& freedomsByGrid) {
+  constexpr std::size_t kShown = 3;
+  std::string list;
+  std::size_t shown = 0;
+  for (const auto& [grid, freedoms] : freedomsByGrid) {
+    if (shown++ == kShown) {
+      const std::size_t more = freedomsByGrid.size() - kShown;
+      return list + " and " + std::to_string(more) + (more == 1 ? " more grid" : " more grids");
+    }
+    const std::string components = FormatDofComponents(FreedomFlags(freedoms));
+    list += (list.empty() ? "grid " : ", grid ") + std::to_string(grid) +
+            (components.size() > 1 ? " components " : " component ") + components;
+  }
+  return list;
 }
 
 // A set may move a freedom only once, so what several members of a combination gave is added up.
@@ -309,42 +438,98 @@ void FileSpcValues(QxVmkDataObjectSet& model) {
 void ReleaseSpcDofsForSpcd(QxVmkDataObjectSet& model) {
   std::map<int, Steps> stepsBySpcSet;
   for (const auto& [place, step] : AllSteps(model)) {
-    if (step->GetSpcSet() != 0) stepsBySpcSet[step->GetSpcSet()].push_back(step);
+    stepsBySpcSet[step->GetSpcSet()].push_back(step);
   }
-  const auto moves = [](const auto* step) {
-    return state.movingLoadSets.contains(step->GetLoadSet());
+  const auto changes = [](const auto* step) {
+    return state.movingLoadSets.contains(step->GetLoadSet()) || state.heldAtZero.contains(step);
   };
-  for (const auto& [spcSet, steps] : stepsBySpcSet) {
-    if (std::ranges::any_of(steps, moves)) ReleaseInSteps(model, spcSet, steps);
+  for (auto& [spcSet, steps] : stepsBySpcSet) {
+    // Steps without a set keep none unless they hold something at zero.
+    if (spcSet == 0) {
+      std::erase_if(steps, [](const auto* step) { return !state.heldAtZero.contains(step); });
+    }
+    if (std::ranges::any_of(steps, changes)) ReleaseInSteps(model, spcSet, steps);
   }
+  state.heldAtZero.clear();
 }
 
 void WarnOfCombinedValues(QxVmkDataObjectSet& model) {
+  if (state.combined.empty()) return;
   const LoadType type = HasHeatTransferStep(model) ? Temperature : Displacement;
-  const std::vector<PlacedStep> steps = AllSteps(model);
-  std::map<std::tuple<std::string, int, int>, std::set<std::string>> outcomes;
-  for (const auto& [combined, entry] : state.combined) {
-    const auto step =
-        std::ranges::find_if(steps, [id = combined.loadSetId](const PlacedStep& placed) {
-          return placed.step->GetLoadSet() == id;
-        });
-    const std::optional<LoadRoute> route =
-        step == steps.end() ? std::nullopt : PlannedRouteOf(model, *step->step, type, entry);
-    if (!route) continue;
-    std::string outcome = "selects it directly by LOAD";
-    if (*route == LoadRoute::Dynamic) outcome = "excites it directly by a TLOAD1";
-    if (*route == LoadRoute::ConstraintSet) {
-      outcome =
-          combined.hasValue ? "keeps its value on the SPC set, as SPC" : "holds it on the SPC set";
-    }
-    outcomes[{combined.cardName, combined.sid, combined.combination}].insert(outcome);
+  const auto numbers = DeckSubcaseNumbers();
+  std::map<int, std::vector<PlacedStep>> stepsOfLoadSet;
+  for (const PlacedStep& placed : AllSteps(model)) {
+    stepsOfLoadSet[placed.step->GetLoadSet()].push_back(placed);
   }
-  for (const auto& [card, texts] : outcomes) {
+  struct Outcome {
+    std::set<int> subcases;
+    std::set<std::string> texts;
+  };
+  std::map<std::tuple<std::string, int, int>, Outcome> outcomes;
+  for (const auto& [combined, entry] : state.combined) {
+    for (const auto& [place, step] : stepsOfLoadSet[combined.loadSetId]) {
+      const std::optional<LoadRoute> route = PlannedRouteOf(model, *step, type, entry);
+      if (!route) continue;
+      std::string text = "selects it directly by LOAD";
+      if (*route == LoadRoute::Dynamic) text = "excites it directly by a TLOAD1";
+      if (*route == LoadRoute::ConstraintSet) {
+        text = combined.hasValue ? "keeps its value on the SPC set, as SPC"
+                                 : "holds it on the SPC set";
+      }
+      Outcome& outcome = outcomes[{combined.cardName, combined.sid, combined.combination}];
+      outcome.texts.insert(text);
+      outcome.subcases.merge(DeckSubcasesOf(numbers, place));
+    }
+  }
+  for (const auto& [card, outcome] : outcomes) {
     const auto& [cardName, sid, combination] = card;
     WarnAbout(cardName, sid,
-              "reached only through LOAD " + std::to_string(combination) +
+              ListSubcases(outcome.subcases) +
+                  (outcome.subcases.size() == 1 ? " reaches" : " reach") +
+                  " it only through LOAD " + std::to_string(combination) +
                   ", which some solvers do not combine; the written deck " +
-                  boost::join(texts, ", or "));
+                  boost::join(outcome.texts, ", or "));
+  }
+}
+
+void WarnOfUnheldFreedoms(QxVmkDataObjectSet& model) {
+  if (state.enforcements.empty()) return;
+  const auto numbers = DeckSubcaseNumbers();
+  std::map<int, std::vector<PlacedStep>> stepsOfLoadSet;
+  for (const PlacedStep& placed : AllSteps(model)) {
+    // A transient heat step moves a temperature without holding it.
+    const QxVmkDataAnalysisStep& step = *placed.step;
+    if (StepTypeOf(step) == StepType::TransientHeat || step.GetLoadSet() == 0) continue;
+    stepsOfLoadSet[step.GetLoadSet()].push_back(placed);
+  }
+  HeldFreedoms held(model);
+  std::map<UnheldKey, std::map<int, int>> unheld;
+  for (const Enforcement& moved : std::exchange(state.enforcements, {})) {
+    for (const auto& [place, step] : stepsOfLoadSet[moved.loadSetId]) {
+      const int spcSet = step->GetSpcSet();
+      const int missing = moved.freedoms & ~held.Of(spcSet, moved.grid);
+      if (missing == 0) continue;
+      const std::string cardName = moved.isTempbc ? "TEMPBC" : "SPCD";
+      unheld[{cardName, moved.sid, place, spcSet}][moved.grid] |= missing;
+      // A motion of the same freedom in the step releases it all the same.
+      const int atZero = missing & moved.unmoved & ~state.moved.Of(moved.loadSetId, moved.grid);
+      if (atZero != 0) state.heldAtZero[step][moved.grid] |= atZero;
+    }
+  }
+  for (const auto& [key, freedoms] : unheld) {
+    const std::set<int> subcases = DeckSubcasesOf(numbers, key.step);
+    const bool isOne = subcases.size() == 1;
+    const std::string text =
+        key.spcSet == 0
+            ? ListSubcases(subcases) + (isOne ? " selects" : " select") +
+                  " no SPC set to hold the freedoms that it prescribes; the written deck gives " +
+                  (isOne ? "the subcase one" : "them one") + " that holds " + ListFreedoms(freedoms)
+            : ListSubcases(subcases) + (isOne ? " selects" : " select") + " SPC set " +
+                  std::to_string(key.spcSet) +
+                  ", which does not hold the freedoms that it prescribes; the written deck adds " +
+                  ListFreedoms(freedoms) +
+                  (isOne ? " to the subcase's SPC set" : " to their SPC set");
+    WarnAbout(key.cardName, key.sid, text);
   }
 }
 

@@ -33,6 +33,10 @@ const EnforcedTemperature& EnforcedTemperatureOf(int point);
 void NoteSpcValue(QxVmkDataObjectSet& model, int spcSet, const PointValue& given);
 void FileSpcValues(QxVmkDataObjectSet& model);
 
+// Of the freedoms that a subcase moves but its SPC set, if it has one, does not hold. A solver may
+// refuse such a deck, so the written one holds them. Before the sets lose what the steps move.
+void WarnOfUnheldFreedoms(QxVmkDataObjectSet& model);
+
 // Takes the freedoms that a step moves out of its SPC set. Steps of one set that are left with
 // different freedoms get sets of their own.
 void ReleaseSpcDofsForSpcd(QxVmkDataObjectSet& model);

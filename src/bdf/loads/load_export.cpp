@@ -3,6 +3,7 @@
 #include "src/bdf/context/case_control_export.h"
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/loads/dynamic_loads.h"
+#include "src/bdf/share/entries/constraint_entries.h"
 #include "src/bdf/share/lookup/lookup.h"
 #include "src/bdf/share/text/messages.h"
 
@@ -158,8 +159,16 @@ int QxLoadExportCollector::AssignDynamicLoadIds(int loadSetId, int magnitudeFunc
   return exciteId;
 }
 
-// Each component has a phase of its own, and so becomes an entry of its own.
+// Each component has a phase of its own, and so becomes an entry of its own. A motion's component
+// holds its own freedom, as the SPCD of it will when the deck is read again; the first also holds
+// the freedoms that have no value.
 void QxLoadExportCollector::WriteFrequencyLoads(int loadSetId, const CollectedLoad& load) {
+  int held = load.heldFreedoms;
+  for (std::size_t i = 0; i < load.values.size(); ++i) {
+    if (IsMotion(type_) && !IsZero(load.values[i])) {
+      held &= ~FreedomBit(FirstComponentOf(type_) + static_cast<int>(i));
+    }
+  }
   for (std::size_t i = 0; i < load.values.size(); ++i) {
     if (IsZero(load.values[i]) && (i > 0 || load.HasValue())) continue;
     int& exciteId = exciteIds_[{load.magnitudeFunction, load.phaseFunction, i, load.phases[i]}];
@@ -176,6 +185,10 @@ void QxLoadExportCollector::WriteFrequencyLoads(int loadSetId, const CollectedLo
     component.sid = exciteId;
     component.values = {};
     component.values[i] = load.values[i];
+    if (IsMotion(type_)) {
+      const int own = FreedomBit(FirstComponentOf(type_) + static_cast<int>(i));
+      component.heldFreedoms = (load.heldFreedoms & own) | std::exchange(held, 0);
+    }
     visit_(component);
   }
 }

@@ -35,6 +35,7 @@ void ResetLoadImportState() {
 
 void FinishLoadImport(QxVmkDataObjectSet& model) {
   FileSpcValues(model);
+  WarnOfUnheldFreedoms(model);
   ReleaseSpcDofsForSpcd(model);
   WarnOfCombinedValues(model);
   WarnOfUnselectedDynamicLoads(model);

@@ -1,5 +1,8 @@
 #include "src/bdf/loads/single_point_constraints.h"
 
+#include <map>
+#include <set>
+
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/loads/deck_points.h"
 #include "src/bdf/loads/enforced_motion.h"
@@ -94,26 +97,33 @@ void WriteCardSPC1(int spcSet, int grid, int freedoms) {
   if (!components.empty()) CardWriter("SPC1").Int(spcSet).Text(components).Int(grid).End();
 }
 
+// The freedoms that only an enforced motion holds are written with it. The others go in the order
+// in which the subcases first select their sets, which is the order of the deck read again.
 bool WriteCardsSPC1(QxVmkDataObjectSet* model) {
   const SetSelections& selections = SubPartContext().GetSetSelections(*model);
-  const auto write = [](const ConstraintEntries<HeldGrid>& held, const std::vector<int>& sids) {
-    if (!held.entries.empty() && !sids.empty()) ConstraintBannerCount.Count();
-    for (const int sid : sids) {
-      for (const auto [grid, freedoms] : held.entries) WriteCardSPC1(sid, grid, freedoms);
-    }
-  };
-  const std::vector<QxVmkDataConstrainSet*> sets = ObjectsOf<QxVmkDataConstrainSet>(*model);
-  for (const auto* set : sets) {
-    const ConstraintEntries<HeldGrid> held = CollectSpcData(*model, *set);
-    if (!held.complete) {
+  std::vector<std::pair<int, const QxVmkDataConstrainSet*>> written;  // by the id written
+  std::set<int> ids;
+  for (const auto& [place, step] : AllSteps(*model)) {
+    const int id = selections.SpcSetOf(*step);
+    const auto* set =
+        step->GetSpcSet() == 0 ? nullptr : FindConstrainSet(*model, step->GetSpcSet());
+    if (set && id != 0 && ids.insert(id).second) written.emplace_back(id, set);
+  }
+  // A set that no step takes keeps its own id.
+  for (const auto* set : ObjectsOf<QxVmkDataConstrainSet>(*model)) {
+    if (!selections.SpcIdsOf(*set)) written.emplace_back(set->id, set);
+  }
+  std::map<const QxVmkDataConstrainSet*, ConstraintEntries<HeldGrid>> heldBySet;
+  for (const auto& [id, set] : written) {
+    const auto [known, isNew] = heldBySet.try_emplace(set);
+    if (isNew) known->second = CollectSpcData(*model, *set);
+    const ConstraintEntries<HeldGrid>& held = known->second;
+    if (isNew && !held.complete) {
       WarnAbout("constraint set", set->id,
                 "constraints that are incomplete or on no region of nodes are not written");
     }
-    write(held, selections.SpcIdsOf(*set).value_or(std::vector{set->id}));
-  }
-  if (!sets.empty()) return true;
-  for (const auto* set : ObjectsOf<QxVmkDataLoadSet>(*model)) {
-    if (const auto sids = selections.SpcIdsOf(*set)) write(CollectSpcData(*model, *set), *sids);
+    if (!held.entries.empty()) ConstraintBannerCount.Count();
+    for (const auto [grid, freedoms] : held.entries) WriteCardSPC1(id, grid, freedoms);
   }
   return true;
 }

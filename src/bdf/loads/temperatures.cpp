@@ -202,19 +202,35 @@ void HoldTemperature(QxVmkDataObjectSet& model, int sid, int point, double tempe
   }
 }
 
+bool HoldsTemperature(int spcSet, int point) {
+  const auto held = SpcNodeValues.find(point);
+  return held != SpcNodeValues.end() && held->second.contains(spcSet);
+}
+
 const AmbientByLoadSet& GetAmbientTemperature(QxVmkDataObjectSet& model, int point) {
   const auto held = SpcNodeValues.find(point);
-  if (held == SpcNodeValues.end()) {
+  const EnforcedTemperature& enforced = EnforcedTemperatureOf(point);
+  if (held == SpcNodeValues.end() && enforced.constantByLoadSet.empty()) {
     ThrowError(SubPartContext().IsMarkedId(point) ? Message::AmbientPointWithoutValue
                                                   : Message::AmbientGridWithoutValue);
   }
   AmbientByLoadSet& ambient = ambients[point];
   if (!SubPartContext().ambientPoints.insert(point).second) return ambient;
 
-  const EnforcedTemperature& enforced = EnforcedTemperatureOf(point);
   if (enforced.variesInTime) {
     WarnAbout("ambient point", point,
               "its change in time is left out of convection and radiation; its amplitude holds");
+  }
+
+  // Without an SPC, a TEMPBC or SPCD alone gives it its temperature in the steps that it reaches.
+  if (held == SpcNodeValues.end()) {
+    for (const auto& [place, step] : AllSteps(model)) {
+      const auto given = enforced.constantByLoadSet.find(step->GetLoadSet());
+      if (given == enforced.constantByLoadSet.end()) continue;
+      step->SetAmbientTemp(given->second);
+      ambient[step->GetLoadSet()] = given->second;
+    }
+    return ambient;
   }
 
   for (const auto& [spcSet, temperature] : held->second) {

@@ -11,6 +11,9 @@ KindExporter WriteCardsTEMP;
 // For an SPC, SPC1 or TEMPBC of the set. The first value for a point stays.
 void HoldTemperature(QxVmkDataObjectSet& model, int sid, int point, double temperature);
 
+// Whether an SPC, SPC1 or TEMPBC of the set gives the point a temperature.
+bool HoldsTemperature(int spcSet, int point);
+
 // Makes the point an ambient point, and gives its temperature in the load set of each step that
 // holds it. Throws when no selected set does.
 using AmbientByLoadSet = std::map<int, double>;

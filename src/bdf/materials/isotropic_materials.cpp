@@ -92,6 +92,13 @@ std::optional<Constants> CollectMAT1Values(const QxVmkDataMaterial& material) {
   Constants values;
   TakeConstants(material, kSlots, values);
   const auto field = [&values](int index) -> auto& { return values[index - kFirstValue]; };
+  // A modulus of 0 is one that the deck gave, or a solver would work it out from the others.
+  for (const int index : {E, G}) {
+    const MaterialSlot slot = kSlots[index - kFirstValue];
+    if (!field(index) && HoldsAny(material, {&slot, 1}) && !IsOnlyTable(material, slot)) {
+      field(index) = 0.0;
+    }
+  }
   // A solver that is given no temperature would take a stand-in for the property itself. Only a
   // MAT1 without any modulus needs one, or it is refused.
   const bool hasModulus = !IsZero(ConstantOrZero(material, kElasticModulus)) ||
@@ -101,9 +108,13 @@ std::optional<Constants> CollectMAT1Values(const QxVmkDataMaterial& material) {
   }
 
   // Beside both moduli a blank NU would be worked out from them, and beside one of them it makes
-  // the other 0; so a NU of 0 is written where the material has both moduli or holds that NU.
-  const bool hasBothModuli =
-      HoldsAny(material, {&kElasticModulus, 1}) && HoldsAny(material, {&kShearModulus, 1});
+  // the other 0; so a NU of 0 is written where the material has both moduli or holds that NU. A
+  // modulus given as 0 leaves a blank NU as the deck had it.
+  const auto isNonZero = [&material](MaterialSlot slot) {
+    return HoldsAny(material, {&slot, 1}) &&
+           (IsOnlyTable(material, slot) || !IsZero(ConstantOrZero(material, slot)));
+  };
+  const bool hasBothModuli = isNonZero(kElasticModulus) && isNonZero(kShearModulus);
   if (hasBothModuli || HoldsAny(material, {&kPoissonRatio, 1})) {
     const double nu = field(NU).value_or(0.0);
     field(NU) = nu;
@@ -158,15 +169,22 @@ bool ReadCardMAT1(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   using namespace mat1;
   const auto fields = OpenCard(card, MCSID);
   if (!fields) return false;
+  // A solver refuses it, and a modulus of its own would change what it means.
+  if (fields->IsBlank(E) && fields->IsBlank(G)) {
+    ThrowError("it gives neither E nor G; card left out");
+  }
   const int mid = FindOrCreateMaterial(*model, *fields, "structural").id;
   SetMaterialValues(*model, mid, *fields, kFirstValue, kSlots);
-  // A NU of 0 makes a blank modulus half or twice the other, where a blank NU makes it 0.
-  if (!fields->IsBlank(NU) && IsZero(fields->Real(NU))) {
-    SetMaterialValue(*model, mid, 0.0, kPoissonRatio, true);
+  // A solver works out a blank modulus or NU from the other two, but not one given as 0; and a NU
+  // of 0 makes a blank modulus half or twice the other, where a blank NU makes it 0.
+  for (const int field : {E, G, NU}) {
+    if (!fields->IsBlank(field) && IsZero(fields->Real(field))) {
+      SetMaterialValue(*model, mid, 0.0, kSlots[field - kFirstValue], true);
+    }
   }
-  if (fields->IsBlank(NU) && !fields->AnyGiven(G) && fields->AnyGiven(E)) {
+  if (fields->IsBlank(NU) && fields->IsBlank(G)) {
     Warn("only E is given, so G and NU are 0");
-  } else if (fields->IsBlank(NU) && !fields->AnyGiven(E) && fields->AnyGiven(G)) {
+  } else if (fields->IsBlank(NU) && fields->IsBlank(E)) {
     Warn("only G is given, so E and NU are 0");
   }
   if (fields->AnyGiven(MCSID)) Warn("the stress output system MCSID is left out");

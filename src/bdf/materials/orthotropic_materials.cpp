@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "src/bdf/materials/material_store.h"
+#include "src/bdf/share/text/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {
@@ -51,7 +52,7 @@ std::optional<Constants> CollectMAT8Values(const QxVmkDataMaterial& material) {
 }  // namespace
 
 bool ReadCardMAT8(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
-  enum { MID = 1, E1, RHO = 8, XT = 12, GE = 17, STRN = 19 };
+  enum { MID = 1, E1, RHO = 8, XT = 12, GE = 17, F12, STRN };
   const auto fields = OpenCard(card, XT);
   if (!fields) return false;
   fields->WarnOfFieldsBehind(STRN + 1);
@@ -60,7 +61,9 @@ bool ReadCardMAT8(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   SetMaterialValues(*model, mid, *fields, E1, kElastic);
   SetMaterialValues(*model, mid, *fields, RHO, kDensityAndExpansion);
   SetMaterialValues(*model, mid, *fields, XT, inStrains ? kStrainAllowables : kStressAllowables);
-  SetMaterialValues(*model, mid, *fields, GE, kDampingAndInteraction);
+  SetMaterialValue(*model, mid, fields->Real(GE), kDamping);
+  // The model names no value for the interaction term, so it has no place for it.
+  if (fields->AnyGiven(F12)) Warn("the Tsai-Wu interaction term F12 is left out");
   return true;
 }
 

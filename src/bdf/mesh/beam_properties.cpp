@@ -34,31 +34,43 @@ Beam& CreateBeam(QxVmkDataObjectSet& model, const CardFields& fields) {
 struct Station {
   double position;
   BeamSection section;
-  bool hasPoints;  // if not, it takes those of end A
+  StressOutput output;
 };
 
 void AddBeamSection(Beam& beam, Station station) {
-  if (!station.hasPoints) station.section.points = GetBeamSections(beam, 1).at(0).points;
+  if (station.output == StressOutput::AtEndA) {
+    station.section.points = GetBeamSections(beam, 1).at(0).points;
+  }
+  station.section.hasPoints = station.output != StressOutput::None;
   AddBeamSectionStation(beam, station.position, station.section);
 }
 
 // The stress points follow the six values, whether the station has any or not.
-Station ReadStation(const CardFields& fields, double position, std::size_t first, bool hasPoints) {
+Station ReadStation(const CardFields& fields, double position, std::size_t first,
+                    StressOutput output) {
   const auto [area, i1, i2, i12, j, nsm] = fields.Reals<kSectionFields>(first);
   const StressPoints points = fields.Reals<kPointFields>(first + kSectionFields);
-  return {position, {area, i1, i2, i12, j, nsm, points}, hasPoints};
+  return {position, {area, i1, i2, i12, j, nsm, points}, output};
+}
+
+// SO of a station: YES for points of its own, YESA for those of end A, NO for no stresses. Any
+// other word leaves it as the station before had it.
+StressOutput OutputOf(std::string_view so, StressOutput before) {
+  if (so == "YES") return StressOutput::Own;
+  if (so == "YESA") return StressOutput::AtEndA;
+  return so == "NO" ? StressOutput::None : before;
 }
 
 // Appends the stations from `so` on, and gives the field behind them.
 std::size_t ReadStations(const CardFields& fields, std::size_t so, std::vector<Station>& stations) {
   enum { SO, X_XB, A };
-  bool hasPoints = true;
+  StressOutput output = StressOutput::Own;
   for (;;) {
-    const std::string_view output = fields.Text(so);
-    if (output.empty() || IsRealText(output) || IsIntegerText(output)) return so;
-    if (output == "YES" || output == "YESA" || output == "NO") hasPoints = output == "YES";
-    stations.push_back(ReadStation(fields, fields.Real(so + X_XB), so + A, hasPoints));
-    so += A + kSectionFields + (hasPoints ? kPointFields : 0);
+    const std::string_view text = fields.Text(so);
+    if (text.empty() || IsRealText(text) || IsIntegerText(text)) return so;
+    output = OutputOf(text, output);
+    stations.push_back(ReadStation(fields, fields.Real(so + X_XB), so + A, output));
+    so += A + kSectionFields + (output == StressOutput::Own ? kPointFields : 0);
   }
 }
 
@@ -139,9 +151,11 @@ void WriteBeam(const Beam& beam) {
   CardWriter card("PBEAM", PropertyCardCount);
   card.Int(beam.id).Int(beam.GetMaterial());
   for (const std::size_t i : order) {
-    if (i > 0) card.Text("YES").Real(positions.Get(i, 0.0));
-    const auto& [area, i1, i2, i12, j, nsm, points] = sections[i];
-    card.Real(area).Real(i1).Real(i2).Real(i12).Real(j).Real(nsm).Reals(points);
+    const auto& [area, i1, i2, i12, j, nsm, points, hasPoints] = sections[i];
+    // End A always has its line of points; a later station has it only with YES.
+    if (i > 0) card.Text(hasPoints ? "YES" : "NO").Real(positions.Get(i, 0.0));
+    card.Real(area).Real(i1).Real(i2).Real(i12).Real(j).Real(nsm);
+    if (i == 0 || hasPoints) card.Reals(points);
   }
   WriteBeamEnds(card, beam, sections.front().area);
   card.End();
@@ -172,7 +186,7 @@ bool ReadCardPBEAM(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { A = 3, SO = 17 };
   const auto fields = OpenCard(card, SO);
   if (!fields) return false;
-  std::vector stations = {ReadStation(*fields, 0.0, A, /*hasPoints=*/true)};
+  std::vector stations = {ReadStation(*fields, 0.0, A, StressOutput::Own)};
   const std::size_t k1 = ReadStations(*fields, SO, stations);
   if (fields->Size() < k1 + tail::kFieldCount) return false;
   std::ranges::stable_sort(stations.begin() + 1, stations.end(), {}, &Station::position);
@@ -192,16 +206,19 @@ bool ReadCardPBARL(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   const std::size_t count = GetBeamSectionFieldCount(shape);
   std::vector<double> positions;
   std::vector<double> values;
+  std::vector<StressOutput> outputs;
   // SO and X/XB stand before the values of each station but the first.
   for (std::size_t first = DIM1; first + count <= fields->Size(); first += count + 2) {
     positions.push_back(first == DIM1 ? 0.0 : fields->Real(first - 1));
+    outputs.push_back(first == DIM1 ? StressOutput::Own
+                                    : OutputOf(fields->Text(first - 2), StressOutput::Own));
     for (std::size_t i = 0; i < count; ++i) values.push_back(fields->Real(first + i));
   }
   if (positions.empty()) return false;
 
   Beam& beam = CreateBeam(*model, *fields);
   const BeamKind kind = fields->Name() == "PBARL" ? BeamKind::Bar : BeamKind::Beam;
-  ComputeBeamSectionProperties(beam, shape, positions, values, kind);
+  ComputeBeamSectionProperties(beam, shape, positions, values, kind, outputs);
   if (!fields->IsBlank(GROUP) && fields->Text(GROUP) != "MSCBML0") {
     Warn("the shape library GROUP is left out; the standard shape is used");
   }

@@ -74,7 +74,12 @@ bool ReadCardCHBDYG(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   const auto grids = std::span(given).first(GridCountOf(fields->Text(TYPE), fields->Int(G3) != 0));
   const int elementId = FindElementByNodes(grids);
   const int hostFace = HostFaceWithGrids(*model, elementId, grids);
-  if (hostFace == 0) ThrowError("its grids are not those of one side of an element; card left out");
+  // The model holds a boundary surface only as the side of an element.
+  if (hostFace == 0) {
+    ThrowError(
+        "its grids are not those of one side of an element, where the model keeps surfaces; "
+        "card left out");
+  }
   AddBoundaryFace(*model, *fields, elementId, hostFace);
   return true;
 }

@@ -1,6 +1,7 @@
 #include "src/bdf/mesh/line_elements.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "src/bdf/mesh/element_store.h"
@@ -115,7 +116,14 @@ bool ReadCardCBEAM(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   const bool isBar = fields->Name() == "CBAR";
   if (!isBar && fields->Size() <= SB) return false;
   const auto grids = fields->Ints<kEnds>(GA);
-  const OffsetType type = ParseBeamOffsetType(fields->Text(OFFT));
+  // A beam may give its built-in twist BIT where a bar gives only OFFT; the offsets then lie along
+  // the displacement systems, as with a blank OFFT.
+  std::string_view offt = fields->Text(OFFT);
+  if (!isBar && IsRealText(offt)) {
+    if (fields->Real(OFFT) != 0.0) Warn("the built-in twist BIT is left out");
+    offt = {};
+  }
+  const OffsetType type = ParseBeamOffsetType(offt);
   const Vec3 direction = ReadOrientation(*model, *fields, X1, grids[0], type.orientationInBasic);
   const auto pinsA = ReadPins(fields->Text(PA));
   const auto pinsB = ReadPins(fields->Text(PB));

@@ -19,12 +19,14 @@ constexpr char kScalarTypeName[] = "Scalar Mass";
 // With this CID, a CONM2 gives the place of its centre in the basic system instead of an offset.
 constexpr int kAbsoluteCentre = -1;
 
-// A rigid body as a CONM2 gives it.
+// A rigid body as a CONM2 gives it, but with a mass of its own along each axis, as a CONM1 may.
 struct Body {
   int systemId = kBasicSystem;
-  double mass = 0.0;
+  Vec3 masses{};
   Vec3 offset{};
   std::array<double, 6> inertia{};  // about the centre: xx, xy, yy, xz, yz, zz
+
+  bool HasOneMass() const { return masses[1] == masses[0] && masses[2] == masses[0]; }
 };
 
 void StoreScalarMass(QxVmkDataObjectSet& model, int id, int grid, int propertyId, double mass) {
@@ -39,9 +41,9 @@ void StoreGeneralMass(QxVmkDataObjectSet& model, int id, int grid, int propertyI
                       const Body& body) {
   auto& property = CreateProperty<QxVmkDataGeneralMassProperty>(model, "General Mass", propertyId);
   property.SetCoordSystem(body.systemId);
-  property.SetXMass(body.mass);
-  property.SetYMass(body.mass);
-  property.SetZMass(body.mass);
+  property.SetXMass(body.masses[0]);
+  property.SetYMass(body.masses[1]);
+  property.SetZMass(body.masses[2]);
   property.SetOffsetNodeGroup(ToVector(body.offset));
   const auto [xx, xy, yy, xz, yz, zz] = body.inertia;
   property.SetMomentOfInertiaXX(xx);
@@ -56,8 +58,8 @@ void StoreGeneralMass(QxVmkDataObjectSet& model, int id, int grid, int propertyI
 // No inertia is too small to count: in tonnes and metres, that of a bolt is 1e-12.
 void StoreMass(QxVmkDataObjectSet& model, int id, int grid, const Body& body) {
   const int propertyId = SubPartContext().NextId(IdKind::Property);
-  if (body.offset == Body().offset && body.inertia == Body().inertia) {
-    StoreScalarMass(model, id, grid, propertyId, body.mass);
+  if (body.HasOneMass() && body.offset == Body().offset && body.inertia == Body().inertia) {
+    StoreScalarMass(model, id, grid, propertyId, body.masses[0]);
   } else {
     StoreGeneralMass(model, id, grid, propertyId, body);
   }
@@ -74,28 +76,69 @@ double Difference(double a, double b) {
   return std::abs(a - b) <= 1e-12 * std::abs(a) ? 0.0 : a - b;
 }
 
+// The body's centre lies where the coupling terms of each axis put it. Each coordinate follows from
+// two terms, of the masses along the two other axes; the first with a mass gives it.
+struct Coupling {
+  int row, column;
+  int massAxis;
+  double sign;
+};
+
+constexpr std::array<std::array<Coupling, 2>, 3> kCentreTerms = {{
+    {{{5, 3, 2, -1.0}, {6, 2, 1, 1.0}}},  // x
+    {{{6, 1, 0, -1.0}, {4, 3, 2, 1.0}}},  // y
+    {{{4, 2, 1, -1.0}, {5, 1, 0, 1.0}}},  // z
+}};
+
+// The lower triangle of the 6x6 matrix of a rigid body at its grid, in the CONM1's order.
+std::array<double, 21> MatrixOf(const Body& body) {
+  const auto [mx, my, mz] = body.masses;
+  const auto [x, y, z] = body.offset;
+  const auto [ixx, ixy, iyy, ixz, iyz, izz] = body.inertia;
+  // clang-format off
+  std::array<double, 21> matrix = {
+      mx,
+      0.0,     my,
+      0.0,     0.0,    mz,
+      0.0,     -z * my, y * mz, ixx + my * z * z + mz * y * y,
+      z * mx,  0.0,    -x * mz, -ixy - mz * x * y, iyy + mx * z * z + mz * x * x,
+      -y * mx, x * my, 0.0,     -ixz - my * x * z, -iyz - mx * y * z, izz + mx * y * y + my * x * x};
+  // clang-format on
+  // A product with a zero offset must not be written as -0.
+  for (double& entry : matrix) entry += 0.0;
+  return matrix;
+}
+
 Body BodyOfMatrix(const CardFields& fields, int systemId) {
   const auto at = [&fields](int row, int column) { return MatrixEntry(fields, row, column); };
-  const double m = at(1, 1);
-  const double x = Difference(0.0, at(5, 3)) / m;
-  const double y = Difference(0.0, at(6, 1)) / m;
-  const double z = Difference(0.0, at(4, 2)) / m;
-  const std::array misfits = {at(2, 1),
-                              at(3, 1),
-                              at(3, 2),
-                              at(4, 1),
-                              at(5, 2),
-                              at(6, 3),
-                              at(6, 2) + at(5, 3),
-                              at(4, 3) + at(6, 1),
-                              at(5, 1) + at(4, 2)};
-  if (misfits != decltype(misfits){}) Warn("coupling terms that no rigid body has are left out");
-  return {systemId,
-          m,
-          {x, y, z},
-          {Difference(at(4, 4), m * (y * y + z * z)), Difference(-at(5, 4), m * x * y),
-           Difference(at(5, 5), m * (x * x + z * z)), Difference(-at(6, 4), m * x * z),
-           Difference(-at(6, 5), m * y * z), Difference(at(6, 6), m * (x * x + y * y))}};
+  Body body{systemId, {at(1, 1), at(2, 2), at(3, 3)}};
+  for (std::size_t axis = 0; axis < kCentreTerms.size(); ++axis) {
+    for (const auto& [row, column, massAxis, sign] : kCentreTerms[axis]) {
+      if (body.masses[massAxis] == 0.0) continue;
+      body.offset[axis] = sign * at(row, column) / body.masses[massAxis];
+      break;
+    }
+  }
+  // What the centre and the masses give must be what the card gives; the rest of the rotational
+  // block is the inertia about the centre.
+  const std::array<double, 21> rigid = MatrixOf(body);
+  bool fits = true;
+  for (int row = 1, i = 0; row <= 6; ++row) {
+    for (int column = 1; column <= row; ++column, ++i) {
+      if (row > 3 && column > 3) continue;
+      fits = fits && Difference(at(row, column), rigid[i]) == 0.0;
+    }
+  }
+  if (!fits) Warn("coupling terms that no rigid body has are left out");
+  const auto [x, y, z] = body.offset;
+  const auto [mx, my, mz] = body.masses;
+  body.inertia = {Difference(at(4, 4), my * z * z + mz * y * y),
+                  Difference(-at(5, 4), mz * x * y),
+                  Difference(at(5, 5), mx * z * z + mz * x * x),
+                  Difference(-at(6, 4), my * x * z),
+                  Difference(-at(6, 5), mx * y * z),
+                  Difference(at(6, 6), mx * y * y + my * x * x)};
+  return body;
 }
 
 template <class Property>
@@ -107,10 +150,18 @@ const Property& MassOf(const QxVmkDataObjectSet& model, PropertyType type,
   return *mass;
 }
 
+// A CONM2 has one mass for all three axes; a body with three is written as its matrix.
 void WriteBody(int id, int grid, const Body& body) {
+  if (!body.HasOneMass()) {
+    CardWriter("CONM1", ElementCardCount)
+        .Ints(std::array{id, grid, body.systemId})
+        .Reals(MatrixOf(body))
+        .End();
+    return;
+  }
   CardWriter("CONM2", ElementCardCount)
       .Ints(std::array{id, grid, body.systemId})
-      .Real(body.mass)
+      .Real(body.masses[0])
       .Reals(body.offset)
       .Blank()
       .Reals(body.inertia)
@@ -123,12 +174,9 @@ bool ReadCardCONM1(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { EID = 1, G, CID, kFewestFields = 12 };
   const auto fields = OpenCard(card, kFewestFields);
   if (!fields) return false;
-  const double mass = MatrixEntry(*fields, 1, 1);
-  if (MatrixEntry(*fields, 2, 2) != mass || MatrixEntry(*fields, 3, 3) != mass) {
-    ThrowError(Message::UnequalMasses);
-  }
-  if (mass == 0.0) return false;
-  StoreMass(*model, fields->Int(EID), fields->Int(G), BodyOfMatrix(*fields, fields->Int(CID)));
+  const Body body = BodyOfMatrix(*fields, fields->Int(CID));
+  if (body.masses == Body().masses) return false;
+  StoreMass(*model, fields->Int(EID), fields->Int(G), body);
   return true;
 }
 
@@ -136,7 +184,8 @@ bool ReadCardCONM2(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { EID = 1, G, CID, M, X1, I11 = 9, kFewestFields = 13 };
   const auto fields = OpenCard(card, kFewestFields);
   if (!fields) return false;
-  Body body = {fields->Int(CID), fields->Real(M), fields->Reals<3>(X1), fields->Reals<6>(I11)};
+  const double mass = fields->Real(M);
+  Body body = {fields->Int(CID), {mass, mass, mass}, fields->Reals<3>(X1), fields->Reals<6>(I11)};
   if (body.systemId == kAbsoluteCentre) {
     const std::optional<Vec3> grid = GetNodeCoordinates(*model, fields->Int(G));
     if (!grid) return false;
@@ -166,7 +215,7 @@ bool WriteCardCONM2(QxVmkDataObjectSet* model) {
       return true;
     }
     if (grids.size() > 1) WarnAbout("CONM2", element.id, "written for its first grid only");
-    WriteBody(element.id, grids.front(), {kBasicSystem, mass});
+    WriteBody(element.id, grids.front(), {kBasicSystem, {mass, mass, mass}});
     return true;
   });
 }
@@ -175,13 +224,10 @@ bool WriteCardCONM2General(QxVmkDataObjectSet* model) {
   return ForEachElement(*model, ElementType::GeneralMass, 1, [model](const ElementRow& element) {
     const auto& body =
         MassOf<QxVmkDataGeneralMassProperty>(*model, PropertyType::GeneralMass, element);
-    if (body.GetYMass() != body.GetXMass() || body.GetZMass() != body.GetXMass()) {
-      WarnAbout("CONM2", element.id, "its three masses differ; that along x is written");
-    }
     WriteBody(
         element.id, element.values[0],
         {body.GetCoordSystem(),
-         body.GetXMass(),
+         {body.GetXMass(), body.GetYMass(), body.GetZMass()},
          ToArray<3>(body.GetOffsetNodeGroup()),
          {body.GetMomentOfInertiaXX(), body.GetMomentOfInertiaXY(), body.GetMomentOfInertiaYY(),
           body.GetMomentOfInertiaXZ(), body.GetMomentOfInertiaYZ(), body.GetMomentOfInertiaZZ()}});

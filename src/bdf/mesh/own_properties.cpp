@@ -83,33 +83,38 @@ void AddOwnProperties(QxVmkDataObjectSet& model) {
   const std::unordered_map<int, std::size_t> shellCounts = CountShellsAndReserveIds(model);
   const std::set<int> patches = PatchPropertyIds(model);
 
+  // Shells share a section that their cards would give alike; the first of them gives its values.
+  std::vector<HeldSection> held;
   std::vector<SectionKey> keys;
+  held.reserve(ownProperties.size());
   keys.reserve(ownProperties.size());
   std::unordered_map<SectionKey, SectionUse, SectionKeyHash> uses;
   for (const auto& [set, row, card, section, differences] : ownProperties) {
     const int shared = set->GetPropertyGroup().Get(row, 0);
-    keys.push_back({shared, HeldByProperty(model, shared, section)});
-    if (!patches.contains(shared)) ++uses[keys.back()].shellCount;
+    held.push_back(HeldByProperty(model, shared, section));
+    keys.push_back({shared, AsWritten(held.back())});
+    ++uses[keys.back()].shellCount;
   }
 
   QxVmkNastranSubPartContext& context = SubPartContext();
   for (std::size_t i = 0; i < ownProperties.size(); ++i) {
     const auto& [set, row, card, section, differences] = ownProperties[i];
     const SectionKey& key = keys[i];
-    if (patches.contains(key.propertyId)) {
+    // A deck that was written so comes back with the properties it had.
+    SectionUse& use = uses.at(key);
+    const bool takesAll = use.shellCount == shellCounts.at(key.propertyId);
+    if (patches.contains(key.propertyId) && !takesAll) {
       const MessageSubject subject(card, set->GetIdGroup().Get(row, 0));
       WarnOfLostSection("it must stay on its property, which a weld or fastener names",
                         differences);
       continue;
     }
-    // A deck that was written so comes back with the properties it had.
-    SectionUse& use = uses.at(key);
-    if (use.propertyId == 0 && use.shellCount == shellCounts.at(key.propertyId)) {
-      GiveSectionToProperty(model, key.propertyId, key.section);
+    if (use.propertyId == 0 && takesAll) {
+      GiveSectionToProperty(model, key.propertyId, held[i]);
       use.propertyId = key.propertyId;
     } else if (use.propertyId == 0) {
       use.propertyId = context.NextId(IdKind::Property);
-      DeriveShellPropertyForElement(model, key.propertyId, key.section, use.propertyId);
+      DeriveShellPropertyForElement(model, key.propertyId, held[i], use.propertyId);
     }
     set->GetPropertyGroup().Set(row, use.propertyId);
   }

@@ -24,8 +24,8 @@ bool ReadPropertyGroups(const QxVmkDataObjectSet& model, const QxVmkTransBaseObj
   std::vector<CardFields> groups;
   std::unordered_set<int> ids;
   for (std::size_t first = 1; first < fields->Size(); first += groupSize) {
-    const auto texts = fields->From(first).first(groupSize);
-    const int id = groups.emplace_back(std::vector(texts.begin(), texts.end())).Int(0);
+    const std::vector<std::string_view> texts = fields->From(first, groupSize);
+    const int id = groups.emplace_back(std::vector<std::string>(texts.begin(), texts.end())).Int(0);
     SubPartContext().ReserveId(IdKind::Property, id);
     RequireFreePropertyId(model, typeName, id);
     if (!ids.insert(id).second) ThrowError("it gives one id twice; card left out");

@@ -1,9 +1,11 @@
 #include "src/bdf/mesh/shell_elements.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "src/bdf/mesh/element_store.h"
 #include "src/bdf/mesh/own_properties.h"
+#include "src/bdf/mesh/shell_properties.h"
 #include "src/bdf/mesh/shell_sections.h"
 #include "src/bdf/python/card_fields.h"
 #include "src/bdf/share/lookup/lookup.h"
@@ -62,7 +64,10 @@ bool ReadShell(QxVmkDataObjectSet& model, const QxVmkTransBaseObj* card, const S
                           .offset = fields->Real(at.theta + 1),
                           .cornerCount = shape.cornerCount,
                           .thicknessesAreFactors = fields->Int(at.tflag) == 1};
-  for (int i = 0; i < shape.cornerCount; ++i) section.thicknesses[i] = fields->Real(at.t1 + i);
+  for (int i = 0; i < shape.cornerCount; ++i) {
+    section.thicknesses[i] = fields->Real(at.t1 + i);
+    section.zeroGiven[i] = !fields->IsBlank(at.t1 + i) && IsZero(section.thicknesses[i]);
+  }
   std::array<int, kMostNodes> nodes;
   for (int i = 0; i < shape.nodeCount; ++i) nodes[i] = fields->Int(G1 + i);
   const SectionDifferences differences = CompareWithProperty(model, propertyId, section);
@@ -87,9 +92,16 @@ WrittenSection SectionOf(const QxVmkDataObjectSet& model, int propertyId) {
           dynamic_cast<const QxVmkDataShellProperty*>(shell)};
 }
 
-// A solver takes a blank corner from the PSHELL, and refuses a 0.
+// A solver takes a blank corner from the PSHELL, so a corner of 0 beside a thickness of the PSHELL
+// is written as 0: the deck gave it so.
 void WriteThicknesses(CardWriter& card, const QxVmkDataShellProperty& shell, int cornerCount) {
-  for (int i = 0; i < cornerCount; ++i) card.RealOrBlank(shell.GetThicknessGroup().Get(i, 0.0));
+  const QxVmkGroupDouble corners = shell.GetThicknessGroup();
+  const bool hasThickness = !IsZero(ShellThickness(shell));
+  for (int i = 0; i < cornerCount; ++i) {
+    const double corner = corners.Get(i, 0.0);
+    hasThickness&& std::cmp_less(i, corners.Size()) && IsZero(corner) ? card.Real(0.0)
+                                                                      : card.RealOrBlank(corner);
+  }
 }
 
 // TFLAG is always among the blanks, since the model's thicknesses are no factors.

@@ -1,9 +1,11 @@
 #include "src/bdf/mesh/shell_properties.h"
 
+#include <cmath>
 #include <numeric>
 #include <vector>
 
 #include "src/bdf/mesh/property_store.h"
+#include "src/bdf/mesh/shell_sections.h"
 #include "src/bdf/python/card_fields.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
@@ -49,7 +51,13 @@ void StoreShell(QxVmkDataObjectSet& model, const CardFields& fields) {
   shell.SetNonStructuralMass(fields.Real(NSM));
   shell.SetBendMomentOfInteriRatio(fields.Real(BENDING));
   shell.SetTsByt(fields.Real(TS_T));
-  shell.SetStressLocationsGroup({fields.RealOr(Z1, -t / 2), fields.RealOr(Z2, t / 2)});
+  // Blank fibres are on the faces of each shell, whose thickness may be its own.
+  if (!fields.IsBlank(Z1) || !fields.IsBlank(Z2)) {
+    shell.SetStressLocationsGroup({fields.RealOr(Z1, -t / 2), fields.RealOr(Z2, t / 2)});
+    if (fields.IsBlank(Z1) || fields.IsBlank(Z2)) {
+      NoteBlankFibre(shell.id, fields.IsBlank(Z1) ? 0 : 1);
+    }
+  }
   if (fields.Int(MID3) <= 0) {
     shell.GetElementFormulaDict().SetValue(Key(ElementFormula::NoTransverseShear), 1);
   }
@@ -65,16 +73,10 @@ void WriteShell(const QxVmkDataShellProperty& shell) {
   card.Int(material).Real(shell.GetBendMomentOfInteriRatio());
   card.IntOrBlank(noShear ? 0 : material).Real(shell.GetTsByt());
   card.Real(shell.GetNonStructuralMass());
-  // Without T the elements give the thickness, and blank fibres follow it; so do the fibres of a
-  // shell that the model gives none.
+  // Blank fibres follow the thickness of each shell, which without T the elements give; a shell
+  // that the model gives no fibres has them blank.
   const QxVmkGroupDouble fibres = shell.GetStressLocationsGroup();
-  if (fibres.Size() < 2) {
-    card.Blank(2);
-  } else {
-    for (const double fibre : ToArray<2>(fibres)) {
-      IsZero(thickness) ? card.RealOrBlank(fibre) : card.Real(fibre);
-    }
-  }
+  if (fibres.Size() >= 2) card.Reals(ToArray<2>(fibres));
   card.End();
 }
 
@@ -163,7 +165,9 @@ void WriteLaminate(const Laminate& laminate) {
   card.Int(laminate.id).Real(laminate.GetBottomPilesPos()).Real(laminate.GetNonStructuralMass());
   card.RealOrBlank(std::max(laminate.GetMaxShearStress(), 0.0));
   card.Text(TextOf(kFailureTheories, laminate.GetFailureTheory()));
-  card.Real(laminate.GetTempReference()).Real(laminate.GetStructDamping());
+  for (const double value : {laminate.GetTempReference(), laminate.GetStructDamping()}) {
+    std::isnan(value) ? card.Blank() : card.Real(value);
+  }
   card.Text(TextOf(kLaminateOptions, laminate.GetLaminateOptions()));
   for (int ply = 0; ply < plyCount; ++ply) {
     card.Int(laminate.GetMaterialIdGroup().Get(ply, 0))
@@ -215,8 +219,8 @@ bool ReadCardPCOMP(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   laminate.SetNonStructuralMass(fields->Real(NSM));
   laminate.SetMaxShearStress(fields->Real(SB));
   laminate.SetFailureTheory(ParseFailureTheory(fields->Text(FT)));
-  laminate.SetTempReference(fields->Real(TREF));
-  laminate.SetStructDamping(fields->Real(GE));
+  laminate.SetTempReference(fields->IsBlank(TREF) ? kPlyMaterialValue : fields->Real(TREF));
+  laminate.SetStructDamping(fields->IsBlank(GE) ? kPlyMaterialValue : fields->Real(GE));
   laminate.SetLaminateOptions(ParseLaminateOption(fields->Text(LAM)));
   laminate.SetNumberPiles(static_cast<int>(plies->materials.size()));
   laminate.SetMaterialIdGroup(plies->materials);

@@ -10,6 +10,7 @@
 #include "src/bdf/share/lookup/type_names.h"
 #include "src/bdf/share/text/messages.h"
 #include "src/bdf/share/text/numbers.h"
+#include "src/bdf/writer/bdf_writer.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {
@@ -27,6 +28,9 @@ struct IndexEntry {
 
 std::unordered_map<int, IndexEntry> shellPropertyIndex;
 bool isIndexed = false;
+
+// The fibre of each PSHELL that the deck left blank beside a given one.
+std::unordered_map<int, std::size_t> blankFibres;
 
 bool SuitsShells(PropertyType type) {
   return type >= PropertyType::PlaneStress && type <= PropertyType::LaminateShell;
@@ -97,30 +101,38 @@ Property& AddCopy(QxVmkDataObjectSet& model, const Property& source, int id) {
 CornerValues CornerThicknesses(const ShellSection& section, CornerValues ofProperty) {
   for (int i = 0; i < section.cornerCount; ++i) {
     const double given = section.thicknesses[i];
-    if (IsZero(given)) continue;
+    if (IsZero(given)) {
+      if (section.zeroGiven[i]) ofProperty[i] = 0.0;
+      continue;
+    }
     ofProperty[i] = section.thicknessesAreFactors ? given * ofProperty[i] : given;
   }
   return ofProperty;
 }
 
-bool AreEqual(const CornerValues& a, const CornerValues& b) {
-  return std::ranges::equal(a, b, [](double x, double y) { return IsZero(x - y); });
+// Equal in the deck, as two values are that come out as the same field.
+bool AreAlike(double a, double b) {
+  return IsZero(a - b) || QxBdfWriter::RoundToField(a) == QxBdfWriter::RoundToField(b);
 }
 
-// Stresses that were wanted on the two faces are still wanted there at another thickness.
-std::array<double, 2> FibresAt(const Shell& shell, double thickness) {
-  const std::array<double, 2> fibres = ToArray<2>(shell.GetStressLocationsGroup());
-  const double oldThickness = ShellThickness(shell);
-  if (IsZero(fibres[0] + oldThickness / 2) && IsZero(fibres[1] - oldThickness / 2)) {
-    return {-thickness / 2, thickness / 2};
+bool AreEqual(const CornerValues& a, const CornerValues& b) {
+  return std::ranges::equal(a, b, AreAlike);
+}
+
+// A given fibre stays where it is at another thickness; a blank one stays on its face.
+std::vector<double> FibresAt(const Shell& shell, double thickness) {
+  std::vector<double> fibres = ToVector(shell.GetStressLocationsGroup());
+  if (const auto blank = blankFibres.find(shell.id);
+      blank != blankFibres.end() && blank->second < fibres.size()) {
+    fibres[blank->second] = blank->second == 0 ? -thickness / 2 : thickness / 2;
   }
   return fibres;
 }
 
 SectionDifferences CompareWithShell(const Shell& source, const ShellSection& section) {
   const CornerValues ofProperty = ToArray<4>(source.GetThicknessGroup());
-  return {!IsZero(section.angle - source.GetMatrixAngle()),
-          !IsZero(section.offset - source.GetMidSurfaceOffset()),
+  return {!AreAlike(section.angle, source.GetMatrixAngle()),
+          !AreAlike(section.offset, source.GetMidSurfaceOffset()),
           !AreEqual(CornerThicknesses(section, ofProperty), ofProperty)};
 }
 
@@ -129,7 +141,7 @@ HeldSection HeldByShell(const Shell& source, const ShellSection& section) {
   HeldSection held = {.angle = section.angle,
                       .offset = section.offset,
                       .thicknesses = CornerThicknesses(section, ofProperty),
-                      .fibres = ToArray<2>(source.GetStressLocationsGroup())};
+                      .fibres = ToVector(source.GetStressLocationsGroup())};
   if (!AreEqual(held.thicknesses, ofProperty)) {
     const auto corners = std::span(held.thicknesses).first(section.cornerCount);
     held.fibres = FibresAt(source, std::accumulate(corners.begin(), corners.end(), 0.0) /
@@ -148,7 +160,7 @@ void SetSection(Shell& shell, const HeldSection& section) {
     std::vector<double> thicknesses = ToVector(section.thicknesses);
     thicknesses.push_back(ShellThickness(shell));
     shell.SetThicknessGroup(thicknesses);
-    shell.SetStressLocationsGroup(ToVector(section.fibres));
+    shell.SetStressLocationsGroup(section.fibres);
   }
 }
 
@@ -177,7 +189,8 @@ SectionDifferences CompareWithProperty(const QxVmkDataObjectSet& model, int prop
   const auto [source, type] = FindInIndex(model, propertyId);
   // A test for the wrong class is slow, and most elements of a large mesh give nothing to hold.
   if (source && type != PropertyType::Shell && source->GetMatrixAngle() == 0.0 &&
-      section.angle == 0.0 && section.offset == 0.0 && section.thicknesses == CornerValues{}) {
+      section.angle == 0.0 && section.offset == 0.0 && section.thicknesses == CornerValues{} &&
+      section.zeroGiven == decltype(section.zeroGiven){}) {
     return {};
   }
   if (const auto* shell = dynamic_cast<const Shell*>(source)) {
@@ -195,7 +208,7 @@ SectionDifferences CompareWithProperty(const QxVmkDataObjectSet& model, int prop
   if (!AreEqual(CornerThicknesses(section, even), even)) {
     Warn("its property cannot hold corner thicknesses; they are left out");
   }
-  return {.angle = !IsZero(section.angle - source->GetMatrixAngle())};
+  return {.angle = !AreAlike(section.angle, source->GetMatrixAngle())};
 }
 
 void WarnOfLostSection(const std::string& reason, SectionDifferences lost) {
@@ -210,6 +223,17 @@ HeldSection HeldByProperty(const QxVmkDataObjectSet& model, int propertyId,
   if (const auto* shell = dynamic_cast<const Shell*>(source)) return HeldByShell(*shell, section);
   return {.angle = section.angle};
 }
+
+HeldSection AsWritten(HeldSection section) {
+  const auto round = [](double& value) { value = QxBdfWriter::RoundToField(value); };
+  round(section.angle);
+  round(section.offset);
+  std::ranges::for_each(section.thicknesses, round);
+  std::ranges::for_each(section.fibres, round);
+  return section;
+}
+
+void NoteBlankFibre(int propertyId, std::size_t fibre) { blankFibres[propertyId] = fibre; }
 
 void DeriveShellPropertyForElement(QxVmkDataObjectSet& model, int propertyId,
                                    const HeldSection& section, int newId) {
@@ -259,6 +283,7 @@ double GetElementMatrixAngle(const QxVmkDataObjectSet& model, int propertyId) {
 void ClearShellPropertyIndex() {
   shellPropertyIndex.clear();
   isIndexed = false;
+  blankFibres.clear();
 }
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "host/structural/properties.h"
 
@@ -17,6 +19,8 @@ struct ShellSection {
   int cornerCount;
   CornerValues thicknesses;  // 0 for that of the property
   bool thicknessesAreFactors;
+  // A corner that the deck gives as 0 is 0, where a blank one is that of the property.
+  std::array<bool, 4> zeroGiven{};
 };
 
 // In what a section differs from its property.
@@ -43,11 +47,18 @@ struct HeldSection {
   double angle = 0.0;
   double offset = 0.0;
   CornerValues thicknesses{};
-  std::array<double, 2> fibres{};
+  std::vector<double> fibres;  // none where the deck left both blank
 };
 
 HeldSection HeldByProperty(const QxVmkDataObjectSet& model, int propertyId,
                            const ShellSection& section);
+
+// The section as the deck can write it, so that shells whose cards would be alike share it.
+HeldSection AsWritten(HeldSection section);
+
+// For a PSHELL that gives one stress fibre and leaves the other (0 bottom, 1 top) blank, which
+// follows the thickness of each shell. Where both are blank the property holds none.
+void NoteBlankFibre(int propertyId, std::size_t fibre);
 
 // Adds a copy of the property that holds the section, which must differ from it.
 void DeriveShellPropertyForElement(QxVmkDataObjectSet& model, int propertyId,

@@ -8,8 +8,11 @@ namespace {
 
 constexpr int kIntegration = Key(ElementFormula::FullIntegration);
 
+// A blank scheme is the element's own, which is full for a tetrahedron and reduced for the others.
 std::string_view IntegrationOf(const QxVmkDataProperty& solid) {
-  const int full = solid.GetElementFormulaDict().GetValue(kIntegration, 0);
+  const QxVmkDictInt32Int32 formulas = solid.GetElementFormulaDict();
+  if (!formulas.HasKey(kIntegration)) return "";
+  const int full = formulas.GetValue(kIntegration, 0);
   if (full == 1) return "FULL";
   return full == 0 ? "REDUCED" : "";
 }
@@ -22,17 +25,20 @@ bool ReadCardPSOLID(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   if (!fields) return false;
   auto& solid = CreateProperty<QxVmkDataProperty>(*model, "Solid", fields->Int(PID));
   solid.SetMaterial(fields->Int(MID));
-  solid.SetMatrixCoordSystem(fields->Int(CORDM));
+  solid.SetMatrixCoordSystem(fields->IsBlank(CORDM) ? kSolverMaterialSystem : fields->Int(CORDM));
   const std::string_view scheme = fields->Text(ISOP);
-  if (scheme.empty() || scheme == "REDUCED" || scheme == "FULL") {
+  if (scheme == "REDUCED" || scheme == "FULL") {
     solid.InsertElementFormulaDict(kIntegration, scheme == "FULL" ? 1 : 0);
-  } else if (fields->AnyGiven(ISOP)) {
-    Warn("the integration scheme ISOP is left out; REDUCED is used");
+  } else if (!scheme.empty()) {
+    Warn("the integration scheme ISOP is left out; that of each element is used");
   }
 
   Warn(Message::PsolidFieldsUnused);
   if (fields->AnyGiven(IN) && fields->Text(IN) != "BUBBLE") {
     Warn("the integration network IN is left out");
+  }
+  if (fields->AnyGiven(STRESS) && fields->Text(STRESS) != "GRID") {
+    Warn("the stress output location STRESS is left out; the solver's default is used");
   }
   if (fields->AnyGiven(FCTN) && fields->Text(FCTN) != "SMECH") {
     Warn("FCTN is left out; its elements become structural solids");
@@ -53,7 +59,9 @@ bool ReadCardPAXSYMH(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
 bool WriteCardPSOLID(QxVmkDataObjectSet* model) {
   return ForEachProperty<QxVmkDataProperty>(*model, PropertyType::Solid, [](const auto& solid) {
     CardWriter card("PSOLID", PropertyCardCount);
-    card.Int(solid.id).Int(solid.GetMaterial()).IntOrBlank(solid.GetMatrixCoordSystem());
+    card.Int(solid.id).Int(solid.GetMaterial());
+    const int system = solid.GetMatrixCoordSystem();
+    system == kSolverMaterialSystem ? card.Blank() : card.Int(system);
     card.Blank(2).Text(IntegrationOf(solid)).End();
   });
 }

@@ -48,12 +48,17 @@ std::string_view WordOf(std::span<const TypeWord> words, const QxVmkDataElementW
 }
 
 // The model places a connector by a node, so a place that is given as a point gets a new one.
-int LocationNode(QxVmkDataObjectSet& model, int gs, int ga, const Vec3& point) {
+int LocationNode(QxVmkDataObjectSet& model, int gs, int ga, const Vec3& point, bool pointGiven) {
+  if (gs == 0 && ga != 0 && pointGiven) Warn("the point XS, YS, ZS is left out; GA places it");
   if (gs != 0 || ga != 0) return gs != 0 ? gs : ga;
   const int id = SubPartContext().NextId(IdKind::Node);
   AppendNode(model, id, point);
   Warn("the point XS, YS, ZS becomes a new grid without stiffness, which needs AUTOSPC");
   return id;
+}
+
+bool IsPointGiven(const CardFields& fields, std::size_t xs) {
+  return !fields.IsBlank(xs) || !fields.IsBlank(xs + 1) || !fields.IsBlank(xs + 2);
 }
 
 void SetConnection(QxVmkDataElementWeldOption& option, WeldConnectType type,
@@ -131,8 +136,12 @@ bool ReadCardCWELD(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   } else if (type != Align) {
     sides = fields->Ints<2>(IDA);
   }
-  const Vec3 point = fields->Reals<3>(IDA + (type == GridIds ? 2 : 1) * kPatchFields);
-  const std::array nodes = {LocationNode(*model, fields->Int(GS), a, point), a, b};
+  // The point follows the patches, of which an ALIGN weld has none.
+  const std::size_t patchLines = type == GridIds ? 2 : type == Align ? 0 : 1;
+  const std::size_t xs = IDA + patchLines * kPatchFields;
+  const std::array nodes = {
+      LocationNode(*model, fields->Int(GS), a, fields->Reals<3>(xs), IsPointGiven(*fields, xs)), a,
+      b};
   auto& option = CreateObject<QxVmkDataElementWeldOption>(*model, kOptionTypeName);
   SetConnection(option, type, sides);
   AppendElementRow(*model, ElementType::Weld,
@@ -146,7 +155,8 @@ bool ReadCardCFAST(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   if (!fields) return false;
   const auto type = TypeOf(kFastenerWords, fields->Text(TYPE), Message::UnknownFastenerType);
   const auto [gs, a, b] = fields->Ints<3>(GS);
-  const std::array nodes = {LocationNode(*model, gs, a, fields->Reals<3>(XS)), a, b};
+  const std::array nodes = {
+      LocationNode(*model, gs, a, fields->Reals<3>(XS), IsPointGiven(*fields, XS)), a, b};
   auto& option = CreateObject<QxVmkDataElementFastenerOption>(*model, kOptionTypeName);
   option.SetElementWeldOption(QxVmkDataElementWeldOption::New(kOptionTypeName));
   SetConnection(*option.GetElementWeldOption(), type, fields->Ints<2>(IDA));
@@ -171,7 +181,7 @@ bool ReadCardPWELD(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
 }
 
 bool ReadCardPFAST(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
-  enum { PID = 1, D, MCID, MFLAG, KT1, MASS = 11, GE, ALPHA };
+  enum { PID = 1, D, MCID, MFLAG, KT1, MASS = 11, GE, ALPHA, TREF, COINL };
   const auto fields = OpenCard(card, ALPHA);
   if (!fields) return false;
   auto& property = CreateProperty<QxVmkDataFastenerProperty>(*model, "Fast", fields->Int(PID));
@@ -181,7 +191,9 @@ bool ReadCardPFAST(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   property.SetLumpMass(fields->Real(MASS));
   property.SetStructuralDamping(fields->Real(GE));
   if (fields->RealOr(MCID, kNoSystem) != kNoSystem) Warn("the stiffness system MCID is left out");
+  // TREF acts only through ALPHA, so it needs no word of its own.
   if (fields->AnyGiven(ALPHA)) Warn("the thermal expansion ALPHA is left out");
+  if (fields->AnyGiven(COINL)) Warn("the length COINL below which its grids coincide is left out");
   return true;
 }
 

@@ -3,27 +3,33 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
+
+#include <boost/python/object_fwd.hpp>
 
 #include "src/bdf/share/framework/sub_part.h"
 #include "src/bdf/share/text/numbers.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 
-// Field 0 is the card name. A field past the end is blank, and a blank one reads as 0.
+// Field 0 is the card name. A field past the end is blank, and a blank one reads as 0. The fields
+// are kept end to end in one text, since a card may have millions of them.
 class CardFields {
  public:
-  explicit CardFields(std::vector<std::string> fields) : fields_(std::move(fields)) {}
+  explicit CardFields(const std::vector<std::string>& fields);
+  // Each field followed by `end`, which none holds.
+  CardFields(std::string packed, char end);
 
-  std::size_t Size() const { return fields_.size(); }
+  std::size_t Size() const { return ends_.size(); }
   std::string_view Name() const { return Text(0); }
   std::string_view Text(std::size_t i) const {
-    return i < Size() ? std::string_view(fields_[i]) : std::string_view();
+    if (i >= Size()) return {};
+    const std::uint32_t start = i == 0 ? 0 : ends_[i - 1] + 1;
+    return std::string_view(text_).substr(start, ends_[i] - start);
   }
   bool IsBlank(std::size_t i) const { return Text(i).empty(); }
   int Int(std::size_t i) const { return ParseInt(Text(i)); }
@@ -48,10 +54,8 @@ class CardFields {
     return values;
   }
 
-  // The fields from `first` on.
-  std::span<const std::string> From(std::size_t first) const {
-    return std::span(fields_).subspan(std::min(first, Size()));
-  }
+  // The fields from `first` on, at most `count` of them.
+  std::vector<std::string_view> From(std::size_t first, std::size_t count = SIZE_MAX) const;
 
   // For values that the model has no place for: whether any of the fields holds a word or a number
   // other than zero.
@@ -62,8 +66,11 @@ class CardFields {
   void WarnOfFieldsBehind(std::size_t end) const;
 
  private:
-  std::vector<std::string> fields_;
+  std::string text_;
+  std::vector<std::uint32_t> ends_;  // of each field in the text, where a byte follows it
 };
+
+CardFields FieldsOf(const boost::python::object& card);
 
 // Fetches the fields and makes the card the subject of messages; none when it has too few.
 std::optional<CardFields> OpenCard(const QxVmkTransBaseObj* card, std::size_t minimumFields);

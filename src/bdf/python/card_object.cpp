@@ -17,6 +17,7 @@ struct AttributeNames {
   PyObject* type = PyUnicode_InternFromString("type");
   PyObject* rawFields = PyUnicode_InternFromString("raw_fields");
   PyObject* rawId = PyUnicode_InternFromString("raw_id");
+  PyObject* packedFields = PyUnicode_InternFromString("packed_fields");
 };
 
 const AttributeNames& Names() {
@@ -62,6 +63,17 @@ int QxNastranTransObj::GetId() const {
 
 std::vector<std::string> RawFieldsOf(const py::object& card) {
   return PyObjectToStringList(Result(PyObject_CallMethodNoArgs(card.ptr(), Names().rawFields)));
+}
+
+std::optional<std::string> PackedFieldsOf(const py::object& card) {
+  PyObject* const packed = PyObject_CallMethodNoArgs(card.ptr(), Names().packedFields);
+  if (!packed) {
+    DropPythonError();
+    return std::nullopt;
+  }
+  const py::object bytes = Result(packed);
+  if (!PyBytes_Check(bytes.ptr())) return std::nullopt;
+  return std::string(PyBytes_AS_STRING(bytes.ptr()), PyBytes_GET_SIZE(bytes.ptr()));
 }
 
 std::vector<QxNastranTransObj> PyListToTransObjs(const py::object& list) {

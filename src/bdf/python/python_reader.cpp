@@ -29,9 +29,9 @@ py::object PathObject(const std::string& path) {
 
 // Paths as the file system spells them, which need not be UTF-8. A module that names no files
 // gives none.
-std::vector<std::string> FilePaths(const py::object& states) {
+std::vector<std::string> FilePaths(const py::object& states, const char* key) {
   std::vector<std::string> paths;
-  const py::object list = states.attr("get")("files", py::list());
+  const py::object list = states.attr("get")(key, py::list());
   for (py::ssize_t index = 0; index < len(list); ++index) {
     const py::object bytes(py::handle<>(PyUnicode_EncodeFSDefault(py::object(list[index]).ptr())));
     paths.emplace_back(PyBytes_AS_STRING(bytes.ptr()), PyBytes_GET_SIZE(bytes.ptr()));
@@ -147,8 +147,12 @@ QxBdfStates QxPythonBdfReader::ReadStates() {
     const py::object states = reader->attr("Get_bdf_states_for_c")();
     // Despite its name, it answers true when there is something to take over.
     if (!ExtractBool(reader->attr("Is_empty")(states))) return {};
-    return {PyDictToCardTable(states["bulk cards"]), PyDictToCardTable(states["control case"]),
-            ExtractString(states["SOL"]), FilePaths(states), FindingsOf(states)};
+    return {PyDictToCardTable(states["bulk cards"]),
+            PyDictToCardTable(states["control case"]),
+            ExtractString(states["SOL"]),
+            FilePaths(states, "files"),
+            FilePaths(states, "searched"),
+            FindingsOf(states)};
   } catch (const std::bad_alloc&) {
     throw;
   } catch (...) {

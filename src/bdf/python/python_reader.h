@@ -24,6 +24,8 @@ struct QxBdfStates {
   CardTable controlCase;
   std::string sol;
   std::vector<std::string> files;  // the paths of the deck and of all that it included
+  // Where an INCLUDE looked before the file that it read.
+  std::vector<std::string> searched;
   std::vector<DeckFinding> findings;
 };
 

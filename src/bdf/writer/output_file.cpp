@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <limits.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -34,6 +36,13 @@ std::set<FileIdentity>& DeckFiles() {
   return files;
 }
 
+// Where an INCLUDE looked before the file that it read, by the place that each leads to, since
+// there need be no file there to know it by.
+std::set<fs::path>& SearchedPlaces() {
+  static std::set<fs::path> places;
+  return places;
+}
+
 std::optional<FileIdentity> IdentityOf(const std::string& path) {
   struct statx status;
   if (statx(AT_FDCWD, path.c_str(), 0, STATX_INO | STATX_BTIME, &status) != 0) return std::nullopt;
@@ -58,6 +67,18 @@ std::optional<fs::path> ReplaceableFile(fs::path path) {
   return path;
 }
 
+// The place that a path leads to, through links, whether there is a file yet or not.
+fs::path PlaceOf(fs::path path) {
+  std::error_code error;
+  constexpr int kMostLinks = 40;  // as the kernel follows
+  for (int link = 0; link < kMostLinks && fs::is_symlink(path, error); ++link) {
+    path = path.parent_path() / fs::read_symlink(path, error);
+  }
+  path = fs::absolute(path, error);
+  const fs::path place = fs::weakly_canonical(path, error);
+  return error ? path.lexically_normal() : place;
+}
+
 // Read by a signal handler, which may interrupt any write to it.
 char draftOnDisk[PATH_MAX];
 
@@ -77,6 +98,68 @@ void ForgetDraft() {
   std::atomic_signal_fence(std::memory_order_seq_cst);
 }
 
+// Async-signal-safe. The action is the default again by now, and the signal, which waits until
+// this returns, then ends the process as it would have without the draft.
+extern "C" void RemoveDraftAndEnd(int signal) {
+  if (draftOnDisk[0] != '\0') unlink(draftOnDisk);
+  raise(signal);
+}
+
+// The signals whose default ends the process and that come from outside it: a terminal that
+// closes, a user, a batch system's timers and limits, a closed pipe. The signals of a fault are
+// left to the host and its debugger, and SIGKILL cannot be caught.
+std::vector<int> EndingSignals() {
+  std::vector<int> signals = {SIGHUP,  SIGINT,    SIGQUIT, SIGPIPE,   SIGALRM,
+                              SIGTERM, SIGUSR1,   SIGUSR2, SIGSTKFLT, SIGPOLL,
+                              SIGPROF, SIGVTALRM, SIGXCPU, SIGXFSZ,   SIGPWR};
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) signals.push_back(signal);
+  return signals;
+}
+
+// While a draft may be on the disk, each of those signals that would end the process removes the
+// draft first. One that the host ignores or handles itself is left to the host, since a handler may
+// not end the process at all, and every signal gets the host's action back afterwards.
+class RemovingDraftOnSignal {
+ public:
+  RemovingDraftOnSignal() {
+    struct sigaction removing = {};
+    removing.sa_handler = RemoveDraftAndEnd;
+    removing.sa_flags = SA_RESETHAND;
+    sigemptyset(&removing.sa_mask);
+    for (const int signal : Signals()) {
+      struct sigaction& before = before_[signal];
+      taken_[signal] = sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_DFL &&
+                       (before.sa_flags & SA_SIGINFO) == 0 &&
+                       sigaction(signal, &removing, nullptr) == 0;
+    }
+  }
+  RemovingDraftOnSignal(const RemovingDraftOnSignal&) = delete;
+  RemovingDraftOnSignal& operator=(const RemovingDraftOnSignal&) = delete;
+  ~RemovingDraftOnSignal() {
+    for (const int signal : Signals()) {
+      struct sigaction now = {};
+      // Unless the host has set an action of its own in the meantime.
+      if (taken_[signal] && sigaction(signal, nullptr, &now) == 0 &&
+          now.sa_handler == RemoveDraftAndEnd) {
+        sigaction(signal, &before_[signal], nullptr);
+      }
+    }
+  }
+
+ private:
+  // Worked out once, as a destructor must not ask for memory.
+  static const std::vector<int>& Signals() {
+    static const std::vector<int> signals = EndingSignals();
+    return signals;
+  }
+
+  std::array<struct sigaction, NSIG> before_ = {};
+  std::array<bool, NSIG> taken_ = {};
+};
+
+// One deck is written at a time.
+std::optional<RemovingDraftOnSignal> removingDraft;
+
 // Puts what was written to the file or folder on the disk, so that neither a crash nor a loss of
 // power can leave an empty deck in the place of the old one.
 bool Flush(const fs::path& path, int flags) {
@@ -89,24 +172,30 @@ bool Flush(const fs::path& path, int flags) {
 
 }  // namespace
 
-const char* DraftOnDisk() { return draftOnDisk; }
-
-void NoteDeckFiles(const std::vector<std::string>& paths) {
+void NoteDeckFiles(const std::vector<std::string>& paths,
+                   const std::vector<std::string>& searched) {
   for (const std::string& path : paths) {
     if (const auto identity = IdentityOf(path)) DeckFiles().insert(*identity);
   }
+  for (const std::string& path : searched) SearchedPlaces().insert(PlaceOf(path));
 }
 
 OutputFile::~OutputFile() {
   QxBdfWriter::GetStream().close();
   if (!draft_.empty()) unlink(draft_.c_str());
   ForgetDraft();
+  removingDraft.reset();
 }
 
 bool OutputFile::Open() {
   if (IsDeckFile()) {
     const MessageSubject subject(path_);
     ReportError(Message::OutputIsDeckFile);
+    return false;
+  }
+  if (WouldBeIncluded()) {
+    const MessageSubject subject(path_);
+    ReportError(Message::OutputWouldBeIncluded);
     return false;
   }
   if (const std::optional<fs::path> target = ReplaceableFile(path_)) {
@@ -125,6 +214,7 @@ bool OutputFile::OpenBesideTarget() {
     return Fail("cannot be opened for writing");
   }
 
+  removingDraft.emplace();
   // Worked out now, as nothing may ask for memory once the deck has taken its place.
   folder_ = target_.parent_path().empty() ? "." : target_.parent_path();
   for (int attempt = 0; draft_.empty(); ++attempt) {
@@ -163,6 +253,10 @@ bool OutputFile::OpenBesideTarget() {
 bool OutputFile::IsDeckFile() const {
   const auto identity = IdentityOf(path_);
   return identity && DeckFiles().contains(*identity);
+}
+
+bool OutputFile::WouldBeIncluded() const {
+  return !SearchedPlaces().empty() && SearchedPlaces().contains(PlaceOf(path_));
 }
 
 bool OutputFile::Close() {

@@ -10,13 +10,11 @@ namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 
 // Notes the files that an import read, which no export may replace: the written deck is one file,
 // so a deck that included one of them could no longer be read, and the deck itself would lose what
-// the translation left out. The note outlives the call, as the host writes the model later, and
-// holds for every model, since the host may free a model and make the next where it was.
-void NoteDeckFiles(const std::vector<std::string>& paths);
-
-// The path of the draft while there is one, else an empty text. A host that is ended by a signal
-// may remove it there and then, as the text is whole whenever its first byte is not zero.
-const char* DraftOnDisk();
+// the translation left out. Nor may an export make a file where an INCLUDE looked before the file
+// that it read, as the deck would then read the written one in its place. The note outlives the
+// call, as the host writes the model later, and holds for every model, since the host may free a
+// model and make the next where it was.
+void NoteDeckFiles(const std::vector<std::string>& paths, const std::vector<std::string>& searched);
 
 class OutputFile {
  public:
@@ -24,7 +22,7 @@ class OutputFile {
   explicit OutputFile(const std::string& path) : path_(path) {}
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
-  // Removes a deck that has not taken its place.
+  // Removes a deck that has not taken its place. A signal that ends the process removes it too.
   ~OutputFile();
 
   // Each files an error when it gives false.
@@ -35,6 +33,7 @@ class OutputFile {
  private:
   bool OpenBesideTarget();
   bool IsDeckFile() const;
+  bool WouldBeIncluded() const;
   bool Fail(const char* failure) const;
 
   std::string path_;

@@ -56,6 +56,11 @@ TEST_F(StepCards, ComeBackWithWhatTheyMeanOrSayWhatTheyLose) {
       {kModes, "EIGRL,3,0.,,12", "EIGRL,1,0.,,12,,,,MASS"},
       {kModes, "EIGRL,3,,0.,12", "EIGRL,1,,0.,12,,,,MASS"},
       {kModes, "EIGRL,3,0.,500.", "EIGRL,1,0.,500.,,,,,MASS"},
+      {kModes, "EIGRL,3,,,4,2", "EIGRL,1,,,4,,,,MASS", "diagnostic level MSGLVL"},
+      {kModes, "EIGRL,3,,,4,,7", "EIGRL,1,,,4,,,,MASS"},
+      {kModes, "EIGRL,3,,,4,,12", "EIGRL,1,,,4,,,,MASS", "block size MAXSET"},
+      {kModes, "EIGRL,3,,,4,,,1.5", "EIGRL,1,,,4,,,,MASS", "first flexible mode SHFSCL"},
+      {kModes, "EIGRL,3,,,4\n,NUMS=2", "EIGRL,1,,,4,,,,MASS", "behind its last field"},
       {kModes, "EIGR,3,LAN,0.,,,4", "EIGR,1,LAN,,,,4,,,MASS"},
       {kModes, "EIGR,3,LAN,1.,500.,,4\n,MAX", "EIGR,1,LAN,1.,500.,,4,,,MAX"},
       {kModes, "EIGR,3,INV,1.,500.,2,4", "EIGR,1,INV,1.,500.,,4,,,MASS", "NE is left out"},
@@ -64,8 +69,10 @@ TEST_F(StepCards, ComeBackWithWhatTheyMeanOrSayWhatTheyLose) {
        "EIGR 3: INV needs a range of frequencies, and F2 is not above F1; read as LAN"},
       {kModes, "EIGR,3,INV,5.,2.,,4", "EIGR,1,LAN,5.,2.,,4,,,MASS", "EIGR 3: INV needs"},
       {kBuckling, "EIGRL,3,0.,,5", "EIGRL,1,,,5", "range of eigenvalues"},
-      {kBuckling, "EIGB,3,INV,,,,5", "EIGRL,1,,,5"},
-      {kBuckling, "EIGB,3,INV,0.,100.", "EIGRL,1,,,1", "range of eigenvalues"},
+      // An EIGB scales its modes by NORM = MAX, unless it says otherwise.
+      {kBuckling, "EIGB,3,INV,,,,5", "EIGRL,1,,,5", "NORM = MAX is left out"},
+      {kBuckling, "EIGRL,3,,,5,,,,MAX", "EIGRL,1,,,5", "NORM = MAX is left out"},
+      {kBuckling, "EIGB,3,INV,,,,5\n,POINT,7,3\nGRID,7", "EIGRL,1,,,5", "NORM = POINT is left out"},
       {kResponse, "FREQ,3,10.,20.5", "FREQ,1,10.,20.5"},
       {kResponse, "FREQ1,3,10.,5.,11", "FREQ1,1,10.,5.,11"},
       {kResponse, "FREQ1,3,10.,5.", "FREQ1,1,10.,5.,1"},
@@ -74,14 +81,17 @@ TEST_F(StepCards, ComeBackWithWhatTheyMeanOrSayWhatTheyLose) {
       {kResponse, "FREQ4,3,5.,200.,.2,5", "FREQ4,1,5.,200.,.2,5"},
       {kResponse, "FREQ1,3,1.,1.,2\nFREQ1,3,7.,1.,2", "FREQ1,1,7.,1.,2", "replaces the others"},
       {kTransient, "TSTEP,3,29,.01", "TSTEP,1,29,.01"},
-      {kTransient, "TSTEP,3,3,.1\n,,10,.5", "TSTEP,1,3,.1", "first interval"},
+      {kTransient, "TSTEP,3,3,.1\n,,10,.5", "TSTEP,1,3,.1",
+       "first interval of time steps is kept, so the run ends at 0.3 instead of 5.3"},
       {"SOL 112\nCEND\nDLOAD=2\nTSTEP=3", "TSTEP,3,3,.1", "TSTEP,1,3,.1"},
-      {kNonlinear, "NLPARM,3", "NLPARM,1,10,,,,,,ALL,.01,.01,.01"},
+      {kNonlinear, "NLPARM,3", "NLPARM,1,10,,,,,,,.01,.01,.01"},
       {kNonlinear, "NLPARM,3,1", "NLPARM,1,1,,,,,,,.01,.01,.01"},
       {kNonlinear, "NLPARM,3,93,,,,40,UW\n,.001,,.002,,,,,.7",
-       "NLPARM,1,93,,,,40,UW,ALL,.001,.01,.002,,,,,.7"},
-      {kNonlinear, "NLPARM,3,5,,,,,UPW", "NLPARM,1,5,,,,,,ALL,.01,.01,.01", "CONV is not kept"},
-      {kNonlinear, "NLPARM,3,5,2.,AUTO,5", "NLPARM,1,5,,,,,,ALL,.01,.01,.01", "creep time"},
+       "NLPARM,1,93,,,,40,UW,,.001,.01,.002,,,,,.7"},
+      {kNonlinear, "NLPARM,3,5,,,,,UPW", "NLPARM,1,5,,,,,,,.01,.01,.01", "CONV is not kept"},
+      {kNonlinear, "NLPARM,3,5,2.,AUTO,5", "NLPARM,1,5,,,,,,,.01,.01,.01", "creep time"},
+      {kNonlinear, "NLPARM,3,5,,,,,,NO", "NLPARM,1,5,,,,,,,.01,.01,.01"},
+      {kNonlinear, "NLPARM,3,5,,,,,,ALL", "NLPARM,1,5,,,,,,,.01,.01,.01", "INTOUT ALL is left out"},
       {kSteadyHeat, "NLPARM,3,,,,,,P\n,,.001", "NLPARM,1,,,,,,P,,.01,.001,.01"},
       {kSteadyHeat, "NLPARM,3,4", "NLPARM,1,,,,,,,,.01,.01,.01", "NINC"},
       {kNonlinearTransient, "TSTEPNL,3,100,.001,,ITER,5,12,UW\n,.1,.2,.3",
@@ -104,6 +114,13 @@ TEST_F(StepCards, ComeBackWithWhatTheyMeanOrSayWhatTheyLose) {
       EXPECT_THAT(MessagesOf(NameOf(card)), ElementsAre(HasSubstr(warning)));
     }
   }
+}
+
+TEST_F(StepCards, AnEIGBWithARangeLosesItAndItsScaling) {
+  Translate(kBuckling, "EIGB,3,INV,0.,100.");
+  EXPECT_THAT(Cards("EIGRL"), ElementsAre("EIGRL,1,,,1"));
+  EXPECT_THAT(MessagesOf("EIGB"),
+              ElementsAre(HasSubstr("range of eigenvalues"), HasSubstr("NORM = MAX is left out")));
 }
 
 TEST_F(StepCards, OneThatNoStepTakesIsReportedAndNotWritten) {
@@ -159,7 +176,9 @@ TEST_F(StepCards, ACountThatNoCardCanHoldRefusesItsCard) {
        "TSTEP,1,10,.1"},
       {kNonlinear, "NLPARM", "", "NINC", "2147483647",
        "the subcase takes an NLPARM with the defaults of all its fields",
-       "NLPARM,1,10,,,,,,ALL,.01,.01,.01"},
+       "NLPARM,1,10,,,,,,,.01,.01,.01"},
+      {kBuckling, "EIGB", ",,,", "NDP", "100000000", "the step extracts the lowest root",
+       "EIGRL,1,,,1"},
   };
   for (const auto& [control, name, fields, field, count, instead, comesBack] : cases) {
     SCOPED_TRACE(name);
@@ -175,6 +194,11 @@ TEST_F(StepCards, ACountThatNoCardCanHoldRefusesItsCard) {
   }
   Translate(kResponse, "FREQ1,3,1.,.1,99999999");
   EXPECT_THAT(Cards("FREQ1"), ElementsAre("FREQ1,1,1.,.1,99999999"));
+
+  // A blank NDP is three times NEP, which may be more than an int holds; the rest is still read.
+  Translate(kBuckling, "EIGB,3,,,,2147483000");
+  EXPECT_THAT(Messages(), Contains("error: EIGB 3: its NEP of 2147483000 asks for three times as "
+                                   "many roots, more than a card can hold; card left out"));
 }
 
 TEST_F(StepCards, TheModelHoldsRangesAndIncrementsInItsOwnTerms) {

@@ -30,7 +30,7 @@ TEST_F(References, AMissingNlparmOrFrequencyIsAnErrorAndADefaultCardTakesItsPlac
                                       "deck has no card of it; in its place the subcase takes an "
                                       "NLPARM with the defaults of all its fields"));
   EXPECT_THAT(CaseControl(), testing::IsSupersetOf({"SOL106", "NLPARM=1"}));
-  EXPECT_THAT(Cards("NLPARM"), ElementsAre("NLPARM,1,10,,,,,,ALL,.01,.01,.01"));
+  EXPECT_THAT(Cards("NLPARM"), ElementsAre("NLPARM,1,10,,,,,,,.01,.01,.01"));
 
   Translate(111, "METHOD=1\nFREQUENCY=98\nDLOAD=2",
             "EIGRL,1,,,4\nRLOAD2,2,5,,,7\nFORCE,5,1,,1.,1.\nTABLED1,7\n,0.,1.,10.,1.,ENDT");

@@ -138,12 +138,70 @@ TEST_F(Constraints, AMotionHoldsItsFreedomInNoOtherSubcase) {
   Translate(101, "SPC=1\nSUBCASE 1\nSUBCASE 2\nLOAD=10", "SPC1,1,1,1\nSPCD,10,2,3,.5");
   EXPECT_THAT(Subcase(1), ElementsAre("SPC1,1,1"));
   EXPECT_THAT(Subcase(2), ElementsAre("SPC1,1,1", "SPC1,3,2", "SPCD,2,3,.5"));
+}
 
-  Reset();
-  ASSERT_TRUE(Read(Deck(101, "MPC=1\nLOAD=10", "SPCD,10,2,3,.5,3,3,.5\nMPC,1,1,1,1.,2,1,-1.")));
-  WriteAndFail();
-  EXPECT_THAT(Cards("SPC1"), IsEmpty());
-  EXPECT_EQ(Count(Message::LoadSetWithoutSpcSet), 1);
+// A solver may refuse an SPCD whose freedom the subcase does not hold; the written deck holds it
+// there, and says so, whether the subcase selects an SPC set or none, beside others or alone.
+TEST_F(Constraints, AMotionIsHeldWhereItIsEnforced) {
+  const struct {
+    std::string caseControl;
+    std::string subcaseText;
+    std::vector<std::string> spcLines;
+    std::vector<std::string> spc1;
+  } cases[] = {
+      {"SUBCASE 1\nSPC=1\nLOAD=20\nSUBCASE 2\nLOAD=10",
+       "subcase 2 selects no SPC set to hold the freedoms that it prescribes; the written deck "
+       "gives the subcase one that holds grid 2 component 3, grid 3 components 12",
+       {"SPC=1", "SPC=2"},
+       {"SPC1,1,123456,1", "SPC1,1,1,3", "SPC1,2,3,2", "SPC1,2,12,3"}},
+      {"MPC=1\nLOAD=10",
+       "subcase 1 selects no SPC set to hold the freedoms that it prescribes; the written deck "
+       "gives the subcase one that holds grid 2 component 3, grid 3 components 12",
+       {"SPC=2"},
+       {"SPC1,2,3,2", "SPC1,2,12,3"}},
+      {"SPC=1\nLOAD=10",
+       "subcase 1 selects SPC set 1, which does not hold the freedoms that it prescribes; the "
+       "written deck adds grid 2 component 3, grid 3 component 2 to the subcase's SPC set",
+       {"SPC=1"},
+       {"SPC1,1,123456,1", "SPC1,1,3,2", "SPC1,1,12,3"}},
+  };
+  for (const auto& [caseControl, subcaseText, spcLines, spc1] : cases) {
+    Translate(101, caseControl,
+              "SPC1,1,123456,1\nSPC1,1,1,3\nFORCE,20,1,,1.,1.\nSPCD,10,2,3,.5,3,12,.25\n"
+              "MPC,1,1,1,1.,2,1,-1.");
+    EXPECT_THAT(Messages(), Contains("warning: SPCD 10: " + subcaseText)) << caseControl;
+    for (const std::string& line : spcLines) EXPECT_THAT(CaseControl(), Contains(line));
+    EXPECT_THAT(Cards("SPC1"), ElementsAreArray(spc1)) << caseControl;
+    EXPECT_THAT(Cards("SPCD"), ElementsAre("SPCD,10,2,3,.5", "SPCD,10,3,1,.25", "SPCD,10,3,2,.25"))
+        << caseControl;
+  }
+}
+
+// An SPCD of zero is no load, but it still holds its freedom, also where the SPC set does not.
+TEST_F(Constraints, AnSpcdOfZeroHoldsItsFreedomInItsOwnSubcases) {
+  Translate(101, "SUBCASE 1\nSPC=1\nLOAD=10\nSUBCASE 2\nSPC=1\nLOAD=20\nSUBCASE 3\nLOAD=10",
+            "SPC1,1,1,1\nSPCD,10,2,3,0.,1,1,0.\nSPCD,10,1,4,0.\nFORCE,20,3,,1.,1.");
+  EXPECT_THAT(Subcase(1), ElementsAre("SPC1,1,1", "SPC1,4,1", "SPC1,3,2"));
+  EXPECT_THAT(Subcase(2), ElementsAre("SPC1,1,1", "FORCE,3,0,1.,1.,0.,0."));
+  // It holds the same freedoms as subcase 1, so it selects the same set.
+  EXPECT_THAT(Subcase(3), ElementsAre("SPC1,1,1", "SPC1,4,1", "SPC1,3,2"));
+  EXPECT_THAT(CaseControl(), Contains("SPC=1").Times(2));
+  EXPECT_THAT(Cards("SPCD"), IsEmpty());
+  EXPECT_THAT(Messages(),
+              ElementsAre(HasSubstr("SPCD 10: subcase 1 selects SPC set 1, which does not hold"),
+                          HasSubstr("SPCD 10: subcase 3 selects no SPC set")));
+
+  // The deck read again makes the sets in the order of the subcases, and so does the first write.
+  Translate(101, "SUBCASE 1\nLOAD=10\nSUBCASE 2\nSPC=1\nLOAD=20",
+            "SPC1,1,1,1\nSPCD,10,2,3,0.\nFORCE,20,3,,1.,1.");
+  const Lines held = Cards("SPC1");
+  EXPECT_THAT(held, ElementsAre("SPC1,2,3,2", "SPC1,1,1,1"));
+  DeckTest::Translate(std::string(written));
+  EXPECT_EQ(Cards("SPC1"), held);
+
+  Translate(101, "SPC=5\nLOAD=5", "SPCD,5,1,1,1.E-12");
+  EXPECT_THAT(Subcase(1), ElementsAre("SPC1,1,1"));
+  EXPECT_THAT(Messages(), Contains(HasSubstr("counts as zero")));
 }
 
 TEST_F(Constraints, TheValueOfAnSpcIsALoadOnlyInStaticSubcases) {
@@ -203,7 +261,7 @@ TEST_F(Constraints, AValueReachedOnlyThroughALoadCardIsSelectedOtherwise) {
       {109, "DLOAD=20\nTSTEP=3", held + pulse + "DLOAD,20,1.,2.,21\nTLOAD1,21,10,,DISP,8",
        "SPCD,1,3,.2 by TLOAD1,,DISP,8", ""},
   };
-  const auto warned = Contains(HasSubstr("reached only through"));
+  const auto warned = Contains(HasSubstr("only through"));
   for (const auto& [sol, control, cards, value, outcome] : cases) {
     SCOPED_TRACE(cards);
     Translate(sol, "SPC=1\n" + control, cards);
@@ -211,15 +269,28 @@ TEST_F(Constraints, AValueReachedOnlyThroughALoadCardIsSelectedOtherwise) {
     if (outcome.empty()) {
       EXPECT_THAT(Messages(), Not(warned));
     } else {
-      EXPECT_THAT(Messages(), Contains("warning: SPCD 10: reached only through LOAD 11, which some "
-                                       "solvers do not combine; the written deck " +
-                                       outcome));
+      EXPECT_THAT(Messages(),
+                  Contains("warning: SPCD 10: subcase 1 reaches it only through LOAD 11, "
+                           "which some solvers do not combine; the written deck " +
+                           outcome));
     }
     // What was written selects the value in the way that every solver reads.
     DeckTest::Translate(std::string(written));
     EXPECT_THAT(Messages(), Not(warned));
     EXPECT_THAT(Subcase(1), Contains(value));
   }
+}
+
+// A subcase that selects the SPCD's own set is not one that reaches it through LOAD.
+TEST_F(Constraints, TheSubcasesThatReachAnSpcdOnlyThroughLoadAreNamed) {
+  Translate(101, "SPC=1\nSUBCASE 1\nLOAD=10\nSUBCASE 2\nLOAD=11\nSUBCASE 3\nLOAD=11",
+            "SPC1,1,3,3\nLOAD,11,1.,2.,10\nSPCD,10,3,3,.01");
+  EXPECT_THAT(Messages(),
+              ElementsAre("warning: SPCD 10: subcases 2 and 3 reach it only through LOAD "
+                          "11, which some solvers do not combine; the written deck "
+                          "selects it directly by LOAD"));
+  EXPECT_THAT(Subcase(1), ElementsAre("SPC1,3,3", "SPCD,3,3,.01"));
+  EXPECT_THAT(Subcase(3), ElementsAre("SPC1,3,3", "SPCD,3,3,.02"));
 }
 
 TEST_F(Constraints, ThoseOnRegionsAreWrittenNodeByNode) {

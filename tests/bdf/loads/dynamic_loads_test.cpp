@@ -89,9 +89,15 @@ TEST_F(DynamicLoads, EveryKindOfLoadIsSplitIntoItsComponentsOverFrequency) {
                                       "PLOAD1,3,FX,FR,0.,2.,1.,0." + by,
                                       "PLOAD1,3,FX,FR,0.,0.,1.,4." + by, "PLOAD4,2,6." + by));
 
+  // Each component of a motion is held by an SPC1 of its own, as when the deck is read again.
   Harmonic("RLOAD2,20,31,,,1.,,ACCE\nSPC1,1,13,1\nSPCD,31,1,13,9.");
-  EXPECT_THAT(Subcase(1), ElementsAre("SPC1,13,1", "SPCD,1,1,9. by RLOAD2,,,1.,,ACCE",
-                                      "SPCD,1,3,9. by RLOAD2,,,1.,,ACCE"));
+  const Lines motion = {"SPC1,1,1", "SPC1,3,1", "SPCD,1,1,9. by RLOAD2,,,1.,,ACCE",
+                        "SPCD,1,3,9. by RLOAD2,,,1.,,ACCE"};
+  EXPECT_THAT(Subcase(1), ElementsAreArray(motion));
+  const Lines held = Cards("SPC1");
+  DeckTest::Translate(std::string(written));
+  EXPECT_THAT(Subcase(1), ElementsAreArray(motion));
+  EXPECT_EQ(Cards("SPC1"), held);
 }
 
 TEST_F(DynamicLoads, AnEnforcedMotionTakesItsKindFromEachCardThatExcitesIt) {
@@ -125,6 +131,10 @@ TEST_F(DynamicLoads, WhatCannotBeKeptIsReportedAndTheFreedomStaysHeld) {
     EXPECT_THAT(Subcase(1), ElementsAre("SPC1,14,1")) << cards;
     EXPECT_THAT(Messages(), Contains(HasSubstr(message))) << cards;
   }
+  // Also where the SPC set did not hold it.
+  Transient("TLOAD1,20,31,,VELO,41\nSPCD,31,1,4,1.\nSPC1,1,1,2");
+  EXPECT_THAT(Subcase(1), ElementsAre("SPC1,1,2", "SPC1,4,1"));
+  EXPECT_THAT(Messages(), Contains(HasSubstr("which does not hold the freedoms")));
 }
 
 TEST_F(DynamicLoads, ALoadWhoseDynamicLoadIsLeftOutIsNotSaidToLackASubcase) {

@@ -172,7 +172,7 @@ TEST_F(Heat, ConvectionFindsItsMaterialAgain) {
   }
 }
 
-TEST_F(Heat, ACoefficientThatNoMaterialHasGetsOneButAnAmbientPointNeedsAnSpcSet) {
+TEST_F(Heat, ACoefficientThatNoMaterialHasGetsOneAndAnAmbientPointAnSpcSet) {
   Steady("", "");
   GiveSets(1, 2, 1);
   AddLoad(2, LoadType::FaceConvection, QxVmkDataFaceConvectionLoad::New("TH face convection"),
@@ -181,11 +181,12 @@ TEST_F(Heat, ACoefficientThatNoMaterialHasGetsOneButAnAmbientPointNeedsAnSpcSet)
   EXPECT_THAT(Exchanges(1),
               ElementsAre("CONV on 1/6 with 7. to 20.", "CONV on 1/6 with 7. to 30."));
 
+  // The points hold the ambient temperatures only in an SPC set.
   Step(1).SetSpcSet(0);
-  WriteAndFail();
-  EXPECT_THAT(Cards("SPC"), IsEmpty());
-  EXPECT_THAT(Cards("CONV"), IsEmpty());
-  EXPECT_EQ(Count(Message::AmbientWithoutSpcSet), 1);
+  ASSERT_TRUE(Write());
+  EXPECT_THAT(CaseControl(), Contains("SPC=2"));
+  EXPECT_THAT(Exchanges(1),
+              ElementsAre("CONV on 1/6 with 7. to 20.", "CONV on 1/6 with 7. to 30."));
 }
 
 TEST_F(Heat, ASurfaceWithTwoRadiationMaterialsKeepsItsFrontsWhicheverIsReadFirst) {
@@ -242,10 +243,10 @@ TEST_F(Heat, ATransientStepTellsHeldTemperaturesFromThoseThatVary) {
                           "TEMPBC,TRAN,60.,2 by TLOAD1,,LOAD,8"));
   EXPECT_THAT(Exchanges(1), ElementsAre("CONV on 1/2 with 12.5 to 25."));
 
-  // An ambient keeps the amplitude of what moves it, whether or not its SPC gives a value. The
-  // heat that the same TLOAD1 moves keeps its change in time.
-  for (const std::string ambient :
-       {"SPC,1,91,1,25.\nTEMPBC,7,TRAN,60.,91", "SPC1,1,1,91\nSPCD,7,91,1,60."}) {
+  // An ambient keeps the amplitude of what moves it, whether its SPC gives a value, gives none or
+  // is not there. The heat that the same TLOAD1 moves keeps its change in time.
+  for (const std::string ambient : {"SPC,1,91,1,25.\nTEMPBC,7,TRAN,60.,91",
+                                    "SPC1,1,1,91\nSPCD,7,91,1,60.", "TEMPBC,7,TRAN,60.,91"}) {
     Translate(159, "SPC=1\nDLOAD=2\nTSTEPNL=3", cards + ambient + "\nSLOAD,7,1,5.");
     EXPECT_THAT(Messages(),
                 Contains(HasSubstr("ambient point 91: its change in time is left out")));
@@ -256,7 +257,8 @@ TEST_F(Heat, ATransientStepTellsHeldTemperaturesFromThoseThatVary) {
   }
 }
 
-// Without its exchanges the transient deck has no dynamic load, and SOL 159 reads no subcase so.
+// Its exchanges keep only the amplitude of their ambient, so the transient deck has no dynamic load
+// left, and SOL 159 reads no subcase so.
 TEST_F(Heat, ATransientStepThatLosesItsOnlyLoadsIsNotWritten) {
   ASSERT_TRUE(Read(Deck(159, "SPC=1\nDLOAD=2\nTSTEPNL=3", kCards + std::string(R"(
       TSTEPNL,3,50,.2
@@ -267,7 +269,7 @@ TEST_F(Heat, ATransientStepThatLosesItsOnlyLoadsIsNotWritten) {
       TABLED1,8
       ,0.,0.,1.,1.,ENDT
       TEMPBC,7,TRAN,60.,91)"))));
-  EXPECT_EQ(Count(Message::AmbientPointWithoutValue), 2);
+  EXPECT_THAT(Messages(), Contains(HasSubstr("ambient point 91: its change in time is left out")));
   messages.clear();
   WriteAndFail();
   ExpectOnlyMessage(

@@ -148,7 +148,6 @@ TEST_F(LoadSets, WhatCannotBeKeptIsReportedAndItsSetIsNotSelected) {
       {"RFORCE,5,1,,1.,1.", "load not translated"},
       {"PLOADX1,5,2,1.", "load not translated"},
       {"FORCE,5,1,,-1.E-12,0.,1.", "counts as zero"},
-      {"SPCD,5,1,1,1.E-12", "counts as zero"},
       {"FORCE,5,99,,1.,1.", "G \"99\" names nothing"},
       {"FORCE,5,1,77,1.,1.", "CID \"77\" names nothing"},
       {"SPOINT,50\nSLOAD,5,50,1.", "on a scalar point is left out"},

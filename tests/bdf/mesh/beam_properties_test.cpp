@@ -67,9 +67,34 @@ TEST_F(BeamProperties, StationsMayComeInAnyOrder) {
   // A model may hold its stations in any order too, but a solver takes end B from the last.
   Get<Beam>(1).SetSectionPosGroup({0.0, 1.0, 0.5});
   ASSERT_TRUE(Write());
-  EXPECT_THAT(
-      Cards("PBEAM"),
-      Contains(testing::ContainsRegex("^PBEAM,1,5,4\\.,.*,YES,\\.5,1\\.,.*,YES,1\\.,3\\.,")));
+  EXPECT_THAT(Cards("PBEAM"),
+              Contains(testing::ContainsRegex("^PBEAM,1,5,4\\.,.*,NO,\\.5,1\\.,.*,NO,1\\.,3\\.,")));
+}
+
+// YESA asks for stresses at the points of end A, and NO for none; a station whose stresses are
+// asked at end A's points is written so, with YES.
+TEST_F(BeamProperties, EachStationAsksForStressesWhereTheDeckDoes) {
+  Translate(R"(
+    PBEAM,1,5,2.,3.,4.,,5.
+    ,1.,2.,3.,4.,5.,6.,7.,8.
+    ,YESA,.3
+    ,NO,.6
+    ,YES,1.
+    ,9.,8.,7.,6.,5.,4.,3.,2.
+    PBEAML,2,5,,BAR
+    ,2.,4.,0.,YESA,.5,4.,8.,0.
+    ,NO,1.,2.,4.,0.)");
+  const std::string values = "2.,3.,4.,0.,5.,0.,";
+  EXPECT_THAT(Cards("PBEAM").at(0),
+              testing::StartsWith("PBEAM,1,5," + values + "1.,2.,3.,4.,5.,6.,7.,8.,YES,.3," +
+                                  values + "1.,2.,3.,4.,5.,6.,7.,8.,NO,.6," + values + "YES,1.," +
+                                  values + "9.,8.,7.,6.,5.,4.,3.,2.,1.,1.,"));
+  const auto shaped = GetBeamSections(Get<Beam>(2), 3);
+  EXPECT_EQ(shaped.at(1).points, shaped.at(0).points);
+  EXPECT_TRUE(shaped.at(1).hasPoints);
+  EXPECT_FALSE(shaped.at(2).hasPoints);
+  EXPECT_THAT(Cards("PBEAM").at(1), testing::ContainsRegex(",YES,\\.5,([^,]*,){14}NO,1\\.,"));
+  EXPECT_THAT(Messages(), IsEmpty());
 }
 
 TEST_F(BeamProperties, ATaperedBeamKeepsItsStationsAndBothEnds) {

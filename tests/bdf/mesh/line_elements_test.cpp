@@ -36,6 +36,11 @@ TEST_F(LineElements, BarsAndBeamsComeBackAsBeams) {
        {"CBEAM,7,4,1,2,0.,1.,0.,,,,0.,0.,0.,1.,0.,0."},
        "element's own axes"},
       {"CBAR,7,4,1,2,0.,1.,0.,OOO", {}, "error 79"},
+      // A real in OFFT's place is a beam's built-in twist, which a bar does not have.
+      {"CBEAM,7,4,1,2,0.,1.,0.,.5", {plain}, "twist BIT"},
+      {"BEAMOR,,,,,,,,.5\nCBEAM,7,4,1,2,0.,1.,0.", {plain}, "twist BIT"},
+      {"CBEAM,7,4,1,2,0.,1.,0.,0.", {plain}},
+      {"CBAR,7,4,1,2,0.,1.,0.,.5", {}, "error 79"},
       {"CBAR,7,4,1,2,99", {}, "G0"},
   };
   for (const auto& [card, expected, message] : cases) {

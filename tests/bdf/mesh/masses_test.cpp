@@ -38,13 +38,40 @@ TEST_F(Masses, ATinyInertiaIsKept) {
   EXPECT_EQ(All<QxVmkDataGeneralMassProperty>().at(0)->GetMomentOfInertiaXX(), 1e-12);
 }
 
+// A CONM2 has one mass for all three axes, so a body with three comes back as its CONM1.
+TEST_F(Masses, KeepAMassOfItsOwnAlongEachAxis) {
+  // Masses 1, 2 and 3 at (1, 2, 3), without inertia about their centre.
+  const std::string matrix =
+      "1.,0.,2.,0.,0.,3.,0.,-6.,6.,30.,3.,0.,-3.,-6.,12.,-2.,2.,0.,-6.,-6.,6.";
+  const std::pair<std::string, std::string> cases[] = {
+      {"CONM1,9,1,,1.,,2.\n,3.", "1.,0.,2.,0.,0.,3.,0.,0.,0.,0.,0.,0.,0.,0.,0.,0.,0.,0.,0.,0.,0."},
+      {"CONM1,9,1,,1.,,2.\n,3.,,-6.,6.,30.,3.,,-3.\n,-6.,12.,-2.,2.,,-6.,-6.,6.", matrix},
+  };
+  for (const auto& [card, card1] : cases) {
+    SCOPED_TRACE(card);
+    Translate(kGrid + card);
+    const auto& body = *All<QxVmkDataGeneralMassProperty>().at(0);
+    EXPECT_THAT(std::vector({body.GetXMass(), body.GetYMass(), body.GetZMass()}),
+                ElementsAre(1.0, 2.0, 3.0));
+    EXPECT_THAT(Cards("CONM1"), ElementsAre("CONM1,9,1,0," + card1));
+    EXPECT_THAT(Cards("CONM2"), IsEmpty());
+    EXPECT_THAT(Messages(), IsEmpty());
+  }
+  EXPECT_THAT(ToVector(All<QxVmkDataGeneralMassProperty>().at(0)->GetOffsetNodeGroup()),
+              AreNear({1, 2, 3}));
+
+  // The written card reads back as the same body.
+  const std::string first = written;
+  Translate(first.substr(first.find("GRID")));
+  EXPECT_THAT(Cards("CONM1"), ElementsAre("CONM1,9,1,0," + matrix));
+}
+
 TEST_F(Masses, WhatACONM2CannotSayIsReported) {
   const struct {
     std::string card;
     std::size_t written;
     std::string message;
   } cases[] = {
-      {"CONM1,9,1,,1.,,1.\n,2.", 0, "error 61"},
       {"CONM1,9,1,,1.,.5,1.\n,1.", 1, "coupling terms"},
       {"CONM1,9,1,,1.,,1.\n,1.,,,,,.5", 1, "coupling terms"},
       {"CONM2,9,2,-1,1.", 0, "G \"2\" names nothing; it must name a grid; card left out"},

@@ -29,6 +29,11 @@ TEST_F(ShellElements, KeepAngleOffsetAndThicknessesInEachCardsOwnFields) {
       {"CQUAD4,7,1,1,2,3,4\n,,,.3", "CQUAD4,7,1,1,2,3,4,,0.,,,.3,.2,.2,.2"},
       {"CQUAD4,7,1,1,2,3,4,,.5", "CQUAD4,7,1,1,2,3,4,,.5,,,.2,.2,.2,.2"},
       {"CQUAD4,7,1,1,2,3,4,0.,0.\n,,,.2,.2", "CQUAD4,7,1,1,2,3,4,,0.,,,.2,.2,.2,.2"},
+      // A blank corner is the PSHELL's T, a corner given as 0 is none; all four at 0 a solver
+      // refuses, as it did the deck.
+      {"CQUAD4,7,1,1,2,3,4\n,,,0.,.3", "CQUAD4,7,1,1,2,3,4,,0.,,,0.,.3,.2,.2"},
+      {"CTRIA3,7,1,1,2,3\n,,,0.,0.,0.", "CTRIA3,7,1,1,2,3,,0.,,,,0.,0.,0."},
+      {"CQUAD8,7,1,1,2,3,4,5,6\n,7,8,,0.", "CQUAD8,7,1,1,2,3,4,5,6,7,8,.2,0.,.2,.2,,0."},
   };
   for (const auto& [card, expected] : cases) {
     Translate(kShell + card);
@@ -82,10 +87,10 @@ TEST_F(ShellElements, ShellsOfOneSectionShareOnePropertyThatKeepsItsThickness) {
     CTRIA3,4,1,1,2,3,30.
     CTRIA3,5,1,1,2,3)");
   const Lines once = {
-      "PSHELL,1,5,.1,5,1.,,.833333,0.,-.05,.05", "PSHELL,2,5,.1,5,1.,,.833333,0.,-.05,.05",
-      "PSHELL,3,5,.1,5,1.,,.833333,0.,-.05,.05", "CTRIA3,1,2,1,2,3,,0.,,,,.09,.11,.1",
-      "CTRIA3,2,3,1,2,3,30.,0.,,,,.1,.1,.1",     "CTRIA3,3,2,1,2,3,,0.,,,,.09,.11,.1",
-      "CTRIA3,4,3,1,2,3,30.,0.,,,,.1,.1,.1",     "CTRIA3,5,1,1,2,3,,0.,,,,.1,.1,.1",
+      "PSHELL,1,5,.1,5,1.,,.833333,0.",      "PSHELL,2,5,.1,5,1.,,.833333,0.",
+      "PSHELL,3,5,.1,5,1.,,.833333,0.",      "CTRIA3,1,2,1,2,3,,0.,,,,.09,.11,.1",
+      "CTRIA3,2,3,1,2,3,30.,0.,,,,.1,.1,.1", "CTRIA3,3,2,1,2,3,,0.,,,,.09,.11,.1",
+      "CTRIA3,4,3,1,2,3,30.,0.,,,,.1,.1,.1", "CTRIA3,5,1,1,2,3,,0.,,,,.1,.1,.1",
   };
   const auto shells = [this] {
     Lines cards = Cards("PSHELL");
@@ -108,12 +113,11 @@ TEST_F(ShellElements, APropertyWhoseShellsAllShareASectionTakesItItself) {
     Lines properties;
   } cases[] = {
       {"PSHELL,1,5,.1,5\nCQUAD4,1,1,1,2,3,4,30.,.5\nCQUAD4,2,1,1,2,3,4,30.,.5",
-       {"PSHELL,1,5,.1,5,1.,,.833333,0.,-.05,.05"}},
-      {"PSHELL,1,5,.1,5\nCQUAD4,1,1,1,2,3,4\n,,,.09,.11,.1,.1",
-       {"PSHELL,1,5,.1,5,1.,,.833333,0.,-.05,.05"}},
+       {"PSHELL,1,5,.1,5,1.,,.833333,0."}},
+      {"PSHELL,1,5,.1,5\nCQUAD4,1,1,1,2,3,4\n,,,.09,.11,.1,.1", {"PSHELL,1,5,.1,5,1.,,.833333,0."}},
       {"PCOMP,1\n,5,.1,0.,YES\nCQUAD4,1,1,1,2,3,4,30.\nCQUAD4,2,1,1,2,3,4,45.",
-       {"PCOMP,1,-.05,0.,,,0.,0.,,5,.1,0.,YES", "PCOMP,2,-.05,0.,,,0.,0.,,5,.1,0.,YES",
-        "PCOMP,3,-.05,0.,,,0.,0.,,5,.1,0.,YES"}},
+       {"PCOMP,1,-.05,0.,,,,,,5,.1,0.,YES", "PCOMP,2,-.05,0.,,,,,,5,.1,0.,YES",
+        "PCOMP,3,-.05,0.,,,,,,5,.1,0.,YES"}},
   };
   for (const auto& [deck, properties] : cases) {
     SCOPED_TRACE(deck);
@@ -127,11 +131,49 @@ TEST_F(ShellElements, APropertyWhoseShellsAllShareASectionTakesItItself) {
   }
 }
 
-TEST_F(ShellElements, DefaultFibresFollowTheElementsThickness) {
+// A solver puts a blank fibre on the face of each shell, whose thickness may be its own, and a
+// given one where the deck says.
+TEST_F(ShellElements, BlankFibresFollowTheShellsThicknessAndGivenOnesStay) {
+  const struct {
+    std::string fibres;
+    std::string copy;
+  } cases[] = {
+      {"", "PSHELL,2,5,.01,5,1.,,.833333,0."},
+      {"\n,-.005,.005", "PSHELL,2,5,.01,5,1.,,.833333,0.,-.005,.005"},
+      {"\n,-.004", "PSHELL,2,5,.01,5,1.,,.833333,0.,-.004,.006"},
+      {"\n,,.004", "PSHELL,2,5,.01,5,1.,,.833333,0.,-.006,.004"},
+  };
+  for (const auto& [fibres, copy] : cases) {
+    SCOPED_TRACE(fibres);
+    Translate("PSHELL,1,5,.01,5" + fibres +
+              "\nCTRIA3,7,1,1,2,3\n,,,.012,.012,.012\nCTRIA3,8,1,1,2,3");
+    EXPECT_EQ(Cards("PSHELL").at(1), copy);
+    const Lines once = Cards();
+    Translate(std::string(written));
+    EXPECT_EQ(Cards(), once);
+  }
   Translate("PSHELL,1,5,,5\nCTRIA3,7,1,1,2,3\n,,,1.,2.,3.\nCTRIA3,8,1,1,2,3\n,,,1.,1.,1.");
   EXPECT_THAT(Cards("PSHELL"),
-              ElementsAre("PSHELL,1,5,,5,1.,,.833333,0.", "PSHELL,2,5,,5,1.,,.833333,0.,-1.,1.",
-                          "PSHELL,3,5,,5,1.,,.833333,0.,-.5,.5"));
+              ElementsAre("PSHELL,1,5,,5,1.,,.833333,0.", "PSHELL,2,5,,5,1.,,.833333,0.",
+                          "PSHELL,3,5,,5,1.,,.833333,0."));
+}
+
+// Their cards would give them alike, however the deck gives the thickness or the angle.
+TEST_F(ShellElements, ShellsWhoseSectionsTheDeckWritesAlikeShareOneProperty) {
+  Translate(R"(
+    PSHELL,1,5,.01,5
+    CTRIA3,1,1,1,2,3,30.
+    ,,1,.7,.7,.7
+    CTRIA3,2,1,1,2,3,30.000001
+    ,,,.007,.007,.007
+    CTRIA3,3,1,1,2,3
+    ,,1,1.1,1.1,1.1
+    CTRIA3,4,1,1,2,3
+    ,,,.011,.011,.011
+    CTRIA3,5,1,1,2,3,1.-12)");
+  EXPECT_THAT(ToVector(Elements(ElementType::Tria3).GetPropertyGroup()),
+              ElementsAre(2, 2, 3, 3, 1));
+  EXPECT_THAT(Cards("PSHELL"), testing::SizeIs(3));
 }
 
 // A solver stops on a shell that names no property, so the deck is an error and the shell is left

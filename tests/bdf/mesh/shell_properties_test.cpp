@@ -17,17 +17,22 @@ TEST_F(ShellProperties, ComeBackAsASolverReadThem) {
     Lines written;
     std::string message;
   } cases[] = {
-      {"PSHELL,1,5,.2,5,,5", {"PSHELL,1,5,.2,5,1.,5,.833333,0.,-.1,.1"}},
+      {"PSHELL,1,5,.2,5,,5", {"PSHELL,1,5,.2,5,1.,5,.833333,0."}},
       {"PSHELL,1,5,.2,5\n,0.", {"PSHELL,1,5,.2,5,1.,,.833333,0.,0.,.1"}},
-      {"PSHELL,1,5,.2,6", {"PSHELL,1,5,.2,5,1.,,.833333,0.,-.1,.1"}, "MID2"},
-      {"PSHELL,1,5,.2,5,,6", {"PSHELL,1,5,.2,5,1.,5,.833333,0.,-.1,.1"}, "MID3"},
-      {"PSHELL,1,5,.2,5\n,,,6", {"PSHELL,1,5,.2,5,1.,,.833333,0.,-.1,.1"}, "MID4"},
-      {"PSHELL,1,,.2,6", {"PSHELL,1,6,.2,6,1.,,.833333,0.,-.1,.1"}, "no membrane material"},
+      {"PSHELL,1,5,,5\n,0.,.3", {"PSHELL,1,5,,5,1.,,.833333,0.,0.,.3"}},
+      {"PSHELL,1,5,.2,6", {"PSHELL,1,5,.2,5,1.,,.833333,0."}, "MID2"},
+      {"PSHELL,1,5,.2,5,,6", {"PSHELL,1,5,.2,5,1.,5,.833333,0."}, "MID3"},
+      {"PSHELL,1,5,.2,5\n,,,6", {"PSHELL,1,5,.2,5,1.,,.833333,0."}, "MID4"},
+      {"PSHELL,1,,.2,6", {"PSHELL,1,6,.2,6,1.,,.833333,0."}, "no membrane material"},
       {"PSHELL,1,5,.2,,,5", {}, "error 56"},
       {"PSHELL,1,5,.2,-1,,5", {}, "error 56"},
-      {"PCOMP,1\n,5,.1,45.,,,,-45.", {"PCOMP,1,-.1,0.,,,0.,0.,,5,.1,45.,NO,5,.1,-45.,NO"}},
-      {"PCOMP,1,,,,TSAI,,,SYM\n,5,.1", {"PCOMP,1,-.1,0.,,TSAI,0.,0.,SYM,5,.1,0.,NO"}},
-      {"PCOMP,1,0.,,,PUCK\n,5,.1", {"PCOMP,1,0.,0.,,,0.,0.,,5,.1,0.,NO"}, "warning 82"},
+      {"PCOMP,1\n,5,.1,45.,,,,-45.", {"PCOMP,1,-.1,0.,,,,,,5,.1,45.,NO,5,.1,-45.,NO"}},
+      {"PCOMP,1,,,,TSAI,,,SYM\n,5,.1", {"PCOMP,1,-.1,0.,,TSAI,,,SYM,5,.1,0.,NO"}},
+      {"PCOMP,1,0.,,,PUCK\n,5,.1", {"PCOMP,1,0.,0.,,,,,,5,.1,0.,NO"}, "warning 82"},
+      // A blank TREF or GE is that of the plies' materials for some solvers, and 0 for others.
+      {"PCOMP,1,,,,,0.,0.\n,5,.1", {"PCOMP,1,-.05,0.,,,0.,0.,,5,.1,0.,NO"}},
+      {"PCOMP,1,,,,,20.,\n,5,.1", {"PCOMP,1,-.05,0.,,,20.,,,5,.1,0.,NO"}},
+      {"PCOMP,1,,,,,,.02\n,5,.1", {"PCOMP,1,-.05,0.,,,,.02,,5,.1,0.,NO"}},
       {"PCOMP,1\n,,.1", {}, "error 57"},
       {"PCOMP,1\n,5,0.,45.", {}, "error 58"},
   };

@@ -95,6 +95,26 @@ TEST_F(Springs, TwoOnOneGridWithDifferentSystemsAreNamed) {
   ExpectOnlyMessage("GRID 5: its constraints, motions, springs or rigid elements have different");
 }
 
+// The model gives a spring between two grids one system for both ends, that of the first.
+TEST_F(Springs, OneBetweenGridsOfTwoSystemsSaysThatItKeepsOnlyTheFirst) {
+  const std::string grids = R"(
+    CORD2R,3,,0.,0.,0.,0.,0.,1.
+    ,0.,1.,0.
+    GRID,1,,0.,0.,0.
+    GRID,2,,1.,0.,0.,3
+    CELAS2,5,100.,1,1,2,1
+  )";
+  Translate(grids);
+  EXPECT_THAT(Cards("GRID"), ElementsAre("GRID,1,0,0.,0.,0.,0", "GRID,2,0,1.,0.,0.,0"));
+  EXPECT_THAT(Messages(), ElementsAre(HasSubstr("CELAS2 5: its grids have different displacement "
+                                                "systems; it keeps that of G1 for both ends"),
+                                      HasSubstr("GRID 2: the displacement system CD is not kept")));
+
+  // Where another spring starts at the second grid, its system is kept there.
+  Translate(grids + "CELAS2,6,100.,2,1");
+  EXPECT_THAT(Cards("GRID"), ElementsAre("GRID,1,0,0.,0.,0.,0", "GRID,2,0,1.,0.,0.,3"));
+}
+
 TEST_F(Springs, AGroundedOneKeepsTheDirectionsOfItsGrid) {
   Translate(R"(
     CORD2C,1,,0.,0.,0.,0.,0.,1.

@@ -37,6 +37,10 @@ TEST_F(Welds, ComeBackFieldByFieldOrSayWhatIsLost) {
       {"CWELD,9,7,5,GRIDID,,,Q\n,1,2,3,4,,6", "CWELD,9,7,5,GRIDID,,,,,1,2,3,4,6", "mid-side"},
       {"CFAST,9,7,PROP,10,20,5", "CFAST,9,7,PROP,10,20,5"},
       {"CFAST,9,7,ELEM,10,20,,1,2", "CFAST,9,7,ELEM,10,20,1,1,2"},
+      // The model places a connector by one node, and GA is given.
+      {"CFAST,9,7,ELEM,10,20,,1,2\n,1.,2.,3.", "CFAST,9,7,ELEM,10,20,1,1,2", "XS, YS, ZS"},
+      {"CWELD,9,7,,ELPAT,1,2\n,10,20\n,1.,2.,3.", "CWELD,9,7,1,ELPAT,1,2,,,10,20", "XS, YS, ZS"},
+      {"CWELD,9,7,,ALIGN,1,2\n,1.,2.,3.", "CWELD,9,7,1,ALIGN,1,2", "XS, YS, ZS"},
       {"PWELD,7,3,.5,,,OFF", "PWELD,7,3,.5"},
       {"PWELD,7,3,.5,,,,,SPOT", "PWELD,7,3,.5", "TYPE"},
       {"PFAST,7,.5,-1,,1.,2.,3.,4.\n,5.,6.,7.,.1", "PFAST,7,.5,,,1.,2.,3.,4.,5.,6.,7.,.1"},
@@ -63,20 +67,30 @@ TEST_F(Welds, APlaceGivenAsAPointBecomesAGrid) {
   }
 }
 
+// The connector names the property, so its shells cannot move to copies. Where they all have one
+// section the property holds it; where they differ, their own angle and offset are lost.
 TEST_F(Welds, TheShellsOfAPatchStayOnItsProperty) {
   for (const std::string connector : {"CWELD,9,7,5,PARTPAT\n,10,11", "CFAST,9,7,PROP,11,10,5"}) {
+    SCOPED_TRACE(connector);
     Translate(connector + kCube + (connector.starts_with("CWELD") ? "PWELD,7,5,.5" : "PFAST,7,.5") +
               R"(
       PSHELL,10,5,.1,5
       PSHELL,11,5,.1,5
-      PSHELL,20,5,.1,5
       CTRIA3,1,10,1,2,3,30.,.5
-      CTRIA3,2,20,1,2,3,30.)");
-    EXPECT_THAT(ToVector(Elements(ElementType::Tria3).GetPropertyGroup()), ElementsAre(10, 20));
-    EXPECT_THAT(Cards("CTRIA3"), ElementsAre(testing::StartsWith("CTRIA3,1,10,1,2,3,,0.,"),
-                                             testing::StartsWith("CTRIA3,2,20,1,2,3,30.,")));
-    EXPECT_THAT(Messages(), ElementsAre(testing::ContainsRegex("CTRIA3 1: .*THETA is left out"),
-                                        testing::ContainsRegex("CTRIA3 1: .*ZOFFS is left out")));
+      CTRIA3,2,11,1,2,3,30.,.5
+      CTRIA3,3,11,1,2,3,45.
+      CTRIA3,4,11,1,2,3,30.,.5)");
+    EXPECT_THAT(ToVector(Elements(ElementType::Tria3).GetPropertyGroup()),
+                ElementsAre(10, 11, 11, 11));
+    EXPECT_EQ(Get<QxVmkDataShellProperty>(10).GetMatrixAngle(), 30.0);
+    EXPECT_EQ(Get<QxVmkDataShellProperty>(10).GetMidSurfaceOffset(), 0.5);
+    EXPECT_THAT(Cards("CTRIA3"), ElementsAre(testing::StartsWith("CTRIA3,1,10,1,2,3,30.,.5,"),
+                                             testing::StartsWith("CTRIA3,2,11,1,2,3,,0.,"),
+                                             testing::StartsWith("CTRIA3,3,11,1,2,3,,0.,"),
+                                             testing::StartsWith("CTRIA3,4,11,1,2,3,,0.,")));
+    EXPECT_THAT(Messages(),
+                ElementsAre(testing::ContainsRegex("CTRIA3 2, 3, 4: .*THETA is left out"),
+                            testing::ContainsRegex("CTRIA3 2, 4: .*ZOFFS is left out")));
   }
 }
 

@@ -66,24 +66,6 @@ ConstraintEntries<HeldGrid> CollectSpcData(const QxVmkDataObjectSet& model,
   return found;
 }
 
-ConstraintEntries<HeldGrid> CollectSpcData(const QxVmkDataObjectSet& model,
-                                           const QxVmkDataLoadSet& set) {
-  constexpr std::size_t kFlags = 3;
-  ConstraintEntries<HeldGrid> found;
-  const QxVmkDataLoadGroup* group = GetLoadGroupOfType(set, LoadType::Displacement);
-  if (!group) return found;
-  for (const auto* load : GroupToVector<QxVmkDataNodalDisplacement>(group->GetLoadGroup())) {
-    const QxVmkDataFem* fem = FemOf(load->GetFemDynamic());
-    std::vector<Member> members;
-    found.complete &= fem && CollectConstraintRegionMembers(model, *fem, members);
-    for (const auto [grid, row] : members) {
-      const auto [x, y, z] = ToArray<kFlags>(load->GetDofFlagGroup(), kFlags * row);
-      if (const int freedoms = FreedomMask({x, y, z})) found.entries.push_back({grid, freedoms});
-    }
-  }
-  return found;
-}
-
 ConstraintEntries<std::vector<MpcTerm>> CollectMpcData(const QxVmkDataObjectSet& model,
                                                        const QxVmkDataConstrainSet& set) {
   ConstraintEntries<std::vector<MpcTerm>> found;

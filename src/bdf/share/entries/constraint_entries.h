@@ -36,11 +36,6 @@ struct ConstraintEntries {
 ConstraintEntries<HeldGrid> CollectSpcData(const QxVmkDataObjectSet& model,
                                            const QxVmkDataConstrainSet& set);
 
-// In a model without any constrain set, the freedoms that the displacements of a load set prescribe
-// are all that is held.
-ConstraintEntries<HeldGrid> CollectSpcData(const QxVmkDataObjectSet& model,
-                                           const QxVmkDataLoadSet& set);
-
 // One entry for each equation. It has all its terms, and at least one.
 ConstraintEntries<std::vector<MpcTerm>> CollectMpcData(const QxVmkDataObjectSet& model,
                                                        const QxVmkDataConstrainSet& set);

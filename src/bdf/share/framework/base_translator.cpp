@@ -82,10 +82,6 @@ bool CollectPropertyKinds(Model& model, SubPart& subPart) {
 }
 
 bool CollectConstraintKinds(Model& model, SubPart& subPart) {
-  // Nodal displacements then stand in for the constraints.
-  if (ObjectsIn(model, category::kConstrainSet).empty()) {
-    subPart.AddExportKind(Key(ConstraintKind::SinglePoint));
-  }
   for (const auto* set : ObjectsOf<QxVmkDataConstrainSet>(model)) {
     for (const QxVmkDataObject* constraint : GetGroupObjects(set->GetConstrainGroup())) {
       if (dynamic_cast<const QxVmkDataSinglePointConstrain*>(constraint)) {

@@ -54,6 +54,7 @@ BeamSection ValuesOf(const QxVmkDataBeamSection& section) {
                         section.GetMomentOfInertiaYZ(),
                         section.GetTorsionalConstant(),
                         section.GetNonStructuralMass()};
+  values.hasPoints = section.GetStressLocationsDictGroup().Size() > 0;
   for (int key = 0; key < kPointCount; ++key) {
     std::vector<double> point = ValuesAt(section.GetStressLocationsDictGroup(), key);
     point.resize(2);
@@ -82,7 +83,7 @@ std::size_t GetBeamSectionFieldCount(BeamShape shape) {
 
 void ComputeBeamSectionProperties(QxVmkDataBeamProperty& beam, BeamShape shape,
                                   std::span<const double> positions, std::span<const double> values,
-                                  BeamKind kind) {
+                                  BeamKind kind, std::span<const StressOutput> outputs) {
   const ShapeRow& row = RowOf(shape, Message::ShapeWithoutCalculator);
   const bool exact = row.endTest == EndTest::Exact;
   const std::size_t count = row.dimensionCount + 1;
@@ -93,11 +94,16 @@ void ComputeBeamSectionProperties(QxVmkDataBeamProperty& beam, BeamShape shape,
 
   BeamEnd a{};
   std::optional<BeamEnd> endB;
+  StressPoints pointsA{};
   for (const std::size_t i : order) {
     const std::span<const double> station = values.subspan(i * count, count);
     auto [section, end] = row.compute(station);
     section.nonStructuralMass = station.back();
     if (kind == BeamKind::Bar) ConvertToBar(section, end);
+    const StressOutput output = i < outputs.size() ? outputs[i] : StressOutput::Own;
+    if (i == 0) pointsA = section.points;
+    if (output == StressOutput::AtEndA) section.points = pointsA;
+    section.hasPoints = output != StressOutput::None;
     const double x = positions[i];
     AddBeamSectionStation(beam, x, section);
     if (exact ? x == 0.0 : x < kZeroTolerance) {
@@ -124,7 +130,7 @@ void AddBeamSectionStation(QxVmkDataBeamProperty& beam, double position,
   section->SetMomentOfInertiaYZ(values.iyz);
   section->SetTorsionalConstant(values.torsion);
   section->SetNonStructuralMass(values.nonStructuralMass);
-  for (int key = 0; key < kPointCount; ++key) {
+  for (int key = 0; values.hasPoints && key < kPointCount; ++key) {
     section->AddStressLocationsDictGroup(key);
     QxVmkGroupDouble point;
     section->GetStressLocationsDictGroup().GetGroup(key, point);

@@ -16,15 +16,19 @@ enum class BeamShape { Rod, Tube, Box, Bar, Z, L, Chan, Chan1, Chan2, I, I1, H, 
 // with a product of inertia is rigid in shear.
 enum class BeamKind { Beam, Bar };
 
+// Where a station after end A asks for its stresses: at points of its own, at those of end A, or
+// nowhere.
+enum class StressOutput { Own, AtEndA, None };
+
 // The values of one station: the shape's dimensions and the non-structural mass. Throws for a
 // shape without formulas.
 std::size_t GetBeamSectionFieldCount(BeamShape shape);
 
 // Fills a new property from that many values for each position. End A comes first, the others in
-// any order. Throws likewise.
+// any order, each with its output where `outputs` gives one. Throws likewise.
 void ComputeBeamSectionProperties(QxVmkDataBeamProperty& beam, BeamShape shape,
                                   std::span<const double> positions, std::span<const double> values,
-                                  BeamKind kind);
+                                  BeamKind kind, std::span<const StressOutput> outputs = {});
 
 void AddBeamSectionStation(QxVmkDataBeamProperty& beam, double position, const BeamSection& values);
 

@@ -17,6 +17,7 @@ struct BeamSection {
   double torsion;
   double nonStructuralMass;
   StressPoints points;
+  bool hasPoints = true;  // a station may ask for no stresses at all
 };
 
 // What a beam keeps for its two ends only. The offsets lead to the centroid.

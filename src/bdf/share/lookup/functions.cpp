@@ -7,21 +7,30 @@
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 
-void CreateTableFunction(QxVmkDataObjectSet& model, int id, const Table& table) {
+QxVmkDataFunction& CreateTableFunction(QxVmkDataObjectSet& model, int id, const Table& table,
+                                       std::size_t pointCount) {
   QxVmkDataFunction& function = GetOrCreateFunction(model, id);
   function.SetName("NASTRAN_TABLE_" + std::to_string(id));
-  function.SetNumber(static_cast<int>(table.points.size()));
+  function.SetNumber(static_cast<int>(pointCount));
   function.SetLogXaxis(table.logX);
   function.SetLogYaxis(table.logY);
   function.SetExtrapolationFlag(table.extrapolation);
   for (const FunctionXType type : table.xTypes) function.GetXTypeGroup().PushBack(Key(type));
-  for (int key = 0; key < std::ssize(table.points); ++key) {
-    QxVmkGroupDouble x;
-    function.AddXDataDictGroup(key);
-    function.GetXDataDictGroup().GetGroup(key, x);
-    x.Set(table.points[key].x);
-    function.GetYDataGroup().PushBack(table.points[key].y);
-  }
+  return function;
+}
+
+void AppendTablePoint(QxVmkDataFunction& function, const std::vector<double>& x, double y) {
+  const int key = static_cast<int>(function.GetYDataGroup().Size());
+  QxVmkGroupDouble values;
+  function.AddXDataDictGroup(key);
+  function.GetXDataDictGroup().GetGroup(key, values);
+  values.Set(x);
+  function.GetYDataGroup().PushBack(y);
+}
+
+void CreateTableFunction(QxVmkDataObjectSet& model, int id, const Table& table) {
+  QxVmkDataFunction& function = CreateTableFunction(model, id, table, table.points.size());
+  for (const TablePoint& point : table.points) AppendTablePoint(function, point.x, point.y);
 }
 
 Table TableOf(const QxVmkDataFunction& function) {

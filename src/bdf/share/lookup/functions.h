@@ -1,6 +1,7 @@
 // A function of the model as plain values, and back.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "host/data/function.h"
@@ -22,6 +23,12 @@ struct Table {
 
 // The id must be free.
 void CreateTableFunction(QxVmkDataObjectSet& model, int id, const Table& table);
+
+// The same without points, which `AppendTablePoint` then adds, so that a table of millions of
+// points need not be held twice.
+QxVmkDataFunction& CreateTableFunction(QxVmkDataObjectSet& model, int id, const Table& table,
+                                       std::size_t pointCount);
+void AppendTablePoint(QxVmkDataFunction& function, const std::vector<double>& x, double y);
 
 // Every point has a value for each variable, and at least one; what the function lacks is 0.
 Table TableOf(const QxVmkDataFunction& function);

@@ -114,6 +114,7 @@ enum class Message {
   SearchPathNotSet = 134,
   ModuleNotLoaded = 135,
   OutputIsDeckFile = 136,
+  OutputWouldBeIncluded = 250,
 };
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL
