@@ -1,5 +1,8 @@
 #include "src/bdf/tables/one_variable_tables.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/share/text/messages.h"
 #include "src/bdf/tables/table_cards.h"
@@ -16,9 +19,9 @@ FunctionXType XTypeOf(std::string_view cardName) {
 
 bool IsAxisWord(std::string_view word) { return word.empty() || word == "LINEAR" || word == "LOG"; }
 
-bool WriteTablesWithAxes(const QxVmkDataObjectSet& model, std::string_view name,
-                         FunctionXType xType) {
-  for (const QxVmkDataFunction* function : GetFunctionsByXType(model, xType)) {
+bool WriteTablesWithAxes(std::string_view name,
+                         const std::vector<const QxVmkDataFunction*>& functions) {
+  for (const QxVmkDataFunction* function : functions) {
     const Table table = TableOf(*function);
     CardWriter card(name, FunctionBannerCount);
     card.Int(function->id)
@@ -82,15 +85,19 @@ bool WriteCardTABLES1(QxVmkDataObjectSet* model) {
 }
 
 bool WriteCardTABLEM1(QxVmkDataObjectSet* model) {
-  return WriteTablesWithAxes(*model, "TABLEM1", FunctionXType::Temperature);
+  return WriteTablesWithAxes("TABLEM1", GetFunctionsByXType(*model, FunctionXType::Temperature));
 }
 
+// Whether a TABLED1 is one of time or of frequency, the dynamic loads that name it say, and a
+// table that no written load names comes back as one of time. So the two are written as one run
+// in order of id, which the second round trip gives again.
 bool WriteCardTABLED1(QxVmkDataObjectSet* model) {
-  return WriteTablesWithAxes(*model, "TABLED1", FunctionXType::Time);
-}
-
-bool WriteCardTABLED1XType4(QxVmkDataObjectSet* model) {
-  return WriteTablesWithAxes(*model, "TABLED1", FunctionXType::Frequency);
+  std::vector<const QxVmkDataFunction*> functions =
+      GetFunctionsByXType(*model, FunctionXType::Time);
+  std::ranges::copy(GetFunctionsByXType(*model, FunctionXType::Frequency),
+                    std::back_inserter(functions));
+  std::ranges::sort(functions, {}, &QxVmkDataFunction::id);
+  return WriteTablesWithAxes("TABLED1", functions);
 }
 
 bool WriteCardTABLEH1(QxVmkDataObjectSet* model) {

@@ -18,9 +18,11 @@ namespace {
 using Model = const QxVmkDataObjectSet;
 using SubPart = QxVmkNastranFemSubPart;
 
+// Tables of time and of frequency are both TABLED1 cards, which are written together.
 bool CollectFunctionKinds(Model& model, SubPart& subPart) {
   for (const auto* function : ObjectsOf<QxVmkDataFunction>(model)) {
-    subPart.AddExportKind(Key(GetFunctionKind(*function)));
+    const FunctionXType kind = GetFunctionKind(*function);
+    subPart.AddExportKind(Key(kind == FunctionXType::Frequency ? FunctionXType::Time : kind));
   }
   return true;
 }
