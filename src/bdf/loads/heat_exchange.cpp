@@ -154,6 +154,9 @@ AmbientByLoadSet MeanAmbient(QxVmkDataObjectSet& model, std::span<const int> poi
   if (std::ranges::any_of(
           sums, [](const auto& entry) { return entry.second.lowest != entry.second.highest; })) {
     Warn("the ambient temperatures of its corners differ and are replaced by their mean");
+    // Else the steps keep that of the last corner, for which the written deck needs a point that
+    // nothing uses, and which the deck read again no longer gives.
+    SetAmbientTemperature(model, mean);
   }
   return mean;
 }

@@ -112,6 +112,21 @@ TEST_F(Heat, TheAmbientTemperatureIsTheMeanOfTheFacesCorners) {
   EXPECT_THAT(Messages(), Not(Contains(HasSubstr("CONV 104"))));
 }
 
+// The step keeps the mean as its ambient temperature, so the point that carries it is the one that
+// the convection uses, and the start that the deck did not give keeps its id.
+TEST_F(Heat, ConvectionWithUnequalCornersComesBackAsTheSameCards) {
+  Steady("SPC=1", R"(
+      SPOINT,92
+      SPC,1,91,1,20.,92,1,40.
+      CONV,101,5,,,91,92,92,92)");
+  EXPECT_THAT(Exchanges(1), ElementsAre("CONV on 1/2 with 12.5 to 35."));
+  const Lines once = Cards();
+  EXPECT_THAT(Cards("SPOINT"), ElementsAre(HasSubstr("SPOINT,")));
+  EXPECT_THAT(Cards("TEMPD"), ElementsAre(HasSubstr(",0.")));
+  DeckTest::Translate(std::string(written));
+  EXPECT_EQ(Cards(), once);
+}
+
 TEST_F(Heat, AnAmbientPointMayGetItsTemperatureFromSpcdOrTempbc) {
   Steady("SPC=1\nSUBCASE 1\nLOAD=2\nSUBCASE 2", R"(
       GRID,99999999
@@ -309,7 +324,7 @@ TEST_F(Heat, AStructuresInitialTemperatureIsSelectedOnceAboveTheSubcases) {
   } cases[] = {
       {"TEMP(INIT)=6\nSUBCASE 1\nSUBCASE 2", "TEMPD,6,0."},
       {"SUBCASE 1\nTEMP(INIT)=7\nSUBCASE 2\nTEMP(INIT)=6", "TEMPD,7,50.", "subcase 2"},
-      {"SUBCASE 1\nSUBCASE 2\nTEMP(INIT)=7", "TEMPD,1,50.", "subcase 1"},
+      {"SUBCASE 1\nSUBCASE 2\nTEMP(INIT)=7", "TEMPD,7,50.", "subcase 1"},
   };
   for (const auto& [control, card, warning] : cases) {
     SCOPED_TRACE(control);
