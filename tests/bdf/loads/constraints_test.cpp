@@ -154,7 +154,7 @@ TEST_F(Constraints, TheValueOfAnSpcIsALoadOnlyInStaticSubcases) {
   EXPECT_THAT(Subcase(2), ElementsAre("SPC1,3,1"));
 
   Translate(109, "SPC=1\nTSTEP=1\nDLOAD=2", cards + "TLOAD1,2,3,,,1.\nFORCE,3,2,,1.,1.");
-  EXPECT_THAT(Subcase(1), ElementsAre("SPC1,3,1", "FORCE,2,0,1.,1.,0.,0. by TLOAD1,,LOAD,1."));
+  EXPECT_THAT(Subcase(1), ElementsAre("SPC1,3,1", "FORCE,2,0,1.,1.,0.,0. by TLOAD1,,LOAD,1"));
   EXPECT_THAT(Messages(), Contains(HasSubstr("its freedoms are held at zero")));
 }
 

@@ -18,12 +18,14 @@ namespace {
 using Model = const QxVmkDataObjectSet;
 using SubPart = QxVmkNastranFemSubPart;
 
-// Tables of time and of frequency are both TABLED1 cards, which are written together.
+// Tables of time and of frequency are both TABLED1 cards, which are written together, and with
+// them a table that dynamic loads may need although the model has none.
 bool CollectFunctionKinds(Model& model, SubPart& subPart) {
   for (const auto* function : ObjectsOf<QxVmkDataFunction>(model)) {
     const FunctionXType kind = GetFunctionKind(*function);
     subPart.AddExportKind(Key(kind == FunctionXType::Frequency ? FunctionXType::Time : kind));
   }
+  subPart.AddExportKind(Key(FunctionXType::Time));
   return true;
 }
 
