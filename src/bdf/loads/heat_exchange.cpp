@@ -154,9 +154,6 @@ AmbientByLoadSet MeanAmbient(QxVmkDataObjectSet& model, std::span<const int> poi
   if (std::ranges::any_of(
           sums, [](const auto& entry) { return entry.second.lowest != entry.second.highest; })) {
     Warn("the ambient temperatures of its corners differ and are replaced by their mean");
-    // Else the steps keep that of the last corner, for which the written deck needs a point that
-    // nothing uses, and which the deck read again no longer gives.
-    SetAmbientTemperature(model, mean);
   }
   return mean;
 }
@@ -323,6 +320,28 @@ bool ReadCardRADBC(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   Warn(Message::ControlNodeUnused);
   if (fields->AnyGiven(CNTRLND)) Warn("the control node CNTRLND is left out");
   return true;
+}
+
+// What a step's ambient temperature is the deck does not say; the points read last gave it until
+// now. The written deck carries it on an ambient point that its first convection or radiation
+// reuses, and read again it must come from there, not from an SPC card or from one corner.
+void SetAmbientTemperaturesFromExchanges(QxVmkDataObjectSet& model) {
+  for (const auto& [place, step] : AllSteps(model)) {
+    const QxVmkDataLoadSet* set = FindLoadSetById(model, step->GetLoadSet());
+    if (!set) continue;
+    const LoadDomain domain = LoadDomainOf(StepTypeOf(*step));
+    std::optional<double> first;
+    using AmbientOf = std::pair<LoadType, std::size_t>;
+    for (const auto& [type, ambientValue] :
+         {AmbientOf(LoadType::FaceConvection, kConvectionAmbient),
+          AmbientOf(LoadType::FaceRadiation, kRadiationAmbient)}) {
+      CollectLoadFemData(model, *set, type, domain, [&](const LoadEntry& entry) {
+        if (!first) first = entry.values[ambientValue];
+      });
+      if (first) break;
+    }
+    if (first) step->SetAmbientTemp(*first);
+  }
 }
 
 void WarnOfConvectionWithoutProperty() {

@@ -9,6 +9,9 @@ namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 CardImporter ReadCardCONV, ReadCardPCONV, ReadCardRADM, ReadCardRADBC;
 KindExporter WriteCardsCONV, WriteCardsRADBC;
 
+// After the last card: a step takes the ambient temperature of its first convection or radiation.
+void SetAmbientTemperaturesFromExchanges(QxVmkDataObjectSet& model);
+
 void WarnOfConvectionWithoutProperty();
 // A RADM that no kept RADBC uses is not written.
 void WarnOfUnusedRadiationMaterials();

@@ -38,6 +38,7 @@ void FinishLoadImport(QxVmkDataObjectSet& model) {
   ReleaseSpcDofsForSpcd(model);
   WarnOfCombinedValues(model);
   WarnOfUnselectedDynamicLoads(model);
+  SetAmbientTemperaturesFromExchanges(model);
   WarnOfConvectionWithoutProperty();
   WarnOfUnusedRadiationMaterials();
 }

@@ -234,13 +234,6 @@ const AmbientByLoadSet& GetAmbientTemperature(QxVmkDataObjectSet& model, int poi
   return ambient;
 }
 
-void SetAmbientTemperature(QxVmkDataObjectSet& model, const AmbientByLoadSet& ambient) {
-  for (const auto& [place, step] : AllSteps(model)) {
-    const auto temperature = ambient.find(step->GetLoadSet());
-    if (temperature != ambient.end()) step->SetAmbientTemp(temperature->second);
-  }
-}
-
 bool RequireHeatTransfer(QxVmkDataObjectSet& model) {
   if (HasHeatTransferStep(model)) return true;
   Warn("the deck has no heat-transfer subcase; card left out");

@@ -16,9 +16,6 @@ void HoldTemperature(QxVmkDataObjectSet& model, int sid, int point, double tempe
 using AmbientByLoadSet = std::map<int, double>;
 const AmbientByLoadSet& GetAmbientTemperature(QxVmkDataObjectSet& model, int point);
 
-// The ambient temperature of the steps of each load set, in place of that of the last point read.
-void SetAmbientTemperature(QxVmkDataObjectSet& model, const AmbientByLoadSet& ambient);
-
 // False, with a warning, in a deck where the card would turn into a load of another meaning.
 bool RequireHeatTransfer(QxVmkDataObjectSet& model);
 
