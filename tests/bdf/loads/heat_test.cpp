@@ -112,19 +112,28 @@ TEST_F(Heat, TheAmbientTemperatureIsTheMeanOfTheFacesCorners) {
   EXPECT_THAT(Messages(), Not(Contains(HasSubstr("CONV 104"))));
 }
 
-// The step keeps the mean as its ambient temperature, so the point that carries it is the one that
-// the convection uses, and the start that the deck did not give keeps its id.
-TEST_F(Heat, ConvectionWithUnequalCornersComesBackAsTheSameCards) {
-  Steady("SPC=1", R"(
-      SPOINT,92
-      SPC,1,91,1,20.,92,1,40.
-      CONV,101,5,,,91,92,92,92)");
-  EXPECT_THAT(Exchanges(1), ElementsAre("CONV on 1/2 with 12.5 to 35."));
-  const Lines once = Cards();
-  EXPECT_THAT(Cards("SPOINT"), ElementsAre(HasSubstr("SPOINT,")));
-  EXPECT_THAT(Cards("TEMPD"), ElementsAre(HasSubstr(",0.")));
-  DeckTest::Translate(std::string(written));
-  EXPECT_EQ(Cards(), once);
+// The step takes the ambient of its first convection, so the point that carries it is one that a
+// convection uses; and the start that the deck did not give keeps the id that it was written with.
+TEST_F(Heat, ConvectionComesBackAsTheSameCards) {
+  const struct {
+    std::string cards;
+    Lines exchanges;
+  } cases[] = {
+      {"CONV,101,5,,,91,92,92,92", {"CONV on 1/2 with 12.5 to 35."}},
+      {"CONV,101,5,,,91,92,92,92\nCONV,103,5,,,92",
+       {"CONV on 1/2 with 12.5 to 35.", "CONV on 1/6 with 12.5 to 40."}},
+  };
+  for (const auto& [cards, exchanges] : cases) {
+    SCOPED_TRACE(cards);
+    Reset();
+    Steady("SPC=1", "SPOINT,92\nSPC,1,91,1,20.,92,1,40.\n" + cards);
+    EXPECT_THAT(Exchanges(1), testing::UnorderedElementsAreArray(exchanges));
+    const Lines once = Cards();
+    EXPECT_THAT(Cards("SPOINT"), testing::SizeIs(exchanges.size()));
+    EXPECT_THAT(Cards("TEMPD"), ElementsAre(HasSubstr(",0.")));
+    DeckTest::Translate(std::string(written));
+    EXPECT_EQ(Cards(), once);
+  }
 }
 
 TEST_F(Heat, AnAmbientPointMayGetItsTemperatureFromSpcdOrTempbc) {
