@@ -73,11 +73,14 @@ double FieldStep(double value) {
 // the fields of the points turn the direction least. It depends on the written origin alone, which
 // every pass keeps.
 double AxisPointDistance(const Vec3& origin) {
-  constexpr int kMostDecades = 12;
   constexpr double kTie = 1e-6;
+  // Farther out than this the fields keep the same digits of the direction, or fewer.
+  double farthest = 1.0;
+  for (const double value : origin) farthest = std::max(farthest, std::abs(value));
+  farthest *= 100.0;
   double best = 1.0;
   double leastTurn = std::numeric_limits<double>::infinity();
-  for (double distance = 1.0; distance < std::pow(10.0, kMostDecades); distance *= 10.0) {
+  for (double distance = 1.0; distance <= farthest; distance *= 10.0) {
     double turn = 0.0;
     for (const double value : origin) {
       turn += (FieldStep(value - distance) + FieldStep(value + distance)) / distance;
@@ -125,7 +128,7 @@ Vec3 PointOnAxis(const Vec3& origin, double distance, const Vec3& axis) {
 // coordinate. Of the eight such points the one nearest the direction of x is taken, which keeps
 // C well away from the z axis.
 Vec3 PointInPlane(const Vec3& origin, double distance, const Vec3& b, const Vec3& x) {
-  constexpr std::array<std::array<double, 2>, 8> kSteps = {
+  constexpr std::array<std::array<int, 2>, 8> kSteps = {
       {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}}};
   const Vec3 z = NormalizeVector(SubtractVectors(b, origin));
   const Vec3 across = SubtractVectors(x, ScaleVector(DotProduct(x, z), z));
@@ -136,17 +139,24 @@ Vec3 PointInPlane(const Vec3& origin, double distance, const Vec3& b, const Vec3
   const Vec3 along = NormalizeVector(across);
   const Vec3 normal = CrossProduct(z, along);
   const std::size_t solved = LargestComponent(normal);
-  const std::size_t first = (solved + 1) % 3;
-  const std::size_t second = (solved + 2) % 3;
+  const std::array<std::size_t, 2> stepped = {(solved + 1) % 3, (solved + 2) % 3};
+  // By step, -1, 0 and 1, the value of each stepped coordinate as written.
+  std::array<std::array<double, 3>, 2> steps{};
+  for (std::size_t i = 0; i < stepped.size(); ++i) {
+    for (int step = -1; step <= 1; ++step) {
+      steps[i][step + 1] = AsWritten(origin[stepped[i]] + step * distance);
+    }
+  }
   Vec3 best{};
   double bestCosine = -2.0;
-  for (const auto& [firstStep, secondStep] : kSteps) {
+  for (const auto& [first, second] : kSteps) {
     Vec3 point{};
-    point[first] = AsWritten(origin[first] + firstStep * distance);
-    point[second] = AsWritten(origin[second] + secondStep * distance);
-    point[solved] = AsWritten(origin[solved] - (normal[first] * (point[first] - origin[first]) +
-                                                normal[second] * (point[second] - origin[second])) /
-                                                   normal[solved]);
+    point[stepped[0]] = steps[0][first + 1];
+    point[stepped[1]] = steps[1][second + 1];
+    point[solved] =
+        origin[solved] - (normal[stepped[0]] * (point[stepped[0]] - origin[stepped[0]]) +
+                          normal[stepped[1]] * (point[stepped[1]] - origin[stepped[1]])) /
+                             normal[solved];
     const Vec3 offset = SubtractVectors(point, origin);
     const double cosine = DotProduct(offset, along) / VectorNorm(offset);
     if (cosine > bestCosine) {
@@ -154,6 +164,7 @@ Vec3 PointInPlane(const Vec3& origin, double distance, const Vec3& b, const Vec3
       bestCosine = cosine;
     }
   }
+  best[solved] = AsWritten(best[solved]);
   return best;
 }
 
