@@ -331,14 +331,14 @@ void SetAmbientTemperaturesFromExchanges(QxVmkDataObjectSet& model) {
     if (!set) continue;
     const LoadDomain domain = LoadDomainOf(StepTypeOf(*step));
     std::optional<double> first;
-    using AmbientOf = std::pair<LoadType, std::size_t>;
-    for (const auto& [type, ambientValue] :
-         {AmbientOf(LoadType::FaceConvection, kConvectionAmbient),
-          AmbientOf(LoadType::FaceRadiation, kRadiationAmbient)}) {
-      CollectLoadFemData(model, *set, type, domain, [&](const LoadEntry& entry) {
+    const auto take = [&first](std::size_t ambientValue) {
+      return [&first, ambientValue](const LoadEntry& entry) {
         if (!first) first = entry.values[ambientValue];
-      });
-      if (first) break;
+      };
+    };
+    CollectLoadFemData(model, *set, LoadType::FaceConvection, domain, take(kConvectionAmbient));
+    if (!first) {
+      CollectLoadFemData(model, *set, LoadType::FaceRadiation, domain, take(kRadiationAmbient));
     }
     if (first) step->SetAmbientTemp(*first);
   }
