@@ -322,25 +322,24 @@ bool ReadCardRADBC(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   return true;
 }
 
-// What a step's ambient temperature is the deck does not say; the points read last gave it until
-// now. The written deck carries it on an ambient point that its first convection or radiation
-// reuses, and read again it must come from there, not from an SPC card or from one corner.
+// What a step's ambient temperature is the deck does not say; the point read last gave it until
+// now, and the written deck, whose points come in another order, gave another. It is now the one
+// that most of its convection and radiation have, the lowest of those that tie, which does not
+// depend on the order of the cards; and the point that carries it is one that they reuse.
 void SetAmbientTemperaturesFromExchanges(QxVmkDataObjectSet& model) {
   for (const auto& [place, step] : AllSteps(model)) {
     const QxVmkDataLoadSet* set = FindLoadSetById(model, step->GetLoadSet());
     if (!set) continue;
     const LoadDomain domain = LoadDomainOf(StepTypeOf(*step));
-    std::optional<double> first;
-    const auto take = [&first](std::size_t ambientValue) {
-      return [&first, ambientValue](const LoadEntry& entry) {
-        if (!first) first = entry.values[ambientValue];
-      };
+    std::map<double, int> uses;
+    const auto count = [&uses](std::size_t ambientValue) {
+      return [&uses, ambientValue](const LoadEntry& entry) { ++uses[entry.values[ambientValue]]; };
     };
-    CollectLoadFemData(model, *set, LoadType::FaceConvection, domain, take(kConvectionAmbient));
-    if (!first) {
-      CollectLoadFemData(model, *set, LoadType::FaceRadiation, domain, take(kRadiationAmbient));
-    }
-    if (first) step->SetAmbientTemp(*first);
+    CollectLoadFemData(model, *set, LoadType::FaceConvection, domain, count(kConvectionAmbient));
+    CollectLoadFemData(model, *set, LoadType::FaceRadiation, domain, count(kRadiationAmbient));
+    const auto most = std::ranges::max_element(
+        uses, [](const auto& a, const auto& b) { return a.second < b.second; });
+    if (most != uses.end()) step->SetAmbientTemp(most->first);
   }
 }
 

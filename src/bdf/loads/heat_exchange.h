@@ -9,7 +9,8 @@ namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 CardImporter ReadCardCONV, ReadCardPCONV, ReadCardRADM, ReadCardRADBC;
 KindExporter WriteCardsCONV, WriteCardsRADBC;
 
-// After the last card: a step takes the ambient temperature of its first convection or radiation.
+// After the last card: a step takes the ambient temperature that most of its convection and
+// radiation have.
 void SetAmbientTemperaturesFromExchanges(QxVmkDataObjectSet& model);
 
 void WarnOfConvectionWithoutProperty();

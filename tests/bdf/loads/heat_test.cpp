@@ -112,8 +112,9 @@ TEST_F(Heat, TheAmbientTemperatureIsTheMeanOfTheFacesCorners) {
   EXPECT_THAT(Messages(), Not(Contains(HasSubstr("CONV 104"))));
 }
 
-// The step takes the ambient of its first convection, so the point that carries it is one that a
-// convection uses; and the start that the deck did not give keeps the id that it was written with.
+// The step takes the ambient that most of its convection has, so the point that carries it is one
+// that a convection uses; and the start that the deck did not give keeps the id that it was written
+// with.
 TEST_F(Heat, ConvectionComesBackAsTheSameCards) {
   const struct {
     std::string cards;
@@ -134,6 +135,21 @@ TEST_F(Heat, ConvectionComesBackAsTheSameCards) {
     DeckTest::Translate(std::string(written));
     EXPECT_EQ(Cards(), once);
   }
+
+  // The cards come back in another order when subcases share some of them.
+  Reset();
+  Steady("SUBCASE 1\nSPC=1\nSUBCASE 2\nSPC=2", R"(
+      SPOINT,92,93
+      SPC,1,92,1,40.,93,1,40.
+      SPC,2,93,1,45.,92,1,20.
+      SPC,2,91,1,25.
+      CHBDYE,102,1,3
+      CONV,101,5,,,91,93,93,91
+      CONV,102,5,,,93,92,91,92
+      CONV,103,5,,,91)");
+  const Lines once = Cards();
+  DeckTest::Translate(std::string(written));
+  EXPECT_EQ(Cards(), once);
 }
 
 TEST_F(Heat, AnAmbientPointMayGetItsTemperatureFromSpcdOrTempbc) {
