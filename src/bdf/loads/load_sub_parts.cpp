@@ -57,6 +57,10 @@ QxVmkNastranConstraintFemSubPart::QxVmkNastranConstraintFemSubPart()
       {Key(ConstraintKind::SinglePoint), WriteCardsSPC1},
       {Key(ConstraintKind::MultiPoint), WriteCardsMPC},
   };
+  cardOfKind = CardsOfKinds({
+      {Key(ConstraintKind::SinglePoint), "SPC1"},
+      {Key(ConstraintKind::MultiPoint), "MPC"},
+  });
 }
 
 QxVmkNastranConstraintFemSubPart::~QxVmkNastranConstraintFemSubPart() {

@@ -240,8 +240,8 @@ TEST_F(Constraints, ThoseOnRegionsAreWrittenNodeByNode) {
   }
   ASSERT_TRUE(Write());
   EXPECT_THAT(Subcase(1), ElementsAre("SPC1,13,5", "SPC1,13,6", "MPC,7,2,1.,5,4,-.5,,,6,4,-.5"));
-  EXPECT_THAT(Messages(), ElementsAre(HasSubstr("set 1: constraints that are incomplete"),
-                                      HasSubstr("set 1: equations that are incomplete")));
+  EXPECT_THAT(Messages(), ElementsAre(HasSubstr("set 1: equations that are incomplete"),
+                                      HasSubstr("set 1: constraints that are incomplete")));
 }
 
 }  // namespace
