@@ -55,8 +55,9 @@ bool CollectRegionKinds(Model& model, SubPart& subPart) {
   return true;
 }
 
-bool CollectMaterialKinds(Model& model, SubPart& subPart) {
-  if (!ObjectsIn(model, category::kMaterial).empty()) subPart.AddExportKind(kOnlyKind);
+// Also for a model without materials, since convection may need one.
+bool CollectMaterialKinds(Model&, SubPart& subPart) {
+  subPart.AddExportKind(kOnlyKind);
   return true;
 }
 
