@@ -219,23 +219,27 @@ TEST_F(Heat, ACoefficientThatNoMaterialHasGetsOneButAnAmbientPointNeedsAnSpcSet)
   ASSERT_TRUE(Write());
   EXPECT_THAT(Exchanges(1),
               ElementsAre("CONV on 1/6 with 7. to 20.", "CONV on 1/6 with 7. to 30."));
-  // Among the materials, where the deck read again has it.
-  EXPECT_THAT(Cards("MAT4"),
-              ElementsAre(HasSubstr("MAT4,1,"), HasSubstr("MAT4,2,"), "MAT4,3,,,,7."));
-  const std::size_t material = written.find("MAT4           3");
-  EXPECT_LT(material, written.find("$$***     NODE"));
-  const Lines once = Cards();
-  DeckTest::Translate(std::string(written));
-  EXPECT_EQ(Cards(), once);
 
-  Translate(153, "NLPARM=3\nSPC=1\nLOAD=2", kCards + std::string("\nNLPARM,3"));
-  AddLoad(2, LoadType::FaceConvection, QxVmkDataFaceConvectionLoad::New("TH face convection"),
-          {1, 6, 1, 6}, {7, 20, 7, 30});
   Step(1).SetSpcSet(0);
   WriteAndFail();
   EXPECT_THAT(Cards("SPC"), IsEmpty());
   EXPECT_THAT(Cards("CONV"), IsEmpty());
   EXPECT_EQ(Count(Message::AmbientWithoutSpcSet), 1);
+}
+
+// The deck read again has the MAT4 of the coefficient among the materials, and the step the
+// ambient temperature that the convection gives it.
+TEST_F(Heat, ConvectionBuiltInTheHostComesBackAsTheSameCards) {
+  Steady("SPC=1\nLOAD=2", "");
+  AddLoad(2, LoadType::FaceConvection, QxVmkDataFaceConvectionLoad::New("TH face convection"),
+          {1, 6, 1, 6}, {7, 20, 7, 30});
+  ASSERT_TRUE(Write());
+  EXPECT_THAT(Cards("MAT4"),
+              ElementsAre(HasSubstr("MAT4,1,"), HasSubstr("MAT4,2,"), "MAT4,3,,,,7."));
+  EXPECT_LT(written.find("MAT4           3"), written.find("$$***     NODE"));
+  const Lines once = Cards();
+  DeckTest::Translate(std::string(written));
+  EXPECT_EQ(Cards(), once);
 }
 
 TEST_F(Heat, ASurfaceWithTwoRadiationMaterialsKeepsItsFrontsWhicheverIsReadFirst) {
