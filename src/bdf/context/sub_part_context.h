@@ -151,6 +151,10 @@ class QxVmkNastranSubPartContext : public QxVmkNastranCaseControlTables {
   std::set<int> ambientPoints;
   std::map<AmbientTemperatures, int> writtenAmbientPoints;
 
+  // The table of 1 that the dynamic loads without a table of their own name, once it is known
+  // whether any does; 0 when none does.
+  std::optional<int> constantLoadTableId;
+
  private:
   int GetOrAlloc(std::map<int, int>& remap, int key);
 

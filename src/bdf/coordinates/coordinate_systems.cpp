@@ -1,9 +1,11 @@
 #include "src/bdf/coordinates/coordinate_systems.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "src/bdf/python/card_fields.h"
 #include "src/bdf/share/lookup/lookup.h"
@@ -45,30 +47,150 @@ void CreateWaitingSystems(QxVmkDataObjectSet& model, int firstId) {
   }
 }
 
-// The point as a solver will read it, and without the noise that rotations leave in its zeros.
-Vec3 AsWritten(Vec3 point) {
-  for (double& value : point) value = IsZero(value) ? 0.0 : QxBdfWriter::RoundToField(value);
-  return point;
+// The value as a solver will read it, and without the noise that rotations leave in its zeros.
+double AsWritten(double value) { return IsZero(value) ? 0.0 : QxBdfWriter::RoundToField(value); }
+
+Vec3 AsWritten(const Vec3& point) {
+  return {AsWritten(point[0]), AsWritten(point[1]), AsWritten(point[2])};
 }
 
-// A point one unit out on the axis, or farther: beside a far origin, a field has too few digits
-// left for the direction of a unit vector.
-Vec3 PointOnAxis(const Vec3& origin, const Vec3& axis) {
-  constexpr double kHarmlessTurn = 1e-5;
-  constexpr int kMostDecades = 16;
-  Vec3 best = AddVectors(origin, axis);
+// The step between the values that eight columns hold near this one: seven characters beside the
+// point and the sign, or with an exponent, which leaves the mantissa five of them.
+double FieldStep(double value) {
+  constexpr int kCharacters = 7;
+  constexpr int kMantissaDigits = 5;
+  const double size = std::abs(value);
+  constexpr int kMostDigits = 400;  // beyond those of any double
+  int digits = 0;
+  for (double power = 1.0; power <= size && digits < kMostDigits; power *= 10.0) ++digits;
+  const int sign = value < 0.0 ? 1 : 0;
+  const int decimals = kCharacters - sign - digits;
+  return std::pow(10.0, decimals >= 0 ? -decimals : digits - (kMantissaDigits - sign));
+}
+
+// Beside an origin far out, a point one unit from it keeps too few digits of the direction; too
+// far out, its fields need an exponent. Of the distances in powers of ten, the nearest at which
+// the fields of the points turn the direction least. It depends on the written origin alone, which
+// every pass keeps.
+double AxisPointDistance(const Vec3& origin) {
+  constexpr double kTie = 1e-6;
+  // Farther out than this the fields keep the same digits of the direction, or fewer.
+  double farthest = 1.0;
+  for (const double value : origin) farthest = std::max(farthest, std::abs(value));
+  farthest *= 100.0;
+  double best = 1.0;
   double leastTurn = std::numeric_limits<double>::infinity();
-  for (int decade = 0; decade < kMostDecades && leastTurn > kHarmlessTurn; ++decade) {
-    const double distance = std::pow(10.0, decade);
-    const Vec3 point = AsWritten(AddVectors(origin, ScaleVector(distance, axis)));
-    const Vec3 direction = ScaleVector(1.0 / distance, SubtractVectors(point, origin));
-    const double turn = VectorNorm(SubtractVectors(direction, axis));
-    if (turn < leastTurn) {
+  for (double distance = 1.0; distance <= farthest; distance *= 10.0) {
+    double turn = 0.0;
+    for (const double value : origin) {
+      turn += (FieldStep(value - distance) + FieldStep(value + distance)) / distance;
+    }
+    if (turn < leastTurn * (1.0 - kTie)) {
+      best = distance;
       leastTurn = turn;
-      best = point;
     }
   }
   return best;
+}
+
+// The first of the largest.
+std::size_t LargestComponent(const Vec3& v) {
+  std::size_t largest = 0;
+  for (std::size_t i = 1; i < v.size(); ++i) {
+    if (std::abs(v[i]) > std::abs(v[largest])) largest = i;
+  }
+  return largest;
+}
+
+// B on the z axis, and C in the plane of x and z on the side of x.
+struct AxisPoints {
+  Vec3 b;
+  Vec3 c;
+  auto operator<=>(const AxisPoints&) const = default;
+};
+
+// The axis's largest coordinate steps the whole distance from the origin's, which the next pass
+// gives alike; the others follow the axis from there, and so they are where the next pass, from
+// the axis that they give, puts them again.
+Vec3 PointOnAxis(const Vec3& origin, double distance, const Vec3& axis) {
+  const std::size_t largest = LargestComponent(NormalizeVector(axis));
+  Vec3 point{};
+  point[largest] = AsWritten(origin[largest] + std::copysign(distance, axis[largest]));
+  const double scale = std::abs(point[largest] - origin[largest]) / std::abs(axis[largest]);
+  for (std::size_t i = 0; i < point.size(); ++i) {
+    if (i != largest) point[i] = AsWritten(origin[i] + scale * axis[i]);
+  }
+  return point;
+}
+
+// Two coordinates step a whole distance, or none, from the origin's, and the third lies where the
+// plane puts it: the next pass, from the plane that these points give, solves the same third
+// coordinate. Of the eight such points the one nearest the direction of x is taken, which keeps
+// C well away from the z axis.
+Vec3 PointInPlane(const Vec3& origin, double distance, const Vec3& b, const Vec3& x) {
+  constexpr std::array<std::array<int, 2>, 8> kSteps = {
+      {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}}};
+  const Vec3 z = NormalizeVector(SubtractVectors(b, origin));
+  const Vec3 across = SubtractVectors(x, ScaleVector(DotProduct(x, z), z));
+  // Axes that a model was given may stand askew, or on one line.
+  if (!(VectorNorm(across) > kZeroTolerance * VectorNorm(x))) {
+    ThrowError(Message::DegenerateGeometry);
+  }
+  const Vec3 along = NormalizeVector(across);
+  const Vec3 normal = CrossProduct(z, along);
+  const std::size_t solved = LargestComponent(normal);
+  const std::array<std::size_t, 2> stepped = {(solved + 1) % 3, (solved + 2) % 3};
+  // By step, -1, 0 and 1, the value of each stepped coordinate as written.
+  std::array<std::array<double, 3>, 2> steps{};
+  for (std::size_t i = 0; i < stepped.size(); ++i) {
+    for (int step = -1; step <= 1; ++step) {
+      steps[i][step + 1] = AsWritten(origin[stepped[i]] + step * distance);
+    }
+  }
+  Vec3 best{};
+  double bestCosine = -2.0;
+  for (const auto& [first, second] : kSteps) {
+    Vec3 point{};
+    point[stepped[0]] = steps[0][first + 1];
+    point[stepped[1]] = steps[1][second + 1];
+    point[solved] =
+        origin[solved] - (normal[stepped[0]] * (point[stepped[0]] - origin[stepped[0]]) +
+                          normal[stepped[1]] * (point[stepped[1]] - origin[stepped[1]])) /
+                             normal[solved];
+    const Vec3 offset = SubtractVectors(point, origin);
+    const double cosine = DotProduct(offset, along) / VectorNorm(offset);
+    if (cosine > bestCosine) {
+      best = point;
+      bestCosine = cosine;
+    }
+  }
+  best[solved] = AsWritten(best[solved]);
+  return best;
+}
+
+// Throws when the axes give no plane.
+AxisPoints PointsOnAxes(const Vec3& origin, double distance, const Axes& axes) {
+  const Vec3 b = PointOnAxis(origin, distance, axes[Key(Axis::Z)]);
+  return {b, PointInPlane(origin, distance, b, axes[Key(Axis::X)])};
+}
+
+// The points give axes a little turned by the rounding, from which the next write chooses points
+// again. Those points are the same but where the axes stand on a tie between two choices; then the
+// points are moved to the axes that they give until they come back as they are. Should they take
+// turns instead, the least of them is taken, which the turns lead back to from any of them.
+AxisPoints SettledAxisPoints(const Vec3& origin, const Axes& axes) {
+  constexpr std::size_t kMostPasses = 16;
+  const double distance = AxisPointDistance(origin);
+  std::vector<AxisPoints> passes = {PointsOnAxes(origin, distance, axes)};
+  while (passes.size() < kMostPasses) {
+    const AxisPoints& last = passes.back();
+    const AxisPoints next = PointsOnAxes(
+        origin, distance, AssignAxesFromPoints(Axis::Z, Axis::Y, origin, last.b, last.c));
+    const auto seen = std::ranges::find(passes, next);
+    if (seen != passes.end()) return *std::min_element(seen, passes.end());
+    passes.push_back(next);
+  }
+  return passes.back();
 }
 
 }  // namespace
@@ -121,14 +243,22 @@ std::vector<int> GetCoordinateSystemIdsByKind(const QxVmkDataObjectSet& model, C
 bool WriteCardCORD2(QxVmkDataObjectSet* model, CsysKind kind) {
   for (const int id : GetCoordinateSystemIdsByKind(*model, kind)) {
     if (id == kBasicSystem) continue;
+    const std::string_view name = kCardNames[Key(kind)];
     const CoordinateSystem system = FindSystem(*model, id).value();
     const Vec3 origin = AsWritten(system.origin);
-    CardWriter(kCardNames[Key(kind)], CoordinateSystemBannerCount)
+    AxisPoints points;
+    try {
+      const MessageSubject subject(name, id);
+      points = SettledAxisPoints(origin, system.axes);
+    } catch (const VmkException&) {
+      continue;
+    }
+    CardWriter(name, CoordinateSystemBannerCount)
         .Int(id)
         .Blank()
         .Reals(origin)
-        .Reals(PointOnAxis(origin, system.axes[Key(Axis::Z)]))
-        .Reals(PointOnAxis(origin, system.axes[Key(Axis::X)]))
+        .Reals(points.b)
+        .Reals(points.c)
         .End();
   }
   return true;

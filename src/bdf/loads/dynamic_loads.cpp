@@ -1,6 +1,7 @@
 #include "src/bdf/loads/dynamic_loads.h"
 
 #include "src/bdf/context/deck_tables.h"
+#include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/loads/load_export.h"
 #include "src/bdf/loads/load_targets.h"
 #include "src/bdf/python/card_fields.h"
@@ -111,6 +112,23 @@ CardWriter& WriteMagnitude(CardWriter& card, int table) {
   return table == 0 ? card.Real(1.0) : card.Int(table);
 }
 
+// As the load writers will find them.
+bool HasLoadWithoutTable(const QxVmkDataObjectSet& model) {
+  for (const LoadSetUse& use : SubPartContext().GetSetSelections(model).Uses()) {
+    if (LoadDomainOf(use.stepType) == LoadDomain::Static) continue;
+    for (const int key : use.set->GetLoadGroupDict().GetKeys()) {
+      const auto type = static_cast<LoadType>(key);
+      bool found = false;
+      use.Collect(model, type, [&](const LoadEntry& entry) {
+        found = found ||
+                (entry.magnitudeFunction == 0 && use.RouteOf(type, entry) == LoadRoute::Dynamic);
+      });
+      if (found) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool ReadCardTLOAD1(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
@@ -152,6 +170,15 @@ void CheckDynamicLoadTable(const QxVmkDataObjectSet& model, int table) {
     WarnAbout("table", table, "a dynamic load names it, but the deck has no TABLED1 of it");
   }
 }
+
+int ConstantLoadTableId(const QxVmkDataObjectSet& model) {
+  std::optional<int>& id = SubPartContext().constantLoadTableId;
+  if (!id) id = HasLoadWithoutTable(model) ? SubPartContext().NextId(IdKind::Function) : 0;
+  return *id;
+}
+
+// Flat, and so 1 wherever a solver looks it up.
+std::vector<TablePoint> ConstantLoadTablePoints() { return {{{0.0}, 1.0}, {{1.0}, 1.0}}; }
 
 void WriteCardTLOAD1(int sid, int exciteId, LoadType type, int table) {
   CardWriter card("TLOAD1", LoadBannerCount);

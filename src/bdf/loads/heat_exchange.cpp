@@ -322,6 +322,43 @@ bool ReadCardRADBC(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   return true;
 }
 
+std::optional<double> AmbientOfExchanges(const QxVmkDataObjectSet& model,
+                                         const QxVmkDataAnalysisStep& step) {
+  const QxVmkDataLoadSet* set = FindLoadSetById(model, step.GetLoadSet());
+  if (!set) return std::nullopt;
+  const LoadDomain domain = LoadDomainOf(StepTypeOf(step));
+  std::map<double, int> uses;
+  const auto count = [&uses](std::size_t ambientValue) {
+    return [&uses, ambientValue](const LoadEntry& entry) { ++uses[entry.values[ambientValue]]; };
+  };
+  CollectLoadFemData(model, *set, LoadType::FaceConvection, domain, count(kConvectionAmbient));
+  CollectLoadFemData(model, *set, LoadType::FaceRadiation, domain, count(kRadiationAmbient));
+  const auto most = std::ranges::max_element(
+      uses, [](const auto& a, const auto& b) { return a.second < b.second; });
+  return most == uses.end() ? std::nullopt : std::optional(most->first);
+}
+
+void SetAmbientTemperaturesFromExchanges(QxVmkDataObjectSet& model) {
+  for (const auto& [place, step] : AllSteps(model)) {
+    if (const auto ambient = AmbientOfExchanges(model, *step)) step->SetAmbientTemp(*ambient);
+  }
+}
+
+std::vector<std::pair<int, double>> MakeConvectionMaterials(const QxVmkDataObjectSet& model) {
+  std::vector<std::pair<int, double>> made;
+  for (const LoadSetUse& use : SubPartContext().GetSetSelections(model).Uses()) {
+    const auto make = [&](const LoadEntry& entry) {
+      const double coefficient = entry.values[kCoefficient];
+      if (FindMaterialByConvectionCoefficient(model, coefficient) != 0) return;
+      const int id = SubPartContext().NextId(IdKind::Material);
+      ConvectionMaterialsOf(model)[{coefficient, 0}] = id;
+      made.emplace_back(id, coefficient);
+    };
+    CollectLoadFemData(model, *use.set, LoadType::FaceConvection, LoadDomainOf(use.stepType), make);
+  }
+  return made;
+}
+
 void WarnOfConvectionWithoutProperty() {
   for (const auto& [propertyId, records] : ConvectionRecords) {
     for (const QxConvRecord& record : records) {

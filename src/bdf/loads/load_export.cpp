@@ -147,13 +147,17 @@ int QxLoadExportCollector::CollectStaticLoadIds(const CollectedLoad& load) {
   return separateSids_[card];
 }
 
+int QxLoadExportCollector::MagnitudeTable(int magnitudeFunction) const {
+  return magnitudeFunction != 0 ? magnitudeFunction : ConstantLoadTableId(model_);
+}
+
 int QxLoadExportCollector::AssignDynamicLoadIds(int loadSetId, int magnitudeFunction) {
   int& exciteId = exciteIds_[{magnitudeFunction, 0, 0, 0.0}];
   if (exciteId == 0) {
     exciteId = SubPartContext().NextId(IdKind::Load);
     const int cardId = SubPartContext().NextId(IdKind::Load);
     CheckDynamicLoadTable(model_, magnitudeFunction);
-    WriteCardTLOAD1(cardId, exciteId, type_, magnitudeFunction);
+    WriteCardTLOAD1(cardId, exciteId, type_, MagnitudeTable(magnitudeFunction));
     LoadExportContext().AddDloadTerm(loadSetId, cardId, exciteId);
   }
   return exciteId;
@@ -177,8 +181,8 @@ void QxLoadExportCollector::WriteFrequencyLoads(int loadSetId, const CollectedLo
       const int cardId = SubPartContext().NextId(IdKind::Load);
       CheckDynamicLoadTable(model_, load.magnitudeFunction);
       CheckDynamicLoadTable(model_, load.phaseFunction);
-      WriteCardRLOAD2(cardId, exciteId, type_, load.magnitudeFunction, load.phases[i],
-                      load.phaseFunction);
+      WriteCardRLOAD2(cardId, exciteId, type_, MagnitudeTable(load.magnitudeFunction),
+                      load.phases[i], load.phaseFunction);
       LoadExportContext().AddDloadTerm(loadSetId, cardId, exciteId);
     }
     CollectedLoad component = load;

@@ -87,6 +87,7 @@ class QxLoadExportCollector {
   void CollectLoadIds(const LoadSetUse& use);
   int CollectStaticLoadIds(const CollectedLoad& load);
   int AssignDynamicLoadIds(int loadSetId, int magnitudeFunction);
+  int MagnitudeTable(int magnitudeFunction) const;
   void WriteFrequencyLoads(int loadSetId, const CollectedLoad& load);
 
   const QxVmkDataObjectSet& model_;

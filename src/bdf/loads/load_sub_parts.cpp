@@ -39,6 +39,7 @@ void FinishLoadImport(QxVmkDataObjectSet& model) {
   ReleaseSpcDofsForSpcd(model);
   WarnOfCombinedValues(model);
   WarnOfUnselectedDynamicLoads(model);
+  SetAmbientTemperaturesFromExchanges(model);
   WarnOfConvectionWithoutProperty();
   WarnOfUnusedRadiationMaterials();
 }
@@ -57,6 +58,10 @@ QxVmkNastranConstraintFemSubPart::QxVmkNastranConstraintFemSubPart()
       {Key(ConstraintKind::SinglePoint), WriteCardsSPC1},
       {Key(ConstraintKind::MultiPoint), WriteCardsMPC},
   };
+  cardOfKind = CardsOfKinds({
+      {Key(ConstraintKind::SinglePoint), "SPC1"},
+      {Key(ConstraintKind::MultiPoint), "MPC"},
+  });
 }
 
 QxVmkNastranConstraintFemSubPart::~QxVmkNastranConstraintFemSubPart() {

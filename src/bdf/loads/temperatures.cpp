@@ -104,8 +104,14 @@ void AddUniformTemperature(QxVmkDataObjectSet& model, int sid, double temperatur
     LoadGrids(model, sid, set, others, temperature);
   }
   if (set.startingFromIt.empty()) return;
+  // Without a set of its own the start keeps the card's id, which a deck written again would
+  // otherwise give a new one at every pass; a load set of that id would take its place.
+  const bool keepsId = sid > 0 && !FindLoadSetById(model, sid);
   for (const QxVmkDataAnalysisStep* step : set.startingFromIt) {
-    if (auto* initial = InitialConditionOf(*step)) initial->SetTemperature(temperature);
+    auto* initial = InitialConditionOf(*step);
+    if (!initial) continue;
+    initial->SetTemperature(temperature);
+    if (keepsId && initial->GetInitLoadSetId() <= 0) initial->SetInitLoadSetId(sid);
   }
   // Only a set tells a start at 0 degrees from one at the materials' reference temperatures.
   if (temperature == 0.0 && !HasHeatTransferStep(model)) EnsureInitialLoadSet(model, sid, set);

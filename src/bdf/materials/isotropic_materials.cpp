@@ -256,6 +256,14 @@ bool WriteCardMAT4(QxVmkDataObjectSet* model) {
   return WriteMaterials(*model, "MAT4", CollectMAT4Values, WriteConstants);
 }
 
+void WriteConvectionMAT4(int id, double coefficient) {
+  Constants values(std::size(mat4::kSlots));
+  if (!IsZero(coefficient)) values[mat4::H - kFirstValue] = coefficient;
+  CardWriter card("MAT4", MaterialBannerCount);
+  WriteConstants(card.Int(id), values);
+  card.End();
+}
+
 bool WriteCardMATT1(QxVmkDataObjectSet* model) {
   return WriteMaterials(*model, "MATT1", CollectMATT1Values, WriteTableIds);
 }

@@ -1,6 +1,7 @@
 #include "src/bdf/materials/material_sub_part.h"
 
 #include "src/bdf/context/sub_part_context.h"
+#include "src/bdf/loads/heat_exchange.h"
 #include "src/bdf/materials/factor_tables.h"
 #include "src/bdf/materials/isotropic_materials.h"
 #include "src/bdf/materials/material_store.h"
@@ -11,8 +12,18 @@
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {
 
+// A convection whose coefficient no material has gets a MAT4 of its own among the others, where
+// the deck read again has it.
+bool WriteConvectionMaterials(const QxVmkDataObjectSet& model) {
+  for (const auto& [id, coefficient] : MakeConvectionMaterials(model)) {
+    WriteConvectionMAT4(id, coefficient);
+  }
+  return true;
+}
+
 bool WriteMaterialCards(QxVmkDataObjectSet* model) {
-  const bool complete = WriteCardMAT1(model) && WriteCardMAT4(model) && WriteCardMAT8(model) &&
+  const bool complete = WriteCardMAT1(model) && WriteCardMAT4(model) &&
+                        WriteConvectionMaterials(*model) && WriteCardMAT8(model) &&
                         WriteCardMATT1(model) && WriteCardMATT4(model) && WriteCardMATS1(model);
   WarnOfUnwrittenValues(*model);
   return complete;

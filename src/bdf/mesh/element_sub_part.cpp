@@ -68,6 +68,21 @@ QxVmkNastranElementFemSubPart::QxVmkNastranElementFemSubPart()
     exporters.try_emplace(type, SkipElementSet(static_cast<ElementType>(type),
                                                "an element of type " + std::to_string(type)));
   }
+  const CardOfKind byType = CardsOfKinds({
+      {Key(Tetra4), "CTETRA"},         {Key(Tetra10), "CTETRA"},      {Key(Hexa8), "CHEXA"},
+      {Key(Hexa20), "CHEXA"},          {Key(Pyramid5), "CPYRAM"},     {Key(Pyramid13), "CPYRAM"},
+      {Key(Penta6), "CPENTA"},         {Key(Penta15), "CPENTA"},      {Key(Tria3), "CTRIA3"},
+      {Key(Tria6), "CTRIA6"},          {Key(Quad4), "CQUAD4"},        {Key(Quad8), "CQUAD8"},
+      {Key(AxisymQuad4), "CQUADX"},    {Key(AxisymQuad8), "CQUADX"},  {Key(Tube), "CTUBE"},
+      {Key(ScalarMass), "CONM2"},      {Key(GeneralMass), "CONM2"},   {Key(Gap), "CGAP"},
+      {Key(Spring), "CELAS1"},         {Key(GroundSpring), "CELAS1"}, {Key(KinematicRigid), "RBE2"},
+      {Key(DistributedRigid), "RBE3"}, {Key(Bush), "CBUSH"},          {Key(Weld), "CWELD"},
+      {Key(Fastener), "CFAST"},
+  });
+  // The beams are written as CBEAM or CROD.
+  cardOfKind = [byType](const QxVmkDataObjectSet& model, int type) {
+    return type == Key(Beam) ? CardOfLineElements(model) : byType(model, type);
+  };
 }
 
 QxVmkNastranElementFemSubPart::~QxVmkNastranElementFemSubPart() {

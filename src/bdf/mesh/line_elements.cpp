@@ -165,6 +165,15 @@ bool WriteCardCBEAM(QxVmkDataObjectSet* model) {
   });
 }
 
+std::string_view CardOfLineElements(const QxVmkDataObjectSet& model) {
+  bool hasBeam = false;
+  ForEachElement(model, ElementType::Beam, kEnds, [&](const ElementRow& element) {
+    hasBeam = !IsRod(model, element.propertyId, FindOption<BeamOption>(model, element) != nullptr);
+    return !hasBeam;
+  });
+  return hasBeam ? "CBEAM" : "CROD";
+}
+
 bool WriteCardCTUBE(QxVmkDataObjectSet* model) {
   return ForEachElement(*model, ElementType::Tube, kEnds, [](const ElementRow& tube) {
     WriteRod("CTUBE", tube);

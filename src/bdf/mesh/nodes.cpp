@@ -6,6 +6,7 @@
 
 #include "src/bdf/context/ambient_points.h"
 #include "src/bdf/context/sub_part_context.h"
+#include "src/bdf/loads/heat_exchange.h"
 #include "src/bdf/python/card_fields.h"
 #include "src/bdf/share/entries/grid_systems.h"
 #include "src/bdf/share/lookup/lookup.h"
@@ -45,16 +46,19 @@ void WriteCardSPOINT(const QxVmkDataObjectSet& model) {
   AmbientTemperatures temperatures;
   bool anyGiven = false;
   for (const auto& [place, step] : AllSteps(model)) {
-    const bool given = !IsZero(step->GetAmbientTemp());
+    // A step with convection or radiation has the ambient that the deck read again gives it.
+    const std::optional<double> exchanged = AmbientOfExchanges(model, *step);
+    const double ambient = exchanged.value_or(step->GetAmbientTemp());
+    const bool given = !IsZero(ambient);
     if (const int spcSet = SubPartContext().GetSpcSetIdForCase(model, *step); spcSet != 0) {
       double& temperature = temperatures[spcSet];
-      if (IsZero(temperature)) temperature = step->GetAmbientTemp();
-      if (given && temperature != step->GetAmbientTemp()) {
+      if (IsZero(temperature)) temperature = ambient;
+      if (given && temperature != ambient) {
         WarnAbout("subcase", place.subcaseId,
                   "it gets the ambient temperature of an earlier step with the same SPC set");
       }
       anyGiven |= given;
-    } else if (given) {
+    } else if (given && !exchanged) {  // the convection and radiation report their own
       const MessageSubject subject("subcase", place.subcaseId);
       Warn(Message::AmbientWithoutSpcSet);
     }

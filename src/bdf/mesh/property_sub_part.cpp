@@ -53,6 +53,25 @@ QxVmkNastranPropertyFemSubPart::QxVmkNastranPropertyFemSubPart()
     exporters.try_emplace(type, SkipProperties(static_cast<PropertyType>(type),
                                                "a property of type " + std::to_string(type)));
   }
+  cardOfKind = CardsOfKinds({
+      {Key(Solid), "PSOLID"},
+      {Key(PlaneStress), "PSHELL"},
+      {Key(PlaneStrain), "PSHELL"},
+      {Key(AxisymSolid), "PLPLANE"},
+      {Key(Shell), "PSHELL"},
+      {Key(LaminateShell), "PCOMP"},
+      {Key(Beam), "PBEAM"},
+      {Key(Truss), "PROD"},
+      {Key(Rod), "PROD"},
+      {Key(Tube), "PTUBE"},
+      {Key(SpringDamper), "PELAS"},
+      {Key(Bush), "PBUSH"},
+      {Key(Gap), "PGAP"},
+      {Key(Weld), "PWELD"},
+      {Key(Fastener), "PFAST"},
+      {Key(ScalarDamping), "PDAMP"},
+      {Key(Viscous), "PVISC"},
+  });
 }
 
 QxVmkNastranPropertyFemSubPart::~QxVmkNastranPropertyFemSubPart() { PropertyCardCount.Reset(); }

@@ -26,13 +26,20 @@ QxVmkNastranFunctionFemSubPart::QxVmkNastranFunctionFemSubPart()
       {Key(Strain), WriteCardTABLES1},
       {Key(Temperature), WriteCardTABLEM1},
       {Key(Time), WriteCardTABLED1},
-      {Key(Frequency), WriteCardTABLED1XType4},
       {Key(TemperatureAndStrain), WriteCardTABLEST},
       {Key(HeatTransfer), WriteCardTABLEH1},
       {Key(TemperatureAndHeatTransfer), WriteCardTABLEHT},
       {Key(FrequencyList), LeaveToAnalysisSteps},
       {Key(ModalDamping), LeaveToAnalysisSteps},
   };
+  cardOfKind = CardsOfKinds({
+      {Key(Strain), "TABLES1"},
+      {Key(Temperature), "TABLEM1"},
+      {Key(Time), "TABLED1"},
+      {Key(TemperatureAndStrain), "TABLEST"},
+      {Key(HeatTransfer), "TABLEH1"},
+      {Key(TemperatureAndHeatTransfer), "TABLEHT"},
+  });
 }
 
 QxVmkNastranFunctionFemSubPart::~QxVmkNastranFunctionFemSubPart() { FunctionBannerCount.Reset(); }

@@ -1,6 +1,10 @@
 #include "src/bdf/tables/one_variable_tables.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "src/bdf/context/sub_part_context.h"
+#include "src/bdf/loads/dynamic_loads.h"
 #include "src/bdf/share/text/messages.h"
 #include "src/bdf/tables/table_cards.h"
 
@@ -16,12 +20,20 @@ FunctionXType XTypeOf(std::string_view cardName) {
 
 bool IsAxisWord(std::string_view word) { return word.empty() || word == "LINEAR" || word == "LOG"; }
 
-bool WriteTablesWithAxes(const QxVmkDataObjectSet& model, std::string_view name,
-                         FunctionXType xType) {
-  for (const QxVmkDataFunction* function : GetFunctionsByXType(model, xType)) {
-    const Table table = TableOf(*function);
+using NumberedTables = std::vector<std::pair<int, Table>>;
+
+NumberedTables TablesOf(const std::vector<const QxVmkDataFunction*>& functions) {
+  NumberedTables tables;
+  for (const QxVmkDataFunction* function : functions) {
+    tables.emplace_back(function->id, TableOf(*function));
+  }
+  return tables;
+}
+
+bool WriteTablesWithAxes(std::string_view name, const NumberedTables& tables) {
+  for (const auto& [id, table] : tables) {
     CardWriter card(name, FunctionBannerCount);
-    card.Int(function->id)
+    card.Int(id)
         .Text(table.logX ? "LOG" : "LINEAR")
         .Text(table.logY ? "LOG" : "LINEAR")
         .Int(table.extrapolation)
@@ -82,15 +94,24 @@ bool WriteCardTABLES1(QxVmkDataObjectSet* model) {
 }
 
 bool WriteCardTABLEM1(QxVmkDataObjectSet* model) {
-  return WriteTablesWithAxes(*model, "TABLEM1", FunctionXType::Temperature);
+  return WriteTablesWithAxes("TABLEM1",
+                             TablesOf(GetFunctionsByXType(*model, FunctionXType::Temperature)));
 }
 
+// Whether a TABLED1 is one of time or of frequency, the dynamic loads that name it say, and a
+// table that no written load names comes back as one of time. So the two are written as one run
+// in order of id, which the second round trip gives again; so is the table of 1 that the dynamic
+// loads without a table of their own name, which comes back as one of the model.
 bool WriteCardTABLED1(QxVmkDataObjectSet* model) {
-  return WriteTablesWithAxes(*model, "TABLED1", FunctionXType::Time);
-}
-
-bool WriteCardTABLED1XType4(QxVmkDataObjectSet* model) {
-  return WriteTablesWithAxes(*model, "TABLED1", FunctionXType::Frequency);
+  NumberedTables tables = TablesOf(GetFunctionsByXType(*model, FunctionXType::Time));
+  std::ranges::copy(TablesOf(GetFunctionsByXType(*model, FunctionXType::Frequency)),
+                    std::back_inserter(tables));
+  if (const int constant = ConstantLoadTableId(*model)) {
+    tables.emplace_back(
+        constant, Table{.xTypes = {FunctionXType::Time}, .points = ConstantLoadTablePoints()});
+  }
+  std::ranges::sort(tables, {}, &NumberedTables::value_type::first);
+  return WriteTablesWithAxes("TABLED1", tables);
 }
 
 bool WriteCardTABLEH1(QxVmkDataObjectSet* model) {

@@ -7,8 +7,7 @@ namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 
 CardImporter ReadCardTABLEx1, ReadCardTABLEx2;
 
-// TABLED1 has one writer for functions of time and one for those of frequency.
-KindExporter WriteCardTABLES1, WriteCardTABLEM1, WriteCardTABLED1, WriteCardTABLED1XType4,
-    WriteCardTABLEH1;
+// TABLED1 writes the functions of time and those of frequency.
+KindExporter WriteCardTABLES1, WriteCardTABLEM1, WriteCardTABLED1, WriteCardTABLEH1;
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -69,7 +69,7 @@ TEST_F(References, ACombinationThatListsItsOwnIdLeavesOutThatMemberAndTheSetsOfI
 
   Translate(109, "TSTEP=1\nDLOAD=60",
             "TSTEP,1,10,.1\nDLOAD,60,1.,1.,61,1.,60\nTLOAD1,61,31,,,1.\nFORCE,31,3,,1.,1.");
-  EXPECT_THAT(Subcase(1), ElementsAre("FORCE,3,0,1.,1.,0.,0. by TLOAD1,,LOAD,1."));
+  EXPECT_THAT(Subcase(1), ElementsAre("FORCE,3,0,1.,1.,0.,0. by TLOAD1,,LOAD,1"));
   EXPECT_THAT(Messages(),
               ElementsAre("error: in.bdf:24: DLOAD 60: LI \"60\" names the card itself; "
                           "the member is left out"));
@@ -94,7 +94,7 @@ TEST_F(References, AMemberOfAnotherKindIsAnErrorThatNamesWhatItIs) {
   EXPECT_THAT(Messages(),
               Contains("error: in.bdf:24: DLOAD 60: LI \"31\" names FORCE 31 at "
                        "in.bdf:27, which is not a dynamic load; the member is left out"));
-  EXPECT_THAT(Subcase(1), ElementsAre("FORCE,3,0,1.,1.,0.,0. by TLOAD1,,LOAD,1."));
+  EXPECT_THAT(Subcase(1), ElementsAre("FORCE,3,0,1.,1.,0.,0. by TLOAD1,,LOAD,1"));
 }
 
 // Solvers differ here or refuse the deck, so the combination alone is taken.
@@ -107,7 +107,7 @@ TEST_F(References, AnIdThatACombinationSharesWithTheSetsItCombinesIsAnErrorThatN
   Translate(109, "TSTEP=1\nDLOAD=80",
             "TSTEP,1,10,.1\nDLOAD,80,1.,2.,31\nTLOAD1,80,32,,,1.\nTLOAD1,31,32,,,1.\n"
             "FORCE,32,3,,1.,1.");
-  EXPECT_THAT(Subcase(1), ElementsAre("FORCE,3,0,1.,2.,0.,0. by TLOAD1,,LOAD,1."));
+  EXPECT_THAT(Subcase(1), ElementsAre("FORCE,3,0,1.,2.,0.,0. by TLOAD1,,LOAD,1"));
   EXPECT_THAT(Messages(), ElementsAre("error: in.bdf:25: TLOAD1 80: set 80 is also DLOAD 80 at "
                                       "in.bdf:24, which alone is taken; this card is left out"));
 }

@@ -19,9 +19,9 @@ TEST_F(CoordinateSystems, NestInAnyOrderAndComeBackInTheBasicSystem) {
                ,10.,3.,7.
                GRID,1,2,2.,30.,5.
                GRID,2,3,2.,60.,90.)");
-  EXPECT_THAT(Cards(), ElementsAre("CORD2R,1,,10.,0.,0.,10.,0.,1.,10.,1.,0.",
-                                   "CORD2C,2,,10.,1.,0.,10.,2.,0.,10.,1.,1.",
-                                   "CORD2S,3,,12.,1.,0.,13.,1.,0.,12.,2.,0.",
+  EXPECT_THAT(Cards(), ElementsAre("CORD2R,1,,10.,0.,0.,10.,0.,10.,10.,10.,0.",
+                                   "CORD2C,2,,10.,1.,0.,10.,11.,0.,10.,1.,10.",
+                                   "CORD2S,3,,12.,1.,0.,22.,1.,0.,12.,11.,0.",
                                    "GRID,1,0,11.,6.,1.732051,0", "GRID,2,0,13.,1.,1.732051,0"));
   EXPECT_EQ(Get<QxVmkDataCoordinateSystemMatrix>(2).GetTypeName(), "Cylinder");
   EXPECT_EQ(Get<QxVmkDataCoordinateSystemEuler>(3).GetTypeName(), "eEuler");
@@ -65,20 +65,85 @@ TEST_F(CoordinateSystems, ALongChainOfForwardReferencesIsResolved) {
               AreNear({kLength, 0, 0}));
 }
 
-TEST_F(CoordinateSystems, AxesSurviveEightColumnsBesideAFarOrigin) {
+template <class System>
+std::vector<std::vector<double>> AxesOf(const System& system) {
+  return {ToVector(system.GetXAxisGroup()), ToVector(system.GetYAxisGroup()),
+          ToVector(system.GetZAxisGroup())};
+}
+
+TEST_F(CoordinateSystems, AxesBesideAFarOriginKeepTheirDigitsAndSettle) {
+  // The first has its points one unit from an origin of 25, where eight columns keep only five
+  // digits of them; the others lie in turned systems far out.
+  for (const char* deck : {
+           "CORD2R,59,,0.,25.,20.,.7071068,25.7071068,20.\n,1.,25.,20.",
+           "CORD2R,1,,-4321.987,12.3456,.5,-4321.187,12.9456,.5\n,-4320.,20.,30.\n"
+           "CORD2C,59,1,100.,30.,-8.,120.,31.,-8.5\n,90.,80.,10.",
+           "CORD2S,59,,98765.4,-3456.7,0.,98766.4,-3455.8,.3\n,98765.,-3456.,1.",
+       }) {
+    Reset();
+    Translate(deck);
+    const auto axesOf59 = [this] {
+      const auto spheres = All<QxVmkDataCoordinateSystemEuler>();
+      return spheres.empty() ? AxesOf(Get<QxVmkDataCoordinateSystemMatrix>(59))
+                             : AxesOf(*spheres.front());
+    };
+    const auto given = axesOf59();
+    const Lines first = Cards();
+
+    Translate(std::string(written));
+    const auto reread = axesOf59();
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+      EXPECT_THAT(reread[axis], AreNear(given[axis], 2e-6)) << deck;
+    }
+    EXPECT_EQ(Cards(), first) << deck;
+    EXPECT_THAT(Messages(), IsEmpty());
+  }
+}
+
+TEST_F(CoordinateSystems, AnAxisThatFieldsHoldExactlyIsWrittenExactly) {
+  Translate("CORD2R,59,,0.,25.,20.,.7071068,25.7071068,20.\n,1.,25.,20.");
+  EXPECT_THAT(Cards(), ElementsAre("CORD2R,59,,0.,25.,20.,10.,35.,20.,10.,15.,20."));
+}
+
+TEST_F(CoordinateSystems, ASystemBuiltInTheHostIsWrittenSoThatItSettles) {
+  struct Case {
+    std::vector<double> origin;
+    std::vector<double> z;
+    std::vector<double> x;  // not square to z, and of any length
+  };
   const std::vector<double> z = {1 / 3., 2 / 3., 2 / 3.};
   const std::vector<double> x = {2 / 3., 1 / 3., -2 / 3.};
-  for (const double far : {12.345678, 12345.678, -54321.987, 2345678.9}) {
+  for (const auto& [origin, givenZ, givenX] : {
+           Case{{12.345678, 0, 12.345678}, z, x},
+           Case{{12345.678, 0, 12345.678}, {3, 6, 6}, {2, 1, -2}},
+           Case{{-54321.987, 0, -54321.987}, z, {2 / 3. + 0.1, 1 / 3. + 0.2, -2 / 3. + 0.2}},
+           Case{{2345678.9, 0, 2345678.9}, z, x},
+       }) {
     Reset();
     auto& system = Add<QxVmkDataCoordinateSystemMatrix>("eMatrix", 1);
-    system.SetOriginGroup({far, 0, far});
-    system.SetZAxisGroup(z);
-    system.SetXAxisGroup(x);
+    system.SetOriginGroup(origin);
+    system.SetZAxisGroup(givenZ);
+    system.SetXAxisGroup(givenX);
     ASSERT_TRUE(Write());
+    const Lines first = Cards();
+
     Translate(std::string(written));
     const auto& reread = Get<QxVmkDataCoordinateSystemMatrix>(1);
-    EXPECT_THAT(ToVector(reread.GetZAxisGroup()), AreNear(z, 2e-5)) << far;
-    EXPECT_THAT(ToVector(reread.GetXAxisGroup()), AreNear(x, 2e-5)) << far;
+    EXPECT_THAT(ToVector(reread.GetZAxisGroup()), AreNear(z, 2e-6)) << origin[0];
+    EXPECT_THAT(ToVector(reread.GetXAxisGroup()), AreNear(x, 2e-6)) << origin[0];
+    EXPECT_EQ(Cards(), first) << origin[0];
+  }
+}
+
+TEST_F(CoordinateSystems, AxesBuiltOnOneLineAreNotWritten) {
+  for (const std::vector<double>& x : {std::vector<double>{0, 0, 2}, {0, 0, 0}}) {
+    Reset();
+    auto& system = Add<QxVmkDataCoordinateSystemMatrix>("eMatrix", 4);
+    system.SetOriginGroup({1, 2, 3});
+    system.SetZAxisGroup({0, 0, 1});
+    system.SetXAxisGroup(x);
+    EXPECT_FALSE(Write());
+    EXPECT_THAT(Messages(), Contains(HasSubstr("error 28: CORD2R 4: ")));
   }
 }
 

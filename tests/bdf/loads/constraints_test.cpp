@@ -215,7 +215,7 @@ TEST_F(Constraints, TheValueOfAnSpcIsALoadOnlyInStaticSubcases) {
   EXPECT_THAT(Subcase(2), ElementsAre("SPC1,3,1"));
 
   Translate(109, "SPC=1\nTSTEP=1\nDLOAD=2", cards + "TLOAD1,2,3,,,1.\nFORCE,3,2,,1.,1.");
-  EXPECT_THAT(Subcase(1), ElementsAre("SPC1,3,1", "FORCE,2,0,1.,1.,0.,0. by TLOAD1,,LOAD,1."));
+  EXPECT_THAT(Subcase(1), ElementsAre("SPC1,3,1", "FORCE,2,0,1.,1.,0.,0. by TLOAD1,,LOAD,1"));
   EXPECT_THAT(Messages(), Contains(HasSubstr("its freedoms are held at zero")));
 }
 
@@ -320,8 +320,8 @@ TEST_F(Constraints, ThoseOnRegionsAreWrittenNodeByNode) {
   }
   ASSERT_TRUE(Write());
   EXPECT_THAT(Subcase(1), ElementsAre("SPC1,13,5", "SPC1,13,6", "MPC,7,2,1.,5,4,-.5,,,6,4,-.5"));
-  EXPECT_THAT(Messages(), ElementsAre(HasSubstr("set 1: constraints that are incomplete"),
-                                      HasSubstr("set 1: equations that are incomplete")));
+  EXPECT_THAT(Messages(), ElementsAre(HasSubstr("set 1: equations that are incomplete"),
+                                      HasSubstr("set 1: constraints that are incomplete")));
 }
 
 }  // namespace

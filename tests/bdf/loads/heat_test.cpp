@@ -112,6 +112,46 @@ TEST_F(Heat, TheAmbientTemperatureIsTheMeanOfTheFacesCorners) {
   EXPECT_THAT(Messages(), Not(Contains(HasSubstr("CONV 104"))));
 }
 
+// The step takes the ambient that most of its convection has, so the point that carries it is one
+// that a convection uses; and the start that the deck did not give keeps the id that it was written
+// with.
+TEST_F(Heat, ConvectionComesBackAsTheSameCards) {
+  const struct {
+    std::string cards;
+    Lines exchanges;
+  } cases[] = {
+      {"CONV,101,5,,,91,92,92,92", {"CONV on 1/2 with 12.5 to 35."}},
+      {"CONV,101,5,,,91,92,92,92\nCONV,103,5,,,92",
+       {"CONV on 1/2 with 12.5 to 35.", "CONV on 1/6 with 12.5 to 40."}},
+  };
+  for (const auto& [cards, exchanges] : cases) {
+    SCOPED_TRACE(cards);
+    Reset();
+    Steady("SPC=1", "SPOINT,92\nSPC,1,91,1,20.,92,1,40.\n" + cards);
+    EXPECT_THAT(Exchanges(1), testing::UnorderedElementsAreArray(exchanges));
+    const Lines once = Cards();
+    EXPECT_THAT(Cards("SPOINT"), testing::SizeIs(exchanges.size()));
+    EXPECT_THAT(Cards("TEMPD"), ElementsAre(HasSubstr(",0.")));
+    DeckTest::Translate(std::string(written));
+    EXPECT_EQ(Cards(), once);
+  }
+
+  // The cards come back in another order when subcases share some of them.
+  Reset();
+  Steady("SUBCASE 1\nSPC=1\nSUBCASE 2\nSPC=2", R"(
+      SPOINT,92,93
+      SPC,1,92,1,40.,93,1,40.
+      SPC,2,93,1,45.,92,1,20.
+      SPC,2,91,1,25.
+      CHBDYE,102,1,3
+      CONV,101,5,,,91,93,93,91
+      CONV,102,5,,,93,92,91,92
+      CONV,103,5,,,91)");
+  const Lines once = Cards();
+  DeckTest::Translate(std::string(written));
+  EXPECT_EQ(Cards(), once);
+}
+
 TEST_F(Heat, AnAmbientPointMayGetItsTemperatureFromSpcdOrTempbc) {
   Steady("SPC=1\nSUBCASE 1\nLOAD=2\nSUBCASE 2", R"(
       GRID,99999999
@@ -187,6 +227,22 @@ TEST_F(Heat, ACoefficientThatNoMaterialHasGetsOneAndAnAmbientPointAnSpcSet) {
   EXPECT_THAT(CaseControl(), Contains("SPC=2"));
   EXPECT_THAT(Exchanges(1),
               ElementsAre("CONV on 1/6 with 7. to 20.", "CONV on 1/6 with 7. to 30."));
+}
+
+// The deck read again has the MAT4 of the coefficient among the materials, and the step the
+// ambient temperature that the convection gives it.
+TEST_F(Heat, ConvectionBuiltInTheHostComesBackAsTheSameCards) {
+  Steady("", "");
+  GiveSets(1, 2, 1);
+  AddLoad(2, LoadType::FaceConvection, QxVmkDataFaceConvectionLoad::New("TH face convection"),
+          {1, 6, 1, 6}, {7, 20, 7, 30});
+  ASSERT_TRUE(Write());
+  EXPECT_THAT(Cards("MAT4"),
+              ElementsAre(HasSubstr("MAT4,1,"), HasSubstr("MAT4,2,"), "MAT4,3,,,,7."));
+  EXPECT_LT(written.find("MAT4           3"), written.find("$$***     NODE"));
+  const Lines once = Cards();
+  DeckTest::Translate(std::string(written));
+  EXPECT_EQ(Cards(), once);
 }
 
 TEST_F(Heat, ASurfaceWithTwoRadiationMaterialsKeepsItsFrontsWhicheverIsReadFirst) {
@@ -312,7 +368,7 @@ TEST_F(Heat, AStructuresInitialTemperatureIsSelectedOnceAboveTheSubcases) {
   } cases[] = {
       {"TEMP(INIT)=6\nSUBCASE 1\nSUBCASE 2", "TEMPD,6,0."},
       {"SUBCASE 1\nTEMP(INIT)=7\nSUBCASE 2\nTEMP(INIT)=6", "TEMPD,7,50.", "subcase 2"},
-      {"SUBCASE 1\nSUBCASE 2\nTEMP(INIT)=7", "TEMPD,1,50.", "subcase 1"},
+      {"SUBCASE 1\nSUBCASE 2\nTEMP(INIT)=7", "TEMPD,7,50.", "subcase 1"},
   };
   for (const auto& [control, card, warning] : cases) {
     SCOPED_TRACE(control);

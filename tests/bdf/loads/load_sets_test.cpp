@@ -80,13 +80,13 @@ TEST_F(LoadSets, ALoadAndADynamicLoadWithOneIdStayApart) {
       TLOAD1,5,7,,,2.
       FORCE,7,2,,1.,1.)");
   EXPECT_THAT(Subcase(1), ElementsAre("FORCE,1,0,1.,1.,0.,0."));
-  EXPECT_THAT(Subcase(2), ElementsAre("FORCE,2,0,1.,2.,0.,0. by TLOAD1,,LOAD,1."));
+  EXPECT_THAT(Subcase(2), ElementsAre("FORCE,2,0,1.,2.,0.,0. by TLOAD1,,LOAD,1"));
 }
 
 TEST_F(LoadSets, InADynamicSubcaseTemperaturesStayStaticAndAStaticLoadIsReported) {
   Translate(109, "TSTEP=1\nLOAD=5\nTEMPERATURE(LOAD)=9",
             "TSTEP,1,10,.1\nTEMP,9,1,20.\nFORCE,5,1,,1.,1.");
-  EXPECT_THAT(Subcase(1), ElementsAre("TEMP,1,20.", "FORCE,1,0,1.,1.,0.,0. by TLOAD1,,LOAD,1."));
+  EXPECT_THAT(Subcase(1), ElementsAre("TEMP,1,20.", "FORCE,1,0,1.,1.,0.,0. by TLOAD1,,LOAD,1"));
   EXPECT_THAT(Messages(), Contains(HasSubstr("becomes a constant excitation")));
 }
 

@@ -17,9 +17,10 @@ TEST_F(RodProperties, ComeBackWithATubesDefaultsFilledIn) {
   tube.SetTubeThickness(0.5);
   ASSERT_TRUE(Write());
   EXPECT_EQ(Get<QxVmkDataRodProperty>(1).GetTorsionalConstant(), 3.0);
+  // In the order that the deck is read again: all PROD cards first.
   EXPECT_THAT(Cards(),
-              ElementsAre("MAT1,5,1.,,.3", "PROD,1,5,2.,3.,4.,6.", "PTUBE,2,5,4.,1.,6.,3.",
-                          "PTUBE,3,5,4.,2.,0.,4.", "PTUBE,6,5,3.,.5,0.", "PROD,4,5,2.,,,6."));
+              ElementsAre("MAT1,5,1.,,.3", "PROD,1,5,2.,3.,4.,6.", "PROD,4,5,2.,,,6.",
+                          "PTUBE,2,5,4.,1.,6.,3.", "PTUBE,3,5,4.,2.,0.,4.", "PTUBE,6,5,3.,.5,0."));
 }
 
 }  // namespace

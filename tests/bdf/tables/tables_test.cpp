@@ -125,9 +125,9 @@ TEST_F(Tables, FunctionsOfTheHostAreWrittenAsFarAsTheyHaveCardsAndPoints) {
   ASSERT_TRUE(Write());
   EXPECT_THAT(
       Cards(),
-      ElementsAre("TABLEH1,6,,,,,,,,3.,4.,ENDT", "TABLEH1,7,,,,,,,,1.,2.,0.,6.,ENDT",
-                  "TABLEHT,1,,,,,,,,20.,6,100.,7,ENDT", "TABLED1,2,LINEAR,LINEAR,0,,,,,0.,5.,ENDT",
-                  "TABLED1,3,LINEAR,LINEAR,0,,,,,1.,2.,ENDT"));
+      ElementsAre("TABLED1,2,LINEAR,LINEAR,0,,,,,0.,5.,ENDT",
+                  "TABLED1,3,LINEAR,LINEAR,0,,,,,1.,2.,ENDT", "TABLEH1,6,,,,,,,,3.,4.,ENDT",
+                  "TABLEH1,7,,,,,,,,1.,2.,0.,6.,ENDT", "TABLEHT,1,,,,,,,,20.,6,100.,7,ENDT"));
   EXPECT_THAT(Messages(), ElementsAre("warning: table 4: no card has its variables; not written"));
 }
 

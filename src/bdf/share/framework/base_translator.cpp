@@ -18,10 +18,14 @@ namespace {
 using Model = const QxVmkDataObjectSet;
 using SubPart = QxVmkNastranFemSubPart;
 
+// Tables of time and of frequency are both TABLED1 cards, which are written together, and with
+// them a table that dynamic loads may need although the model has none.
 bool CollectFunctionKinds(Model& model, SubPart& subPart) {
   for (const auto* function : ObjectsOf<QxVmkDataFunction>(model)) {
-    subPart.AddExportKind(Key(GetFunctionKind(*function)));
+    const FunctionXType kind = GetFunctionKind(*function);
+    subPart.AddExportKind(Key(kind == FunctionXType::Frequency ? FunctionXType::Time : kind));
   }
+  subPart.AddExportKind(Key(FunctionXType::Time));
   return true;
 }
 
@@ -51,8 +55,9 @@ bool CollectRegionKinds(Model& model, SubPart& subPart) {
   return true;
 }
 
-bool CollectMaterialKinds(Model& model, SubPart& subPart) {
-  if (!ObjectsIn(model, category::kMaterial).empty()) subPart.AddExportKind(kOnlyKind);
+// Also for a model without materials, since convection may need one.
+bool CollectMaterialKinds(Model&, SubPart& subPart) {
+  subPart.AddExportKind(kOnlyKind);
   return true;
 }
 

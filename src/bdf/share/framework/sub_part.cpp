@@ -15,6 +15,13 @@ void ReportUntranslated(const QxVmkTransBaseObj& card) {
   Warn(Message::CardNotTranslated);
 }
 
+CardOfKind CardsOfKinds(std::map<int, std::string_view> cards) {
+  return [cards = std::move(cards)](const QxVmkDataObjectSet&, int kind) {
+    const auto card = cards.find(kind);
+    return card == cards.end() ? std::string_view() : card->second;
+  };
+}
+
 void QxVmkNastranFemSubPart::AddCard(const QxVmkTransBaseObj* card, std::string_view name,
                                      int priority) {
   if (const auto note = noteCard.find(name); note != noteCard.end()) note->second(*card);
@@ -60,6 +67,13 @@ void QxVmkNastranFemSubPart::AddExportKind(int kind) {
 }
 
 void QxVmkNastranFemSubPart::ExportAll(QxVmkDataObjectSet* model) {
+  if (cardOfKind) {
+    std::vector<std::pair<std::string_view, int>> named;
+    for (const int kind : exportKinds) named.emplace_back(cardOfKind(*model, kind), kind);
+    std::ranges::stable_sort(named, {}, &std::pair<std::string_view, int>::first);
+    exportKinds.clear();
+    for (const auto& [name, kind] : named) exportKinds.push_back(kind);
+  }
   for (const int kind : exportKinds) {
     const MessageSubject subject(kindName_, kind);
     try {

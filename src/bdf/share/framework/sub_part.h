@@ -36,6 +36,11 @@ using KindExporter = bool(QxVmkDataObjectSet* model);
 // Files the warning for a card that nobody takes.
 void ReportUntranslated(const QxVmkTransBaseObj& card);
 
+using CardOfKind = std::function<std::string_view(const QxVmkDataObjectSet& model, int kind)>;
+
+// The card of each kind from a table, and none for the kinds that write nothing.
+CardOfKind CardsOfKinds(std::map<int, std::string_view> cards);
+
 // A sub-part lives for one call. Its destructor resets what its importers and exporters keep.
 class QxVmkNastranFemSubPart {
  public:
@@ -64,6 +69,11 @@ class QxVmkNastranFemSubPart {
   // For what a card must know of the other cards before any is read, such as which ids the
   // combinations have: each card of such a name is shown to it as it is handed over.
   std::map<std::string, std::function<void(const QxVmkTransBaseObj&)>, std::less<>> noteCard;
+  // The name of the card that a kind is written as. A deck is read again card by card in order of
+  // name, so where the kinds follow the order of the model's objects, which an import makes some of
+  // on the side, they are written in that order: the second round trip then meets them as the
+  // first wrote them.
+  CardOfKind cardOfKind;
   IdCounter idCounter;
 
  private:

@@ -58,5 +58,44 @@ TEST_F(SubPart, AFailingKindIsNamedAndCostsOnlyItself) {
                   "warning: kind 3: there is no card for it; not written"));
 }
 
+TEST_F(SubPart, KindsAreWrittenInTheOrderThatTheDeckIsReadAgain) {
+  ExportAll(&model);  // none yet
+  cardOfKind = CardsOfKinds({{1, "PROD"}, {2, "PELAS"}, {3, "PROD"}});
+  for (const int kind : {1, 4, 2, 3}) {
+    AddExportKind(kind);
+    exporters[kind] = [this, kind](auto*) { return done.emplace_back(kind) > 0; };
+  }
+  ExportAll(&model);
+  EXPECT_THAT(done, ElementsAre(4, 2, 1, 3));
+}
+
+// An import makes some objects on the side, after those of the deck's own cards: the property of a
+// CELAS2, the type of a TABLED1 that a dynamic load names. The second round trip reads them from
+// cards of their own, which come in order of name.
+TEST_F(SubPart, WhatAnImportMakesOnTheSideComesBackInItsPlace) {
+  const std::string mesh = "GRID,1\nGRID,2,,1.\nGRID,3,,1.,1.\nGRID,4,,0.,1.\n";
+  for (const std::string& deck : {
+           mesh + "CROD,1,7,1,2\nPROD,7,1,1.\nCELAS2,5,100.,2,1,3,1\nMAT1,1,2.1e5,,.3",
+           mesh + "CTRIAR,1,1,1,2,3\nCTRIA6,2,1,1,2,3,4,1,2\nPSHELL,1,1,.1\nMAT1,1,2.1e5,,.3",
+           mesh + "CROD,1,7,1,2\nCQUAD4,2,8,1,2,3,4\nPROD,7,1,1.\nPSHELL,8,1,.1\nMAT1,1,2.1e5",
+           // No subcase writes the RLOAD1, so the tables of frequency come back as ones of time.
+           std::string(
+               "SOL 112\nCEND\nSUBCASE 1\nDLOAD = 2\nBEGIN BULK\nTABLED1,3\n,0.,1.,1.,2.,ENDT\n"
+               "TABLED1,9\n,0.,1.,1.,2.,ENDT\nTABLED2,2,.5\n,0.,1.,1.,2.,ENDT\nRLOAD1,2,30,,,9\n"
+               "RLOAD1,2,31,,,2\nFORCE,30,1,,1.,1.\nFORCE,31,1,,1.,1."),
+       }) {
+    Reset();
+    Translate(deck);
+    const Lines once = Cards();
+    Translate(std::string(written));
+    EXPECT_EQ(Cards(), once) << deck;
+  }
+  Reset();
+  Translate(mesh + "CROD,1,7,1,2\nPROD,7,1,1.\nCELAS2,5,100.,2,1,3,1\nMAT1,1,2.1e5,,.3");
+  Lines properties = Cards();
+  std::erase_if(properties, [](const std::string& card) { return !card.starts_with("P"); });
+  EXPECT_THAT(properties, ElementsAre("PELAS,8,100.,0.,0.", "PROD,7,1,1.,0.,0.,0."));
+}
+
 }  // namespace
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL
