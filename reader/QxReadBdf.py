@@ -20,7 +20,7 @@ class QxReadBdf:
         """Returns 0, or 1 for bulk data only. Bad input raises DeckError, worded for the user."""
         lines, pending, *files, names = qx_deck.read(self._path)
         if lines is None:
-            groups, findings, _ = qx_deck.finish(pending, "", [])
+            groups, findings, _ = qx_deck.finish(pending, "", None)
             self._states = _states(groups, {}, "", files, findings)
             return _BULK_ONLY
         control = qx_case_control.Control(*lines, any(name.startswith("MATT") for name in names))

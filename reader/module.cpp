@@ -270,8 +270,10 @@ PyObject* Finish(PyObject* /*module*/, PyObject* arguments) {
     }
     PendingDeck* const pending = PendingOf(capsule);
     if (pending == nullptr) throw PythonError{};
-    const CheckedDeck checked =
-        checks != 0 ? CheckReferences(pending->bulk, sol, SelectionsOf(list)) : CheckedDeck{};
+    const CheckedDeck checked = checks == 0 ? CheckedDeck{}
+                                : list == Py_None
+                                    ? CheckReferences(pending->bulk, sol, {}, false)
+                                    : CheckReferences(pending->bulk, sol, SelectionsOf(list));
     pending->deck = {};  // its memory is wanted for the cards
 
     Object findings = Own(PyList_New(0));
@@ -318,10 +320,11 @@ PyObject* MakeModule() {
        "where an INCLUDE looked before the file that it read; the names those of the bulk cards.\n"
        "The pending deck goes to finish."},
       {"finish", Finish, METH_VARARGS,
-       "finish(pending, sol, [(subcase, keyword, id, place)], checks=True) ->\n"
+       "finish(pending, sol, [(subcase, keyword, id, place)] or None, checks=True) ->\n"
        "({group: {name: [card]}}, [(is_error, text, keyword, id)], [index])\n\n"
        "Checks the references of the deck's cards and of the selections of its subcases, unless\n"
-       "told not to. The findings name a keyword where the translator is to say what runs in the\n"
+       "told not to; None for bulk data without case control, which may lack what it names. The "
+       "findings name a keyword where the translator is to say what runs in the\n"
        "card's place; the indexes are those of the selections to leave out."},
       {"read_line", ReadLine, METH_VARARGS,
        "read_line(file, number, text) -> {group: {name: [card]}} for one line of bulk data."},

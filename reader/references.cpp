@@ -385,6 +385,7 @@ struct ListState {
 
 // What a reference or a selection may name, resolved against the deck's card lists.
 struct Target {
+  bool isSection = false;     // a property or a material, which a mesh of its own may lack
   std::vector<bool> accepts;  // by list
   std::vector<size_t> spaces;
   std::vector<bool> isOwn;  // by space: one of the kinds', not only of their family
@@ -435,7 +436,7 @@ class PackedFields {
 
 class Checker {
  public:
-  explicit Checker(BulkData& bulk) : bulk_(bulk), catalog_(Catalog::Get()) {
+  Checker(BulkData& bulk, bool isWhole) : bulk_(bulk), catalog_(Catalog::Get()), isWhole_(isWhole) {
     for (const Catalog::SpaceInfo& info : catalog_.spaces) spaces_.push_back({&info});
     for (auto& [name, list] : bulk.lists) {
       const auto known = catalog_.spaceOf.find(name);
@@ -713,6 +714,11 @@ class Checker {
       if (searched[space] || isKin) target.spaces.push_back(space);
     }
     target.isOwn = std::move(searched);
+    target.isSection =
+        std::any_of(target.spaces.begin(), target.spaces.end(), [this](size_t space) {
+          const std::string_view name = spaces_[space].info ? spaces_[space].info->name : "";
+          return name == "properties" || name == "materials" || name == "thermal materials";
+        });
     return target;
   }
 
@@ -836,8 +842,21 @@ class Checker {
           const int id = LeadingInteger(fields[member.index]);
           if (id > 0) {
             const bool mayBeSelf = hasOwnId && id == Card(key).id;
-            problem =
-                Problem(Find(target, id, mayBeSelf ? std::optional(key) : std::nullopt), target);
+            const Match match = Find(target, id, mayBeSelf ? std::optional(key) : std::nullopt);
+            if (match.kind == Match::Nothing && !isWhole_ && target.isSection &&
+                IsMeshOrSection(state.space)) {
+              if (told.insert(fields[member.index]).second) {
+                Report(key,
+                       std::string(reference.spot.name.empty() ? "a field" : reference.spot.name) +
+                           " \"" + std::string(fields[member.index]) +
+                           "\" names nothing in this bulk data, which has no case control and "
+                           "may be part of a deck; kept as it is",
+                       false);
+              }
+              ++kept;
+              return;
+            }
+            problem = Problem(match, target);
           }
         }
         if (problem.empty()) {
@@ -933,6 +952,11 @@ class Checker {
              bulk_.store);
   }
 
+  bool IsMeshOrSection(size_t space) const {
+    const std::string_view name = spaces_[space].info ? spaces_[space].info->name : "";
+    return name == "elements" || name == "properties";
+  }
+
   static uint64_t KeyCode(Key key) { return (uint64_t{key.list} << 32) | key.card; }
 
   void ApplyEdits() {
@@ -984,13 +1008,14 @@ class Checker {
   std::vector<Told> findings_;
   std::map<std::pair<std::string_view, std::string>, std::pair<size_t, size_t>> groups_;
   bool changed_ = false;
+  bool isWhole_;  // a deck with case control, which names all that it needs
 };
 
 }  // namespace
 
 CheckedDeck CheckReferences(BulkData& bulk, std::string_view sol,
-                            const std::vector<Selection>& selections) {
-  Checker checker(bulk);
+                            const std::vector<Selection>& selections, bool isWhole) {
+  Checker checker(bulk, isWhole);
   checker.CheckIds();
   checker.CheckReferences();
   CheckedDeck bySelections;

@@ -80,8 +80,10 @@ struct CheckedDeck {
 
 // Reports each reference of the bulk data and of the selections that names nothing, names a card
 // of another kind or its own card, and each id that two cards share where they may not. What is
-// left out, cards or their members, is taken out of the bulk data.
+// left out, cards or their members, is taken out of the bulk data. Bulk data without case control
+// may be a mesh of its own, without its properties and materials: a card that names one of those
+// and finds nothing is named, but kept.
 CheckedDeck CheckReferences(BulkData& bulk, std::string_view sol,
-                            const std::vector<Selection>& selections);
+                            const std::vector<Selection>& selections, bool isWhole = true);
 
 }  // namespace deck

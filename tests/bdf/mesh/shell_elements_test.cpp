@@ -176,14 +176,20 @@ TEST_F(ShellElements, ShellsWhoseSectionsTheDeckWritesAlikeShareOneProperty) {
   EXPECT_THAT(Cards("PSHELL"), testing::SizeIs(3));
 }
 
-// A solver stops on a shell that names no property, so the deck is an error and the shell is left
-// out, as if the deck had not held it.
-TEST_F(ShellElements, OneThatNamesNoPropertyIsLeftOut) {
+// Bulk data alone may be a mesh whose properties lie elsewhere, so the shell keeps its property's
+// id, which no property of its own takes; in a deck with case control it would be left out.
+TEST_F(ShellElements, AMissingPropertyKeepsItsIdAndNoOwnPropertyTakesIt) {
   Translate(kShell + "CQUAD4,7,1,1,2,3,4,30.\nCTRIA3,8,2,1,2,3\nCTRIA3,9,1,1,2,3");
-  EXPECT_THAT(Cards("CTRIA3"), ElementsAre(testing::StartsWith("CTRIA3,9,1,")));
-  EXPECT_EQ(Get<QxVmkDataShellProperty>(2).GetMatrixAngle(), 30.0);
-  EXPECT_THAT(Messages(), ElementsAre("error: in.bdf:3: CTRIA3 8: PID \"2\" names nothing; it "
-                                      "must name a shell property; card left out"));
+  EXPECT_THAT(Cards("CTRIA3"), ElementsAre("CTRIA3,8,2,1,2,3", testing::StartsWith("CTRIA3,9,1,")));
+  EXPECT_EQ(Get<QxVmkDataShellProperty>(3).GetMatrixAngle(), 30.0);
+  EXPECT_THAT(Messages(), Contains("warning: in.bdf:3: CTRIA3 8: PID \"2\" names nothing in this "
+                                   "bulk data, which has no case control and may be part of a "
+                                   "deck; kept as it is"));
+
+  Translate("SOL 101\nCEND\nBEGIN BULK\n" + kShell + "CTRIA3,8,2,1,2,3" + kCube);
+  EXPECT_THAT(Cards("CTRIA3"), IsEmpty());
+  EXPECT_THAT(Messages(), Contains("error: in.bdf:5: CTRIA3 8: PID \"2\" names nothing; it must "
+                                   "name a shell property; card left out"));
 }
 
 TEST_F(ShellElements, FindTheirPropertyBehindASpringsOfTheSameId) {
