@@ -266,9 +266,8 @@ class Catalog {
 };
 
 // The raw fields of a card as the check sees them: the card in completion, or a packed one.
-template <class Text>
-void ForEachIndex(const Spot& spot, size_t size, const Text& text,
-                  const std::function<void(size_t)>& visit) {
+template <class Text, class Visit>
+void ForEachIndex(const Spot& spot, size_t size, const Text& text, const Visit& visit) {
   if (spot.isWeighted) {
     // RBE3: weight, components and grids; then UM with pairs of grid and components.
     constexpr size_t kFirst = 5;
@@ -411,7 +410,11 @@ struct Member {
 // The fields of a packed card, found by where each ends: a few bytes each beside the card's text.
 class PackedFields {
  public:
-  PackedFields(std::string_view name, const char* text, int count) : name_(name), text_(text) {
+  // `ends` is room that the caller may keep from card to card, so that each costs no allocation.
+  PackedFields(std::string_view name, const char* text, int count,
+               std::vector<uint32_t>&& ends = {})
+      : name_(name), text_(text), ends_(std::move(ends)) {
+    ends_.clear();
     ends_.reserve(static_cast<size_t>(count));
     uint32_t at = 0;
     for (int i = 0; i < count; ++i) {
@@ -419,6 +422,8 @@ class PackedFields {
       ends_.push_back(at++);
     }
   }
+
+  std::vector<uint32_t> TakeRoom() { return std::move(ends_); }
 
   size_t size() const { return ends_.size() + 1; }
   std::string_view operator[](size_t index) const {
@@ -451,6 +456,7 @@ class Checker {
                         own == catalog_.ownIds.end() ? nullptr : &own->second,
                         std::vector<bool>(list.cards.size())});
     }
+    targetsOf_.resize(lists_.size());
     Index();
   }
 
@@ -610,6 +616,11 @@ class Checker {
     for (size_t i = 0; i < space.ids.size();) {
       size_t end = i + 1;
       while (end < space.ids.size() && space.ids[end].first == space.ids[i].first) ++end;
+      // Nearly every id has one card, which needs no list.
+      if (end == i + 1 && space.ranges.empty()) {
+        i = end;
+        continue;
+      }
       std::vector<Key> keys;
       for (size_t k = i; k < end; ++k) keys.push_back(space.ids[k].second);
       for (const Space::Range& range : space.ranges) {
@@ -660,6 +671,7 @@ class Checker {
 
   // A combination takes the place of any set of its id.
   void CheckCombinations(Space& space) {
+    if (space.info->combinations.empty()) return;
     for (size_t i = 0; i < space.ids.size();) {
       size_t end = i + 1;
       while (end < space.ids.size() && space.ids[end].first == space.ids[i].first) ++end;
@@ -809,22 +821,38 @@ class Checker {
 
   void CheckCard(Key key) {
     const ListState& state = lists_[key.list];
-    const PackedFields fields = FieldsOf(key);
+    const PackedCard& card = Card(key);
+    PackedFields fields(state.name, bulk_.store.data() + card.offset, card.fieldCount,
+                        std::move(room_));
+    CheckFields(key, fields);
+    room_ = fields.TakeRoom();
+  }
+
+  void CheckFields(Key key, const PackedFields& fields) {
+    const ListState& state = lists_[key.list];
     const auto text = [&fields](size_t index) {
       return index < fields.size() ? fields[index] : std::string_view();
     };
-    const auto isRemoved = [this, key](size_t index) {
-      const auto edit = removed_.find(KeyCode(key));
-      return edit != removed_.end() &&
-             std::any_of(edit->second.begin(), edit->second.end(), [index](const auto& span) {
-               return span.first <= index && index < span.second;
-             });
+    // Most cards have no member left out, and need not look for one.
+    const bool hasRemovals = !removed_.empty() && removed_.contains(KeyCode(key));
+    const auto isRemoved = [this, key, hasRemovals](size_t index) {
+      if (!hasRemovals) return false;
+      const std::vector<std::pair<size_t, size_t>>& spans = removed_.at(KeyCode(key));
+      return std::any_of(spans.begin(), spans.end(), [index](const auto& span) {
+        return span.first <= index && index < span.second;
+      });
     };
     const bool hasOwnId = state.ownIds == nullptr;
-    for (const Reference& reference : state.references->references) {
+    const std::vector<Reference>& references = state.references->references;
+    for (size_t index = 0; index < references.size(); ++index) {
+      const Reference& reference = references[index];
       if (reference.condition && !Holds(*reference.condition, fields.size(), text)) continue;
       if ((reference.meanings & kIdOnly) != 0) continue;
-      const Target& target = TargetOf(&reference, reference.kinds);
+      // Each reference resolves its kinds once.
+      std::vector<const Target*>& targets = targetsOf_.at(key.list);
+      if (targets.empty()) targets.resize(references.size());
+      if (targets[index] == nullptr) targets[index] = &TargetOf(&reference, reference.kinds);
+      const Target& target = *targets[index];
       size_t members = 0;
       size_t kept = 0;
       bool isLeftOut = false;
@@ -1008,7 +1036,9 @@ class Checker {
   std::vector<Told> findings_;
   std::map<std::pair<std::string_view, std::string>, std::pair<size_t, size_t>> groups_;
   bool changed_ = false;
-  bool isWhole_;  // a deck with case control, which names all that it needs
+  bool isWhole_;                // a deck with case control, which names all that it needs
+  std::vector<uint32_t> room_;  // for the fields of the card being checked
+  std::vector<std::vector<const Target*>> targetsOf_;  // by list, then by reference
 };
 
 }  // namespace
