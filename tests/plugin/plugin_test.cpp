@@ -112,6 +112,27 @@ TEST_F(Plugin, TranslationsDoNotAffectEachOther) {
   for (const auto& deck : decks) EXPECT_EQ(outcomeOf(deck), first[deck]) << deck;
 }
 
+TEST(WrittenDecks, DifferInAnythingButIdsAndARealsLastDigit) {
+  const std::string grid = "GRID           7       0     1.5      2.    -.25       0\n";
+  const std::string framed = "SOL          101\nCEND\nSUBCASE      1\nBEGIN BULK\n";
+  const struct {
+    std::string one, two;
+    bool same;
+  } cases[] = {
+      {grid, "GRID           8       01.500001      2.    -.25       0\n", true},
+      {grid, "GRID           7       0     1.5     -.25              0\n", false},
+      {grid, "GRID           7       0     1.6      2.    -.25       0\n", false},
+      {framed + grid, "SOL          101\nCEND\nSUBCASE      2\nBEGIN BULK\n" + grid, true},
+      {framed + "PARAM,WTMASS,.0025912\n", framed + "PARAM,WTMASS,.0025913\n", true},
+      {framed + "PARAM,WTMASS,.002591\n", framed + "PARAM,WTMASS,.002592\n", false},
+      {"$ a comment\n" + grid, grid + "$ another\n", true},
+      {grid, grid + grid, false},
+  };
+  for (const auto& [one, two, same] : cases) {
+    EXPECT_EQ(FirstDifference(one, two).empty(), same) << one << "and\n" << two;
+  }
+}
+
 TEST_F(Plugin, ADeckThatItWroteComesBackAsTheSameCards) {
   for (const auto& deck : TestDecks()) {
     Translate(ContentOf(deck));

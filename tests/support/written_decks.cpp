@@ -17,7 +17,10 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// A written real, "-1.234-5" or "12.5", as its value and one unit of its last digit.
+constexpr std::size_t kFieldWidth = 8;
+
+// A written real, "-1.234-5" or "12.5", as its value and one unit of the last digit that its field
+// could hold. A real is cut only where it fills its field, so "12.5" stands for 12.50000.
 std::optional<std::pair<double, double>> RealOf(const std::string& field) {
   static const std::regex real(R"(([-+]?)(\d*)\.(\d*)E?([-+]\d+)?)", std::regex::icase);
   std::smatch parts;
@@ -27,7 +30,8 @@ std::optional<std::pair<double, double>> RealOf(const std::string& field) {
   const int exponent = parts[4].matched ? std::stoi(parts[4].str()) : 0;
   const double value = std::stod(parts[1].str() + "0" + parts[2].str() + "." + parts[3].str() +
                                  "0e" + std::to_string(exponent));
-  return std::pair(value, std::pow(10.0, exponent - static_cast<int>(parts[3].length())));
+  const auto unused = static_cast<int>(kFieldWidth - std::min(kFieldWidth, field.size()));
+  return std::pair(value, std::pow(10.0, exponent - static_cast<int>(parts[3].length()) - unused));
 }
 
 bool IsInteger(std::string_view field) {
@@ -44,8 +48,8 @@ Lines FieldsOf(const std::string& line, bool bulk) {
     return fields;
   }
   if (line.find(',') != std::string::npos) return boost::split(fields, line, boost::is_any_of(","));
-  for (std::size_t column = 0; column < std::max<std::size_t>(line.size(), 8); column += 8) {
-    fields.push_back(boost::trim_copy(line.substr(std::min(column, line.size()), 8)));
+  for (std::size_t column = 0; column < std::max(line.size(), kFieldWidth); column += kFieldWidth) {
+    fields.push_back(boost::trim_copy(line.substr(std::min(column, line.size()), kFieldWidth)));
   }
   return fields;
 }
