@@ -1,6 +1,7 @@
 // From the model to a deck: the frame of the file, and the sub-parts in their order within it.
 
 #include <algorithm>
+#include <cstddef>
 
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/missing_references.h"
@@ -37,14 +38,22 @@ void WriteBulkSection(const QxBdfTranslateContext& context) {
   // Bulk data alone has no frame, so that it can be included in another deck.
   const bool hasFrame = !ObjectsIn(*context.objectSet, category::kSubcase).empty();
   if (hasFrame) WriteBeginBulk();
+  const std::size_t cardsBefore = QxBdfWriter::CardsWritten();
   ExportAnalysisStepPart(context);
   for (const auto& [category, slot] : context.translator->GetCategorySlots()) {
     context.translator->SubPartOf(category).ExportAll(context.objectSet);
   }
   // What went down a pipe cannot be taken back, but it must not look whole.
-  if (!hasFrame || !IsDeckComplete()) return;
-  WarnOfMissingReferences(*context.objectSet);
-  WriteEndData();
+  if (!IsDeckComplete()) return;
+  if (hasFrame) {
+    WarnOfMissingReferences(*context.objectSet);
+    WriteEndData();
+  } else if (QxBdfWriter::CardsWritten() == cardsBefore) {
+    // A file of comments alone is no deck, but an empty bulk section is the empty model it holds,
+    // and reads back as one.
+    WriteBeginBulk();
+    WriteEndData();
+  }
 }
 
 bool WriteBdf(const QxBdfTranslateContext& context, const std::string& path) {

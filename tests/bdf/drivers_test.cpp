@@ -19,6 +19,23 @@ TEST_F(Drivers, BulkDataAloneComesBackWithoutAFrame) {
   EXPECT_THAT(Messages(), IsEmpty());
 }
 
+TEST_F(Drivers, AnEmptyModelComesBackAsAnEmptyBulkSection) {
+  // A file of comments alone is refused as no deck at all, so the frame is what reads back.
+  for (const std::string deck : {"", "BEGIN BULK\nENDDATA", "PLOTEL,1,1,2"}) {
+    Reset();
+    if (!deck.empty()) {
+      ASSERT_TRUE(Read(deck));
+    }
+    ASSERT_TRUE(Write()) << deck;
+    EXPECT_THAT(written, testing::EndsWith("*$$\n\n\nBEGIN BULK\n\nENDDATA\n")) << deck;
+    const std::string once = written;
+    Translate(once);
+    EXPECT_EQ(written, once) << deck;
+    EXPECT_THAT(Messages(), IsEmpty()) << deck;
+    EXPECT_THAT(model.GetObjects(category::kSubcase), IsEmpty()) << deck;
+  }
+}
+
 TEST_F(Drivers, ABadDeckLeavesTheModelUntouched) {
   EXPECT_FALSE(Read("SOL 101\nCEND\nLOAD=1\nBEGIN BULK\nGRID,1\nGRID,2,,one"));
   EXPECT_THAT(All<QxVmkDataMeshNodeSet>(), IsEmpty());

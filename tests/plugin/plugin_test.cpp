@@ -1,17 +1,12 @@
 #include <dlfcn.h>
 
 #include <clocale>
-#include <cmath>
 #include <csignal>
-#include <optional>
-#include <regex>
-#include <sstream>
-
-#include <boost/algorithm/string.hpp>
 
 #include "host/app/message_report.h"
 #include "host/io/type_translator.h"
 #include "tests/support/deck_test.h"
+#include "tests/support/written_decks.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {
@@ -117,68 +112,25 @@ TEST_F(Plugin, TranslationsDoNotAffectEachOther) {
   for (const auto& deck : decks) EXPECT_EQ(outcomeOf(deck), first[deck]) << deck;
 }
 
-// A written real, "-1.234-5" or "12.5", as its value and one unit of its last digit.
-std::optional<std::pair<double, double>> RealOf(const std::string& field) {
-  static const std::regex real(R"(([-+]?)(\d*)\.(\d*)E?([-+]\d+)?)", std::regex::icase);
-  std::smatch parts;
-  if (!std::regex_match(field, parts, real) || parts[2].length() + parts[3].length() == 0) {
-    return std::nullopt;
-  }
-  const int exponent = parts[4].matched ? std::stoi(parts[4].str()) : 0;
-  const double value = std::stod(parts[1].str() + "0" + parts[2].str() + "." + parts[3].str() +
-                                 "0e" + std::to_string(exponent));
-  return std::pair(value, std::pow(10.0, exponent - static_cast<int>(parts[3].length())));
-}
-
-bool IsInteger(std::string_view field) {
-  if (field.starts_with('-')) field.remove_prefix(1);
-  return !field.empty() && std::ranges::all_of(field, [](char c) { return std::isdigit(c); });
-}
-
-// Case control in words, bulk data in fields of eight columns.
-Lines FieldsOf(const std::string& line, bool bulk) {
-  Lines fields;
-  if (!bulk) {
-    boost::split(fields, boost::trim_copy(line), boost::is_any_of(" =,()"),
-                 boost::token_compress_on);
-    return fields;
-  }
-  for (std::size_t column = 0; column < std::max<std::size_t>(line.size(), 8); column += 8) {
-    fields.push_back(boost::trim_copy(line.substr(std::min(column, line.size()), 8)));
-  }
-  return fields;
-}
-
-// Where two written decks first differ, ids and a real's last digit aside; empty when they do not.
-std::string FirstDifference(const std::string& one, const std::string& two) {
-  const auto linesOf = [](const std::string& deck) {
-    Lines lines;
-    std::istringstream stream(deck);
-    for (std::string line; std::getline(stream, line);) {
-      if (!line.starts_with('$')) lines.push_back(line);
-    }
-    return lines;
+TEST(WrittenDecks, DifferInAnythingButIdsAndARealsLastDigit) {
+  const std::string grid = "GRID           7       0     1.5      2.    -.25       0\n";
+  const std::string framed = "SOL          101\nCEND\nSUBCASE      1\nBEGIN BULK\n";
+  const struct {
+    std::string one, two;
+    bool same;
+  } cases[] = {
+      {grid, "GRID           8       01.500001      2.    -.25       0\n", true},
+      {grid, "GRID           7       0     1.5     -.25              0\n", false},
+      {grid, "GRID           7       0     1.6      2.    -.25       0\n", false},
+      {framed + grid, "SOL          101\nCEND\nSUBCASE      2\nBEGIN BULK\n" + grid, true},
+      {framed + "PARAM,WTMASS,.0025912\n", framed + "PARAM,WTMASS,.0025913\n", true},
+      {framed + "PARAM,WTMASS,.002591\n", framed + "PARAM,WTMASS,.002592\n", false},
+      {"$ a comment\n" + grid, grid + "$ another\n", true},
+      {grid, grid + grid, false},
   };
-  const Lines first = linesOf(one), second = linesOf(two);
-  if (first.size() != second.size()) {
-    return std::to_string(first.size()) + " lines became " + std::to_string(second.size());
+  for (const auto& [one, two, same] : cases) {
+    EXPECT_EQ(FirstDifference(one, two).empty(), same) << one << "and\n" << two;
   }
-  bool bulk = false;
-  for (std::size_t number = 0; number < first.size(); ++number) {
-    const Lines a = FieldsOf(first[number], bulk), b = FieldsOf(second[number], bulk);
-    bulk = bulk || first[number].starts_with("BEGIN BULK");
-    bool same = a.size() == b.size() && a[0] == b[0];
-    for (std::size_t i = 1; same && i < a.size(); ++i) {
-      if (a[i] == b[i] || (IsInteger(a[i]) && IsInteger(b[i]))) continue;
-      const auto x = RealOf(a[i]), y = RealOf(b[i]);
-      same = x && y && std::abs(x->first - y->first) < 9.5 * std::max(x->second, y->second);
-    }
-    if (!same) {
-      return "line " + std::to_string(number + 1) + ": " + first[number] + " became " +
-             second[number];
-    }
-  }
-  return {};
 }
 
 TEST_F(Plugin, ADeckThatItWroteComesBackAsTheSameCards) {

@@ -74,14 +74,19 @@ bool IsRod(const QxVmkDataObjectSet& model, int propertyId, bool hasOption) {
 }
 
 // The vector is written as reals, since an integer there names a grid. The model gives such a beam
-// no pins, so none are written: a torsion pin at both ends would leave it free to turn.
+// no pins, so none are written: a torsion pin at both ends would leave it free to turn. The rest is
+// written as the beam that the card reads back as will be, so that the next export writes the same.
 void WriteBeamWithoutOption(const QxVmkDataObjectSet& model, const GridSystems& systems,
                             const ElementRow& beam) {
   WarnAbout("CBEAM", beam.id, "it has no orientation; written with a basic axis across it");
+  constexpr Vec3 kNoOffset{};
   CardWriter card("CBEAM", ElementCardCount);
   card.Int(beam.id).Int(beam.propertyId).Ints(beam.values);
   card.Reals(GridVectorFromBasic(model, systems, beam.values[0],
                                  AxisAcross(model, beam.values[0], beam.values[1])))
+      .Blank(3)
+      .Reals(kNoOffset)
+      .Reals(kNoOffset)
       .End();
 }
 

@@ -27,6 +27,7 @@ struct OpenCard {
 
 OpenCard card;
 std::size_t fieldWidth = kSmallWidth;
+std::size_t cardsWritten = 0;
 
 void Put(std::string_view text) { GetStream().write(text.data(), std::ssize(text)); }
 
@@ -111,9 +112,12 @@ void EndCard() {
                      card.fault);
   } else {
     Put(card.text += '\n');
+    ++cardsWritten;
   }
   AbandonCard();
 }
+
+std::size_t CardsWritten() { return cardsWritten; }
 
 void AbandonCard() {
   card.text.clear();
@@ -177,6 +181,7 @@ void WriteParamRealPair(std::string_view name, double first, double second) {
 
 void WriteParamText(std::string_view name, std::string_view text) {
   Put("PARAM," + std::string(name) + "," + std::string(text) + "\n");
+  ++cardsWritten;
 }
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL::QxBdfWriter

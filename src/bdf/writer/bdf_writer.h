@@ -1,6 +1,7 @@
 // The text of a deck: fields, continuation lines and free-standing lines, on one output stream.
 #pragma once
 
+#include <cstddef>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ void WriteString(std::string_view text);
 inline void WriteText(const char* text) { WriteString(text); }
 void EndCard();
 void AbandonCard();
+
+// The cards and PARAM lines written in this process so far, each card once, whatever its lines.
+std::size_t CardsWritten();
 
 // At most eight characters, with a point and without the exponent's letter.
 std::string FormatReal(double value, int precision);

@@ -94,7 +94,7 @@ TEST_F(LineElements, ABeamWithoutOptionOrWithForeignOffsetsIsReported) {
   Elements(ElementType::Beam).GetOptionGroup().Set(0, -1);
   All<QxVmkDataElementBeamOption>()[1]->SetOffsetRefCsysGroup({0, 9});
   WriteAndFail();
-  EXPECT_THAT(Cards("CBEAM"), ElementsAre("CBEAM,7,4,1,2,0.,0.,1."));
+  EXPECT_THAT(Cards("CBEAM"), ElementsAre("CBEAM,7,4,1,2,0.,0.,1.,,,,0.,0.,0.,0.,0.,0."));
   EXPECT_THAT(Messages(), Contains(HasSubstr("CBEAM 7: it has no orientation")));
   EXPECT_THAT(Messages(), Contains(HasSubstr("error 77: CBEAM 8")));
 
@@ -103,7 +103,12 @@ TEST_F(LineElements, ABeamWithoutOptionOrWithForeignOffsetsIsReported) {
   ASSERT_TRUE(Read(kGrids + "PBAR,4,1,1.,1.,1.\nCBAR,7,4,1,3,0.,1.,0."));
   Elements(ElementType::Beam).GetOptionGroup().Set(0, -1);
   ASSERT_TRUE(Write());
-  EXPECT_THAT(Cards("CBEAM"), ElementsAre("CBEAM,7,4,1,3,1.,0.,0."));
+  EXPECT_THAT(Cards("CBEAM"), ElementsAre("CBEAM,7,4,1,3,1.,0.,0.,,,,0.,0.,0.,0.,0.,0."));
+
+  // Read back, it is a beam with that option, and is written the same.
+  const std::string once = written;
+  Translate(once);
+  EXPECT_EQ(written, once);
 }
 
 // From grid 1 to grid 2 the beam runs along x; its pins stay.
@@ -123,7 +128,8 @@ TEST_F(LineElements, AnOptionGroupThatIsTooShortIsNotReadByRow) {
   QxVmkDataMeshElementSet& beams = Elements(ElementType::Beam);
   beams.SetOptionGroup({beams.GetOptionGroup().Get(1, 0)});
   ASSERT_TRUE(Write());
-  EXPECT_THAT(Cards("CBEAM"), ElementsAre("CBEAM,7,4,1,2,0.,0.,1.", "CBEAM,8,4,1,2,0.,0.,1."));
+  EXPECT_THAT(Cards("CBEAM"), ElementsAre("CBEAM,7,4,1,2,0.,0.,1.,,,,0.,0.,0.,0.,0.,0.",
+                                          "CBEAM,8,4,1,2,0.,0.,1.,,,,0.,0.,0.,0.,0.,0."));
   EXPECT_THAT(Messages(), Contains(HasSubstr("CBEAM 7, 8: it has no orientation")));
 }
 
