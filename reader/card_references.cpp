@@ -42,7 +42,7 @@
 // the entry is kept, the translator says what runs in the place of a card that it names wrongly:
 // in the SOLs given, a card of that id with the defaults of all its fields, and otherwise what the
 // step runs by its own settings. Where it is not kept, the entry is left out, and the subcase runs
-// without it.
+// without it, unless the SOL has no analysis without it.
 
 #include "reader/references.h"
 
@@ -195,7 +195,7 @@ constexpr SelectorRow kSelectors[] = {
     {"SPC", "SPC SPC1 TEMPBC SPCADD"},
     {"MPC", "MPC MPCADD"},
     {"LOAD", "static LOAD"},
-    {"DLOAD", "dynamic DLOAD"},
+    {"DLOAD", "dynamic DLOAD", false, "", "", "", "", "129 159"},
     {"TEMPERATURE(LOAD)", "temperature"},
     {"TEMPERATURE(INITIAL)", "temperature"},
     {"TEMPERATURE(MATERIAL)", "temperature"},

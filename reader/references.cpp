@@ -957,7 +957,8 @@ class Checker {
                                             " with the defaults of all its fields"});
       return false;
     }
-    if (row.keepsEntry) {
+    const std::vector<std::string_view> keepsIn = Words(row.keepsInSols);
+    if (row.keepsEntry || std::find(keepsIn.begin(), keepsIn.end(), sol) != keepsIn.end()) {
       checked.findings.push_back({true, text, std::string(row.keyword), selection.id});
       return false;
     }

@@ -40,6 +40,7 @@ struct SelectorRow {
   std::string_view solKinds;  // those kinds
   std::string_view standIn;   // the card that takes the place of one that is missing
   std::string_view standInSols;
+  std::string_view keepsInSols;  // where a subcase without it would be no analysis at all
 };
 
 std::span<const KindRow> KindRows();

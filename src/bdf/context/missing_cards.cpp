@@ -71,16 +71,15 @@ CardlessSelections CardlessSelectionsOf(const std::vector<DeckFinding>& findings
 
 std::optional<std::string> WhatRunsInstead(const QxVmkDataObjectSet& model, CaseKeyword keyword,
                                            int id) {
+  if (keyword != Method && keyword != Tstep) return std::nullopt;
   // Statics inherit a METHOD above the subcases too, and have no roots to stand in.
   for (const StepRef place : SubPartContext().FindSubcasesByKeyword(keyword, id)) {
     const QxVmkDataAnalysisStep* step = FindStep(model, place);
     if (!step) continue;
-    if (keyword == Method) {
-      if (const std::optional<std::string> roots = RootsOf(*step))
-        return "the step extracts " + *roots;
-    } else if (const std::optional<std::string> steps = TimeStepsOf(*step)) {
-      return *steps + " are written";
-    }
+    const std::optional<std::string> instead =
+        keyword == Method ? RootsOf(*step) : TimeStepsOf(*step);
+    if (instead)
+      return keyword == Method ? "the step extracts " + *instead : *instead + " are written";
   }
   return std::nullopt;
 }
@@ -91,8 +90,11 @@ void ReportWhatRunsInstead(const QxVmkDataObjectSet& model, const CardlessSelect
     // A solver stops on such a deck; the one written runs by settings that it never named.
     if (const std::optional<std::string> instead = WhatRunsInstead(model, keyword, id)) {
       ReportError(text + "; in its place " + *instead);
-    } else {
+    } else if (keyword == Method || keyword == Tstep) {
+      // A step that takes no such card, as a static one, runs as it would with it.
       Warn(text);
+    } else {
+      ReportError(text);
     }
   }
 }

@@ -151,5 +151,14 @@ TEST_F(References, ARangeThatNamesNothingIsAWarningAndAGridAloneAnError) {
                   "point; the member is left out"));
 }
 
+// A transient heat subcase without DLOAD is no analysis at all, so the selection stays, and the
+// model with it, which is not written.
+TEST_F(References, ADynamicLoadOfNoCardStaysWhereASubcaseCannotBeWithoutOne) {
+  ASSERT_TRUE(Read(Deck(159, "SPC=1\nTSTEPNL=3\nDLOAD=2", "TSTEPNL,3,10,.1\nSPC,1,1,1,20.")));
+  EXPECT_THAT(Messages(), Contains("error: in.bdf:5: DLOAD 2: a subcase selects it, but the deck "
+                                   "has no card of it"));
+  EXPECT_THAT(All<QxVmkDataSubCase>(), testing::SizeIs(1));
+}
+
 }  // namespace
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL
