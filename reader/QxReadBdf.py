@@ -18,14 +18,16 @@ class QxReadBdf:
 
     def Read_bdf_file(self):
         """Returns 0, or 1 for bulk data only. Bad input raises DeckError, worded for the user."""
-        lines, groups, *files = qx_deck.read(self._path)
+        lines, pending, *files, names = qx_deck.read(self._path)
         if lines is None:
-            self._states = _states(groups, {}, "", files)
+            groups, findings, _ = qx_deck.finish(pending, "", None)
+            self._states = _states(groups, {}, "", files, findings)
             return _BULK_ONLY
-        names = (name for group in groups.values() for name in group)
         control = qx_case_control.Control(*lines, any(name.startswith("MATT") for name in names))
+        groups, findings, left_out = qx_deck.finish(pending, control.sol, control.selections())
+        control.leave_out(left_out)
         _override_parameters(groups, control.parameters)
-        self._states = _states(groups, control.subcases, control.sol, files)
+        self._states = _states(groups, control.subcases, control.sol, files, findings)
         return _WITH_CONTROL
 
     def Get_bdf_states_for_c(self):
@@ -36,12 +38,20 @@ class QxReadBdf:
         return bool(states["bulk cards"] or states["control case"]["SUBCASE"])
 
 
-def _states(groups, subcases, sol, files):
+def _states(groups, subcases, sol, files, findings=()):
     """The files are the paths of all that the deck read, which a written deck must not replace,
-    and those where an INCLUDE looked before the file it read, where a written deck must not be."""
+    and those where an INCLUDE looked before the file it read, where a written deck must not be.
+    The findings of the check of references are (is_error, text, keyword, id): a keyword where the
+    translator is to say what runs in the place of the card that a subcase selects."""
     read, searched = files
-    return {"bulk cards": groups, "control case": {"SUBCASE": subcases}, "SOL": sol, "files": read,
-            "searched": searched}
+    return {
+        "bulk cards": groups,
+        "control case": {"SUBCASE": subcases},
+        "SOL": sol,
+        "files": read,
+        "searched": searched,
+        "findings": list(findings),
+    }
 
 
 def _override_parameters(groups, statements):

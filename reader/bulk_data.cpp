@@ -8,6 +8,7 @@
 #include "reader/large_buffers.h"
 #include "reader/layout.h"
 #include "reader/numbers.h"
+#include "reader/references.h"
 
 namespace deck {
 namespace {
@@ -64,6 +65,7 @@ class Packer {
     const size_t given = card_.Size();
     if (layout_ != nullptr) layout_->Complete(card_);
     if (layout_ == nullptr) card_.TrimTo(2);
+    if (references_ != nullptr) CheckReferenceFields(*references_, card_);
     if (list_ == nullptr) return RecordPreset();
 
     constexpr size_t kMostPadding = 64;
@@ -76,6 +78,7 @@ class Packer {
   void Select(std::string_view name) {
     name_ = name;
     layout_ = FindLayout(name);
+    references_ = FindReferences(name);
     const auto preset = presets_.find(name);
     preset_ = preset == presets_.end() ? nullptr : &preset->second;
     const std::string_view group = layout_ != nullptr ? layout_->Group() : "untranslated";
@@ -94,21 +97,7 @@ class Packer {
     if (isNew && bulk_.lists.contains(target)) metPresetLate_ = true;
   }
 
-  void Pack() {
-    const std::span<const Field> fields = std::span(card_.fields).subspan(1);
-    const size_t offset = bulk_.store.size();
-    size_t size = fields.size();
-    for (const Field& field : fields) size += field.Text().size();
-    bulk_.store.resize(offset + size, kFieldEnd);
-    char* out = bulk_.store.data() + offset;
-    for (const Field& field : fields) {
-      for (const char c : field.Text()) *out++ = c;
-      ++out;
-    }
-    MakeRoom(list_->cards, 1);
-    list_->cards.push_back(
-        {offset, static_cast<int>(fields.size()), LeadingInteger(card_.Text(1))});
-  }
+  void Pack() { PackCard(card_, *list_, bulk_.store); }
 
   Presets presets_;
   bool metPresetLate_ = false;
@@ -118,11 +107,28 @@ class Packer {
 
   std::string name_;
   const Layout* layout_ = nullptr;
+  const CardReferences* references_ = nullptr;
   const std::vector<std::string>* preset_ = nullptr;
   CardList* list_ = nullptr;  // null for a card that gives presets
 };
 
 }  // namespace
+
+void PackCard(const Card& card, CardList& list, std::string& store) {
+  const std::span<const Field> fields = std::span(card.fields).subspan(1);
+  const size_t offset = store.size();
+  size_t size = fields.size();
+  for (const Field& field : fields) size += field.Text().size();
+  store.resize(offset + size, kFieldEnd);
+  char* out = store.data() + offset;
+  for (const Field& field : fields) {
+    for (const char c : field.Text()) *out++ = c;
+    ++out;
+  }
+  MakeRoom(list.cards, 1);
+  list.cards.push_back({offset, static_cast<int>(fields.size()), LeadingInteger(card.Text(1)),
+                        &card.LineOf(card.fields.front())});
+}
 
 BulkData ReadBulkData(DeckText& deck) {
   GatherContinuations(deck.bulk);

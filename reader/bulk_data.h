@@ -17,6 +17,7 @@ struct PackedCard {
   size_t offset;   // of raw field 1 in the store
   int fieldCount;  // without the name
   int id;
+  const Line* line;  // the first, while the deck's text lives
 };
 
 struct CardList {
@@ -30,5 +31,10 @@ struct BulkData {
 };
 
 BulkData ReadBulkData(DeckText& deck);
+
+class Card;
+
+// Adds a completed card to the list of its name.
+void PackCard(const Card& card, CardList& list, std::string& store);
 
 }  // namespace deck

@@ -195,7 +195,8 @@ void Orientation(Card& card) {
   enum { X1 = 5, X2, X3 };
   // "1, 0, 0" is a vector written without points, while "57, 0, 0" and "1, 0., 0." name a grid.
   const bool isUnitVector = card.Text(X1) == "1" && (card.IsInteger(X2) || card.IsInteger(X3));
-  if (card.IsInteger(X1) && card.Value(X1) > 0 && IsZeroOrBlank(card, X2) &&
+  // A grid below zero stays one, for its check to refuse it.
+  if (card.IsInteger(X1) && card.Value(X1) != 0 && IsZeroOrBlank(card, X2) &&
       IsZeroOrBlank(card, X3) && !isUnitVector) {
     card.fields[X2].SetText({});
     card.fields[X3].SetText({});
@@ -219,9 +220,6 @@ void DependentGrids(Card& card) {
   SpellOutRanges(card, kFirst);
   size_t alpha = kFirst;
   for (; alpha < card.Size() && !card.IsReal(alpha); ++alpha) {
-    card.Convert(alpha, FieldKind::Integer);
-    // A 0 stands for no grid, as a blank does.
-    if (card.Text(alpha) == "0") card.fields[alpha].SetText({});
     card.Convert(alpha, FieldKind::Id);
   }
   if (card.IsInteger(alpha + 1) && card.Value(alpha + 1) != 0) {

@@ -110,6 +110,18 @@ size_t Layout::BlanksMatterBefore() const {
   return mostFields_ != 0 ? mostFields_ + 1 : std::string_view::npos;
 }
 
+std::optional<Layout::FieldPlace> Layout::PlaceOf(std::string_view name) const {
+  for (size_t i = 0; i < head_.size(); ++i) {
+    if (head_[i].name == name) return FieldPlace{i + 1};
+  }
+  for (size_t i = 0; i < tail_.size(); ++i) {
+    if (tail_[i].name != name) continue;
+    if (tailKind_ == Tail::List) return FieldPlace{head_.size() + 1, 1};
+    return FieldPlace{head_.size() + 1 + i, tail_.size(), i, tail_.size()};
+  }
+  return std::nullopt;
+}
+
 Layout::BlankGroups Layout::DroppedGroups() const {
   const bool hasGroups = tailKind_ == Tail::Groups || tailKind_ == Tail::Pairs;
   if (hasGroups) return {head_.size() + 1, tail_.size()};

@@ -1,6 +1,7 @@
 // The layout of a card as data, and its use to check and complete the card's fields.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,17 @@ class Layout {
     size_t width = 0;
   };
   BlankGroups DroppedGroups() const;
+
+  // Where the field of this name lies in a completed card: at raw field `first` and, for a field of
+  // the row's list, groups or pairs, also at every `stride`-th behind it. Each is part of a member
+  // of `width` fields that begins `offset` fields before it. None for a name that the row lacks.
+  struct FieldPlace {
+    size_t first = 0;
+    size_t stride = 0;
+    size_t offset = 0;
+    size_t width = 1;
+  };
+  std::optional<FieldPlace> PlaceOf(std::string_view name) const;
 
   // Of a run of blank lines from the second line on, more than this many mean what this many do,
   // so the rest need not be kept. 0 where every blank line counts.

@@ -8,9 +8,11 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "reader/bulk_data.h"
 #include "reader/deck_text.h"
+#include "reader/references.h"
 
 namespace deck {
 namespace {
@@ -205,22 +207,91 @@ PyObject* Guarded(const Work& work) {
   return nullptr;
 }
 
+// A deck whose bulk data is read, and waits for its case control to be read before its check.
+struct PendingDeck {
+  DeckText deck;
+  BulkData bulk;
+};
+
+PendingDeck* PendingOf(PyObject* capsule) {
+  return static_cast<PendingDeck*>(PyCapsule_GetPointer(capsule, "qx_deck.pending"));
+}
+
 PyObject* Read(PyObject* /*module*/, PyObject* path) {
   return Guarded([path] {
     PyObject* converted = nullptr;
     if (PyUnicode_FSConverter(path, &converted) == 0) throw PythonError{};
     const Object bytes(converted);
 
-    DeckText deck = LoadDeck(PyBytes_AS_STRING(bytes.get()));
+    auto pending = std::make_unique<PendingDeck>();
+    DeckText& deck = pending->deck;
+    deck = LoadDeck(PyBytes_AS_STRING(bytes.get()));
     const Object control = deck.hasControl ? Own(PyTuple_Pack(2, MakeLines(deck.executive).get(),
                                                               MakeLines(deck.caseControl).get()))
                                            : Object(Py_NewRef(Py_None));
     const Object paths = MakePaths(deck.paths);
     const Object searched = MakePaths(deck.searched);
-    BulkData bulk = ReadBulkData(deck);
-    deck = {};  // its memory is wanted for the cards
-    return Own(PyTuple_Pack(4, control.get(), MakeGroups(std::move(bulk)).get(), paths.get(),
-                            searched.get()));
+    pending->bulk = ReadBulkData(deck);
+    Object names = Own(PyList_New(0));
+    for (const auto& [name, list] : pending->bulk.lists) {
+      Check(PyList_Append(names.get(), Decode(name).get()));
+    }
+    Object capsule = Own(PyCapsule_New(pending.get(), "qx_deck.pending",
+                                       [](PyObject* self) { delete PendingOf(self); }));
+    [[maybe_unused]] const PendingDeck* const nowTheCapsules = pending.release();
+    return Own(
+        PyTuple_Pack(5, control.get(), capsule.get(), paths.get(), searched.get(), names.get()));
+  });
+}
+
+std::vector<Selection> SelectionsOf(PyObject* list) {
+  std::vector<Selection> selections;
+  const Object items = Own(PySequence_Fast(list, "the selections must be a list"));
+  for (Py_ssize_t index = 0; index < PySequence_Fast_GET_SIZE(items.get()); ++index) {
+    PyObject* const item = PySequence_Fast_GET_ITEM(items.get(), index);
+    const char* subcase = nullptr;
+    const char* keyword = nullptr;
+    int id = 0;
+    const char* place = nullptr;
+    if (PyArg_ParseTuple(item, "ssis", &subcase, &keyword, &id, &place) == 0) throw PythonError{};
+    selections.push_back({subcase, keyword, id, place});
+  }
+  return selections;
+}
+
+PyObject* Finish(PyObject* /*module*/, PyObject* arguments) {
+  return Guarded([arguments] {
+    PyObject* capsule = nullptr;
+    const char* sol = nullptr;
+    PyObject* list = nullptr;
+    int checks = 1;
+    if (PyArg_ParseTuple(arguments, "OsO|p", &capsule, &sol, &list, &checks) == 0) {
+      throw PythonError{};
+    }
+    PendingDeck* const pending = PendingOf(capsule);
+    if (pending == nullptr) throw PythonError{};
+    const CheckedDeck checked = checks == 0 ? CheckedDeck{}
+                                : list == Py_None
+                                    ? CheckReferences(pending->bulk, sol, {}, false)
+                                    : CheckReferences(pending->bulk, sol, SelectionsOf(list));
+    pending->deck = {};  // its memory is wanted for the cards
+
+    Object findings = Own(PyList_New(0));
+    for (const Finding& finding : checked.findings) {
+      const Object keyword =
+          finding.keyword.empty() ? Object(Py_NewRef(Py_None)) : Decode(finding.keyword);
+      const Object entry =
+          Own(Py_BuildValue("(OOOi)", finding.isError ? Py_True : Py_False,
+                            Decode(finding.text).get(), keyword.get(), finding.id));
+      Check(PyList_Append(findings.get(), entry.get()));
+    }
+    Object leftOut = Own(PyList_New(0));
+    for (const size_t index : checked.leftOutSelections) {
+      Check(PyList_Append(leftOut.get(), Own(PyLong_FromSize_t(index)).get()));
+    }
+    const Object groups = MakeGroups(std::move(pending->bulk));
+    pending->bulk = {};
+    return Own(PyTuple_Pack(3, groups.get(), findings.get(), leftOut.get()));
   });
 }
 
@@ -243,10 +314,18 @@ PyObject* ReadLine(PyObject* /*module*/, PyObject* arguments) {
 PyObject* MakeModule() {
   static PyMethodDef functions[] = {
       {"read", Read, METH_O,
-       "read(path) -> (control, {group: {name: [card]}}, [path], [path])\n\n"
+       "read(path) -> (control, pending, [path], [path], [name])\n\n"
        "control is None without CEND, else the executive and the case-control lines, each a list\n"
        "of (place, text). The paths are those of the files read, the deck's first, and then those\n"
-       "where an INCLUDE looked before the file that it read."},
+       "where an INCLUDE looked before the file that it read; the names those of the bulk cards.\n"
+       "The pending deck goes to finish."},
+      {"finish", Finish, METH_VARARGS,
+       "finish(pending, sol, [(subcase, keyword, id, place)] or None, checks=True) ->\n"
+       "({group: {name: [card]}}, [(is_error, text, keyword, id)], [index])\n\n"
+       "Checks the references of the deck's cards and of the selections of its subcases, unless\n"
+       "told not to; None for bulk data without case control, which may lack what it names. The "
+       "findings name a keyword where the translator is to say what runs in the\n"
+       "card's place; the indexes are those of the selections to leave out."},
       {"read_line", ReadLine, METH_VARARGS,
        "read_line(file, number, text) -> {group: {name: [card]}} for one line of bulk data."},
       {}};

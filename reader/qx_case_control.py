@@ -99,14 +99,23 @@ class _Statement:
         self.value = rest.strip().removeprefix("=").strip()
 
     def number(self, text):
-        """The text as an id, which it has to be."""
+        """The text as a number of zero or more, which it has to be."""
         digits = text.removeprefix("+").removesuffix(".0").removesuffix(".")
+        if digits.startswith("-") and digits[1:].isascii() and digits[1:].isdigit():
+            self.fail(f'"{text[:40]}" is not above zero, as an id must be')
         if not (digits.isascii() and digits.isdigit()):
             self.fail(f'"{text[:40]}" is not a number' if text else "the number is missing")
         digits = digits.lstrip("0") or "0"
         if len(digits) > len(str(_LARGEST_ID)) or int(digits) > _LARGEST_ID:
             self.fail(f'"{text[:40]}" is out of range')
         return digits
+
+    def id(self, text):
+        """The text as an id, which is above zero."""
+        number = self.number(text)
+        if number == "0":
+            self.fail(f'"{text[:40]}" is not above zero, as an id must be')
+        return number
 
     def selects(self):
         return self.name in _SELECTORS and self.value.isdigit()
@@ -146,6 +155,18 @@ def _statements(lines):
         yield _Statement(first.place, " ".join(pieces))
 
 
+def _check_set(statement):
+    """SET n = members: the id and every integer member, also the ends of a range, are ids."""
+    number, equals, members = statement.value.partition("=")
+    if not equals:
+        return
+    statement.id(number.strip())
+    for word in members.replace(",", " ").split():
+        digits = word.removeprefix("+").removeprefix("-")
+        if digits.isascii() and digits.isdigit() and (word.startswith("-") or int(digits) == 0):
+            statement.fail(f'member "{word[:40]}" is not above zero, as an id must be')
+
+
 class Control:
     """What the two control sections say.
 
@@ -161,6 +182,7 @@ class Control:
         self._blocks = {}
         self._other_blocks = []
         self._parameters = []
+        self._places = {}
         self._current = self._above
         self._read_executive(executive)
         self._read_case_control(case_control)
@@ -193,6 +215,9 @@ class Control:
                 self._current[name] = _ANALYSIS_NAMES.get(value, value)
             elif name == "PARAM":
                 self._parameters.append((self._current, statement))
+            elif name == "SET":
+                _check_set(statement)
+                self._current[name] = statement.value
             else:
                 in_packet = name == "OUTPUT" and statement.describer != ""
                 self._current[name] = statement.value
@@ -217,13 +242,15 @@ class Control:
             self._current[f"{statement.name}({statement.describer})"] = statement.value
             return
         name = meanings[describer]
-        number = statement.number(statement.value.rstrip(", "))
+        number = statement.id(statement.value.rstrip(", "))
         if name == "TEMPERATURE(BOTH)":
             # The load, and the temperature at which material tables are read, if there are any.
             name = "TEMPERATURE(LOAD)"
             if self._has_temperature_tables:
                 self._current["TEMPERATURE(MATERIAL)"] = number
+                self._places[id(self._current), "TEMPERATURE(MATERIAL)"] = statement.place
         self._current[name] = number
+        self._places[id(self._current), name] = statement.place
 
     def _finish(self):
         blocks = self._blocks or {"1": {}}
@@ -237,9 +264,25 @@ class Control:
                 block[" ".join(["PARAM", *words[:1]]).upper()] = ",".join(words[1:])
 
         self.subcases = {}
+        self._selections = []
         for number, own in blocks.items():
             inherited = {name: value for name, value in self._above.items() if name not in own}
             entries = {"SUBCASE": number, **inherited, **own}
             self.subcases[number] = [Entry(name, number, value) for name, value in entries.items()]
+            for entry in self.subcases[number]:
+                block = own if entry.name in own else self._above
+                place = self._places.get((id(block), entry.name))
+                if place is not None:
+                    self._selections.append((number, entry.name, int(entry.value), place, entry))
         last = next(reversed(self.subcases.values()))
         last.extend(Entry(name, number, number) for name, number in self._other_blocks)
+
+    def selections(self):
+        """[(subcase, keyword, id, place)] of each entry that selects a set, for the check."""
+        return [selection[:4] for selection in self._selections]
+
+    def leave_out(self, indexes):
+        """Takes out the entries of those selections."""
+        for index in indexes:
+            number, _, _, _, entry = self._selections[index]
+            self.subcases[number].remove(entry)

@@ -5,6 +5,7 @@
 #include "src/bdf/analysis/parameters.h"
 #include "src/bdf/analysis/solution_control.h"
 #include "src/bdf/context/case_control_import.h"
+#include "src/bdf/context/missing_cards.h"
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/mesh/nodes.h"
 #include "src/bdf/mesh/own_properties.h"
@@ -70,6 +71,7 @@ void ImportBulkData(const QxBdfTranslateContext& context) {
 
 void TranslateStates(const QxBdfTranslateContext& context) {
   try {
+    ReportDeckFindings(context.states->findings);
     if (!context.bulkOnly) {
       ImportSolution(*context.states);
       ImportCaseControl(*context.objectSet, *context.states, context.keyCategory);

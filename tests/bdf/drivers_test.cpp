@@ -51,11 +51,15 @@ TEST_F(Drivers, APathMayHoldAnyBytes) {
   }
 }
 
+// What CTETRA 1 of grids 1 to 4 names beside grids 2 and 3.
+const std::string kTetra = "\nGRID,1\nGRID,4\nPSOLID,1,1\nMAT1,1,1.,,.3";
+
 TEST_F(Drivers, AValueThatFitsNoFieldCostsItsCardAndFailsTheWrite) {
-  ASSERT_TRUE(Read("GRID,123456789\nGRID,2\nGRID,3\nCTETRA,1,1,1,2,3,4"));
+  ASSERT_TRUE(Read("GRID,123456789\nGRID,2\nGRID,3\nCTETRA,1,1,1,2,3,4" + kTetra));
   All<QxVmkDataMeshNodeSet>().at(0)->GetValueGroup().Set(3, std::nan(""));
   WriteAndFail();
-  EXPECT_THAT(Cards("GRID"), ElementsAre("GRID,3,0,0.,0.,0.,0"));
+  EXPECT_THAT(Cards("GRID"),
+              ElementsAre("GRID,3,0,0.,0.,0.,0", "GRID,1,0,0.,0.,0.,0", "GRID,4,0,0.,0.,0.,0"));
   EXPECT_THAT(
       Messages(),
       ElementsAre("error: GRID 123456789: a value is too wide for its field; card not written",
@@ -90,35 +94,42 @@ TEST_F(Drivers, OnlyAWholeDeckTakesThePlaceOfTheOldFile) {
   EXPECT_EQ(ContentOf(folder / "kept/deck.bdf"), written);
 }
 
+// What a deck names and does not hold is found as it is read. A model that has changed since, or
+// that the host made, is checked again as it is written.
 TEST_F(Drivers, ADeckWithSubcasesSaysWhatItNamesAndDoesNotHold) {
   const std::string bulk = R"(BEGIN BULK
       GRID,1
       GRID,2
+      GRID,3,,1.,1.
       CBAR,1,5,1,2,0.,1.,0.
-      CBAR,2,5,1,2,0.,1.,0.
-      PBARL,5,1,,BOX
-      ,4.,4.,1.,1.
-      CTRIA6,3,5,1,2,31
-      PSHELL,5,2,1.,2
-      PCOMP,6
-      ,1,.1,,,3,.1
-      RBE2,4,1,123,31,32
-      MAT1,1,1.,,.3
-      MAT2,2,1.
-      MAT4,2,1.)";
+      PBAR,5,1,1.,1.,1.
+      CTRIA3,3,6,1,2,3
+      PSHELL,6,1,1.,1
+      MAT1,1,1.,,.3)";
   const auto named = [this] {
     Lines lines = Messages();
     std::erase_if(
         lines, [](const std::string& line) { return line.find("does not hold it") == line.npos; });
     return lines;
   };
-  Translate("SOL 101\nCEND\n" + bulk);
+  const auto breakModel = [this] {
+    Elements(ElementType::Beam).GetValueGroup().Set(1, 31);
+    Elements(ElementType::Tria3).GetPropertyGroup().Set(0, 7);
+  };
   const std::string text = ": the written deck names it but does not hold it";
-  EXPECT_THAT(named(), ElementsAre("warning: grid 31, 32" + text + " (2 times)",
-                                   "warning: property 5" + text,
-                                   "warning: material 2, 3" + text + " (2 times)"));
-  Translate(bulk);
-  EXPECT_THAT(named(), IsEmpty());
+  for (const std::string& deck : {"SOL 101\nCEND\n" + bulk, bulk}) {
+    Reset();
+    ASSERT_TRUE(Read(deck));
+    EXPECT_THAT(Messages(), IsEmpty());
+    breakModel();
+    ASSERT_TRUE(Write());
+    // Bulk data alone need not be whole.
+    if (deck == bulk) {
+      EXPECT_THAT(named(), IsEmpty());
+    } else {
+      EXPECT_THAT(named(), ElementsAre("warning: grid 31" + text, "warning: property 7" + text));
+    }
+  }
 
   // Heat transfer needs a MAT4, and the MAT1 of that id is written all the same.
   Translate(
@@ -134,7 +145,13 @@ TEST_F(Drivers, WhatACardGivesBehindItsLastFieldIsNamed) {
        {"MAT8,1,1.,1.,.3", "MAT4,1,1.", "MATT1,1,2", "MATT4,1,2", "RBAR,1,1,2,123456",
         "RBAR1,1,1,2", "PWELD,1,1,1.", "PARAM,POST,-1"}) {
     Reset();
-    ASSERT_TRUE(Read("GRID,1\nGRID,2,,1.\n" + card + "\n,,,,,,,,,\n,,,,,,,,,\n,,,,,,,,,\n,,,,7.7"));
+    const std::string table = "\nTABLEM1,2\n,0.,1.,ENDT";
+    const std::string beside = card.starts_with("MATT1")   ? "MAT1,1,1.,,.3" + table
+                               : card.starts_with("MATT4") ? "MAT4,1,1." + table
+                               : card.starts_with("PWELD") ? "MAT1,1,1.,,.3"
+                                                           : "";
+    ASSERT_TRUE(Read("GRID,1\nGRID,2,,1.\n" + beside + "\n" + card +
+                     "\n,,,,,,,,,\n,,,,,,,,,\n,,,,,,,,,\n,,,,7.7"));
     EXPECT_THAT(Messages(), Contains(HasSubstr("what it gives behind its last field is left out")))
         << card;
   }
@@ -152,7 +169,7 @@ TEST_F(Drivers, NoMessageCarriesAControlCharacter) {
 }
 
 TEST_F(Drivers, AnObjectOfUnknownTypeStopsTheExportBeforeTheFileIsOpened) {
-  ASSERT_TRUE(Read("CTETRA,1,1,1,2,3,4"));
+  ASSERT_TRUE(Read("CTETRA,1,1,1,2,3,4\nGRID,2\nGRID,3" + kTetra));
   Add<QxVmkDataCoordinateSystemMatrix>("Toroidal", 5);
   EXPECT_FALSE(Write());
   EXPECT_FALSE(std::filesystem::exists(folder / "out.bdf"));

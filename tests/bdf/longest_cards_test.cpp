@@ -102,7 +102,7 @@ const LongestCard kCards[] = {
     {"", "", "CORD2C,3,,1.,2.,3.,1.,2.,4.\n,2.,2.,3."},
     {"", "", "CORD2S,3,,1.,2.,3.,1.,2.,4.\n,2.,2.,3."},
     // Materials.
-    {"", "", "MAT1,1,2.1+5,8.+4,.3,7.8-9,1.2-5,20.,.02\n,400.,300.,200.,5", {"MAT1 1: the stress output system MCSID"}},
+    {"", "CORD2R,5,,0.,0.,0.,0.,0.,1.\n,1.,0.,0.\n", "MAT1,1,2.1+5,8.+4,.3,7.8-9,1.2-5,20.,.02\n,400.,300.,200.,5", {"MAT1 1: the stress output system MCSID"}},
     {"", "", "MAT8,2,1.5+5,1.+4,.3,5.+3,4.+3,3.+3,1.6-9\n,1.-6,2.-5,20.,1500.,1200.,50.,200.,70.\n,.01,-.5,1.",
      {"MAT8 2: the Tsai-Wu interaction term F12"}},
     {"", "", "MAT4,2,45.,460.,7800.,10.,1.-3,1.,100.\n,1000.,10.,2.+5"},
@@ -114,7 +114,7 @@ const LongestCard kCards[] = {
     {kStatic, "", "PARAM,WTMASS,.00259\nPARAM,COUPMASS,1\nPARAM,G,.02\nPARAM,W3,10.\nPARAM,W4,20.\n"
                   "PARAM,ALPHA1,.1,.2\nPARAM,ALPHA2,.3,.4\nPARAM,SIGMA,5.6-8\nPARAM,TABS,273.15",
      {"PARAM ALPHA1, ALPHA2: its second value is left out"}},
-    {"SOL 103\nCEND\nSUBCASE 1\nMETHOD=10\n", "", "EIGR,10,LAN,1.,500.,20,15\n,POINT,3,2",
+    {"SOL 103\nCEND\nSUBCASE 1\nMETHOD=10\n", "GRID,3\n", "EIGR,10,LAN,1.,500.,20,15\n,POINT,3,2",
      {"EIGR 10: NORM = POINT is left out"}},
     {"SOL 103\nCEND\nSUBCASE 1\nMETHOD=10\n", "", "EIGR,10,INV,1.,500.,20,15\n,MAX",
      {"EIGR 10: the estimated number of roots NE"}},
@@ -220,7 +220,8 @@ const LongestCard kCards[] = {
     {"", Grids() + "CELAS1,1,2,1,1,2,1\nCELAS1,3,4,1,2,2,2\n", "PELAS,2,1.+3,.02,.5,4,2.+3,.03,.6"},
     {"", Grids() + kSystem + "PGAP,2,.01\n", "CGAP,1,2,1,2,0.,1.,0.,2", {"warning 64: CGAP 1"}},
     {"", Grids() + "CGAP,1,2,1,2,0.,1.,0.\n", "PGAP,2,.01,10.,1.+6,1.-2,1.+4,.3,.2\n,.5,50.,.01"},
-    {"", Grids() + kMaterial + "PWELD,2,1,.5\nPSHELL,10,1,.1,1\nPSHELL,20,1,.1,1\n",
+    {"", Grids() + kMaterial + "PWELD,2,1,.5\nPSHELL,10,1,.1,1\nPSHELL,20,1,.1,1\n" +
+             "CORD2R,5,,0.,0.,0.,0.,0.,1.\n,1.,0.,0.\n",
      "CWELD,1,2,,PARTPAT,1,2,,5\n,10,20\n,1.,2.,3.",
      {"CWELD 1: the element system MCID", "CWELD 1: the point XS, YS, ZS"}},
     {"", Grids() + kMaterial + "PSHELL,10,1,.1,1\nPSHELL,20,1,.1,1\nCWELD,1,2,5,PARTPAT\n,10,20\n",
@@ -228,7 +229,7 @@ const LongestCard kCards[] = {
      {"PWELD 2: MSET", "PWELD 2: the TYPE", "PWELD 2: the length limits LDMIN and LDMAX"}},
     {"", Grids() + kMaterial + "PFAST,2,.5,,,1.,1.,1.,1.\nPSHELL,10,1,.1,1\nPSHELL,20,1,.1,1\n",
      "CFAST,1,2,PROP,10,20,,1,2\n,1.,2.,3.", {"CFAST 1: the point XS, YS, ZS"}},
-    {"", Grids() + kMaterial + "PSHELL,10,1,.1,1\nPSHELL,20,1,.1,1\nCFAST,1,99,PROP,10,20,5\n",
+    {"", Grids() + kMaterial + kSystem + "PSHELL,10,1,.1,1\nPSHELL,20,1,.1,1\nCFAST,1,99,PROP,10,20,5\n",
      "PFAST,99,.5,2,1,1.e4,2.e4,3.e4,1.e3\n,2.e3,3.e3,.01,.02,1.2e-5,20.,.001",
      {"PFAST 99: the stiffness system MCID", "PFAST 99: the thermal expansion ALPHA",
       "PFAST 99: the length COINL"}},
@@ -301,6 +302,27 @@ const LongestCard kCards[] = {
 
 using LongestCards = DeckTest;
 
+// The case control of a card's deck, without a LOAD or SPC that no card of the deck has a set 1
+// of: a solver stops on such a deck, and the check of references says so.
+std::string Selecting(std::string control, const std::string& bulk) {
+  const auto has = [&bulk](std::initializer_list<const char*> names) {
+    return std::ranges::any_of(names, [&bulk](const char* name) {
+      const std::string card = std::string(name) + ",1,";
+      return bulk.starts_with(card) || bulk.find("\n" + card) != std::string::npos;
+    });
+  };
+  const auto drop = [&control](const std::string& line) {
+    const std::size_t at = control.find("\n" + line);
+    if (at != std::string::npos) control.erase(at + 1, line.size());
+  };
+  if (!has({"FORCE", "MOMENT", "GRAV", "ACCEL1", "PLOAD1", "PLOAD4", "SPCD", "SLOAD", "QVOL",
+            "QBDY1", "RFORCE", "LOAD"})) {
+    drop("LOAD=1\n");
+  }
+  if (!has({"SPC", "SPC1", "SPCADD", "TEMPBC"})) drop("SPC=1\n");
+  return control;
+}
+
 TEST_F(LongestCards, AreReadInEverySpellingAndNameWhatTheyLose) {
   for (const auto& [control, others, card, lost] : kCards) {
     SCOPED_TRACE(card);
@@ -308,7 +330,9 @@ TEST_F(LongestCards, AreReadInEverySpellingAndNameWhatTheyLose) {
     std::optional<std::pair<Lines, Lines>> first;
     for (const auto spell : {InSmallFields, InLargeFields, InFreeFields}) {
       const std::string bulk = others + spell(card);
-      Translate(control.empty() ? bulk : control + "BEGIN BULK\n" + bulk + "ENDDATA");
+      Translate(control.empty()
+                    ? bulk
+                    : Selecting(control, others + card) + "BEGIN BULK\n" + bulk + "ENDDATA");
       const Lines shown = Messages();
       for (const std::string& name : lost) EXPECT_THAT(shown, Contains(HasSubstr(name)));
       EXPECT_THAT(shown, Each(Not(AnyOf(HasSubstr("error"), HasSubstr("not translated"),

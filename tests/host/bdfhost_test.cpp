@@ -29,16 +29,17 @@ class Bdfhost : public DeckTest {
 };
 
 TEST_F(Bdfhost, SaysInWordsWhatWasLeftOutAndFoldsRepeats) {
-  std::string deck = "GRID,1,,0.,0.,0.,,123\nCTETRA,1,1,1,1,1,1\nGRID,2,9\nNOSUCH,77\n";
+  std::string deck =
+      "GRID,1,,0.,0.,0.,,123\nCTETRA,1,1,1,1,1,1\nGRID,2,9\nNOSUCH,77\nPSOLID,1,5\nMAT1,5,1.,,.3\n";
   for (int id = 11; id <= 20; ++id) deck += "CONROD," + std::to_string(id) + ",1,2\n";
   MakeFile("in.bdf", deck);
   EXPECT_EQ(Run("in.bdf out.bdf"), 3);
   EXPECT_EQ(
       output,
+      "error: in.bdf:3: GRID 2: CP \"9\" names nothing; it must name a coordinate system; card "
+      "left out\n"
       "warning 26: NOSUCH 77: card not translated\n"
       "warning: GRID 1: the permanent constraint PS is left out\n"
-      "error 29: GRID 2: it names a coordinate system that is missing or defined in a circle; card "
-      "left out\n"
       "warning 26: CONROD 11, 12, 13, 14, 15, 16, 17, 18, ...: card not translated (10 times)\n"
       "the model holds 1 node, 1 element and 0 analysis steps; 1 error, 12 warnings\n");
 }

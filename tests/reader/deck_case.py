@@ -3,8 +3,10 @@
 import pathlib
 import tempfile
 import unittest
+from unittest import mock
 
 import QxReadBdf
+import qx_deck
 
 
 def small(*fields):
@@ -16,6 +18,9 @@ def large(head, *fields, mark=""):
 
 
 class DeckCase(unittest.TestCase):
+    # Cases of single cards name what their decks lack; those of references take them whole.
+    checks_references = True
+
     def setUp(self):
         folder = tempfile.TemporaryDirectory()
         self.addCleanup(folder.cleanup)
@@ -29,7 +34,10 @@ class DeckCase(unittest.TestCase):
 
     def read_path(self, path):
         self.reader = QxReadBdf.QxReadBdf(str(path), "msc")
-        self.result = self.reader.Read_bdf_file()
+        finish = qx_deck.finish
+        checks = self.checks_references
+        with mock.patch.object(qx_deck, "finish", lambda *given: finish(*given, checks)):
+            self.result = self.reader.Read_bdf_file()
         return self.reader.Get_bdf_states_for_c()
 
     def read(self, text):

@@ -2,10 +2,16 @@
 
 from deck_case import DeckCase
 
+# A card for each set that the cases select.
+_SETS = "\n".join([
+    "GRID,1", "SPC1,1,1,1", "SPC1,5,1,1", "MPC,7,1,1,1.", "FORCE,2,1,,1.,1.", "FORCE,3,1,,1.,1.",
+    "FORCE,4,1,,1.,1.", "FORCE,5,1,,1.,1.", "EIGRL,1,,,1", "FREQ,2,1.", "TABDMP1,3\n,0.,0.,ENDT",
+    "NLPARM,4", "TEMP,1,1,1.", "TEMP,2,1,1."])
+
 
 class CaseControlTest(DeckCase):
     def subcases(self, control, bulk=""):
-        states = self.read(f"SOL 101\nCEND\n{control}\nBEGIN BULK\n{bulk}\nENDDATA")
+        self.states = states = self.read(f"SOL 101\nCEND\n{control}\nBEGIN BULK\n{bulk}\nENDDATA")
         result = {}
         for number, (first, *entries) in states["control case"]["SUBCASE"].items():
             self.assertEqual((first.type, first.name), ("QxControlCaseObj", "SUBCASE"))
@@ -14,10 +20,26 @@ class CaseControlTest(DeckCase):
         return result
 
     def test_subcases_inherit_what_they_do_not_override(self):
-        control = "SPC=1\nLOAD=2\nSUBCASE 10\n load 3\nSUBC=20\nSUBCOM 30\n LOAD=4\nSUBCASE40\n SPC=0"
-        self.assertEqual(self.subcases(control), {
-            "10": "SPC=1 LOAD=3", "20": "SPC=1 LOAD=2", "40": "LOAD=2 SPC=0 SUBCOM=30"})
+        control = "SPC=1\nLOAD=2\nSUBCASE 10\n load 3\nSUBC=20\nSUBCOM 30\n LOAD=4\nSUBCASE40\n SPC=5"
+        self.assertEqual(self.subcases(control, _SETS), {
+            "10": "SPC=1 LOAD=3", "20": "SPC=1 LOAD=2", "40": "LOAD=2 SPC=5 SUBCOM=30"})
         self.assertEqual(self.subcases(""), {"1": ""})
+
+    def test_a_selection_of_no_card_or_of_one_of_another_kind_is_left_out(self):
+        self.assertEqual(self.subcases("SPC=1\nLOAD=9\nSUBCASE 1\nSUBCASE 2\n LOAD=3", _SETS),
+                         {"1": "SPC=1", "2": "SPC=1 LOAD=3"})
+        self.assertEqual(self.subcases("SPC=2\nMPC=7", "SPC1,7,1,1\nMPC,2,1,1,1.\nGRID,1"), {"1": ""})
+        findings = self.states["findings"]
+        self.assertEqual([text for _, text, _, _ in findings], [
+            "wing.bdf:3: SPC 2: a subcase selects it, but MPC 2 at wing.bdf:7 is not an SPC, SPC1,"
+            " TEMPBC or SPCADD; the subcase runs without it",
+            "wing.bdf:4: MPC 7: a subcase selects it, but SPC1 7 at wing.bdf:6 is not an MPC or"
+            " MPCADD; the subcase runs without it"])
+        # What a step runs in the place of a method is for the translator to say.
+        self.assertEqual(self.subcases("METHOD=4"), {"1": "METHOD=4"})
+        self.assertEqual(self.states["findings"], [
+            (True, "wing.bdf:3: METHOD 4: a subcase selects it, but the deck has no card of it",
+             "METHOD", 4)])
 
     def test_statements_get_the_translators_keywords(self):
         for control, expected in [
@@ -34,10 +56,11 @@ class CaseControlTest(DeckCase):
             ("OUTPUT(PLOT)\nSET 1 ALL\nPLOT STATIC 0,\n SET 1\nLOAD=5", "OUTPUT= LOAD=5"),
         ]:
             with self.subTest(control=control):
-                self.assertEqual(self.subcases(control), {"1": expected})
+                self.assertEqual(self.subcases(control, _SETS), {"1": expected})
 
     def test_a_temperature_for_both_is_reported_when_materials_depend_on_it(self):
-        self.assertEqual(self.subcases("TEMP=1", "MATT1,1,2"),
+        self.assertEqual(self.subcases("TEMP=1", "MAT1,1,1.\nTABLEM1,2\n,0.,1.,ENDT\nMATT1,1,2\n"
+                                           "TEMP,1,1,1.\nGRID,1"),
                          {"1": "TEMPERATURE(MATERIAL)=1 TEMPERATURE(LOAD)=1"})
 
     def test_a_parameter_for_all_subcases_follows_the_bulk_cards(self):
@@ -61,5 +84,12 @@ class CaseControlTest(DeckCase):
             ("SUBCASE", "2: SUBCASE: the number is missing"),
             ("SUBCASE 1\nSUBCASE 01", "3: SUBCASE: 1 is given twice"),
             ("SUBCASE 0\nSUBCASE 1", "3: SUBCASE: 0 cannot be the number of one of several subcases"),
+            ("SPC = 0", '2: SPC: "0" is not above zero, as an id must be'),
+            ("METHOD = 0", '2: METHOD: "0" is not above zero, as an id must be'),
+            ("TEMP(LOAD) = 0", '2: TEMPERATURE: "0" is not above zero, as an id must be'),
+            ("LOAD = -5", '2: LOAD: "-5" is not above zero, as an id must be'),
+            ("SET 1 = 0,-5", '2: SET: member "0" is not above zero, as an id must be'),
+            ("SET 1 = 2, 1 THRU -5", '2: SET: member "-5" is not above zero, as an id must be'),
+            ("SET 0 = 2", '2: SET: "0" is not above zero, as an id must be'),
             ("PARAM,G,X", '2: PARAM G: field 3 "X" is not a number'),
         ])

@@ -28,10 +28,10 @@ class FilesTest(DeckCase):
         self.write("case.inc", "LOAD = 7")
         self.write("Part $1/a.inc", "include b.inc $ beside a.inc\nINCLUDE 'Part $1\\c.inc'")
         self.write("Part $1/b.inc", "SPOINT,1")
-        self.write("Part $1/c.inc", "SPOINT,2")
+        self.write("Part $1/c.inc", "SPOINT,2\nSLOAD,7,1,1.")
         deck = ("INCLUDE 'sol.inc'\nSUBCASE 1\n INCLUDE \"case.inc\"\nSUBCASE 2\n INCLUDE 'case.inc'\n"
                 "BEGIN BULK\nINCLUDE 'Part $1/\n    a.inc'\nSPOINT,3")
-        self.assert_cards([(deck, "SPOINT,1", "SPOINT,2", "SPOINT,3")])
+        self.assert_cards([(deck, "SLOAD,7,1,1.", "SPOINT,1", "SPOINT,2", "SPOINT,3")])
         states = self.read(deck)
         self.assertEqual(states["SOL"], "103")
         self.assertEqual([case[1].value for case in states["control case"]["SUBCASE"].values()], ["7", "7"])

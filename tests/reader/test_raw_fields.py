@@ -4,6 +4,8 @@ from deck_case import DeckCase
 
 
 class RawFieldsTest(DeckCase):
+    checks_references = False
+
     def test_a_bare_card_has_its_group_and_the_length_its_importer_asks(self):
         expected = {
             "tables": "TABLES1:10 TABLEH1:10 TABLEST:10",
@@ -39,10 +41,32 @@ class RawFieldsTest(DeckCase):
             "bcs": "CONV:13 RADM:4 RADBC:4",
             "convection_properties": "PCONV:6",
         }
+        # Beside a bare card, what it has to name.
+        beside = {
+            "MATT1": "MAT1,1", "MATT4": "MAT4,1", "MATS1": "MAT1,1",
+            "CBAR": "PBAR,1,9", "CBEAM": "PBEAM,1,9", "CROD": "PROD,1,9", "CTUBE": "PTUBE,1,9,1.",
+            "CVISC": "PVISC,1", "CELAS1": "PELAS,1", "CBUSH": "PBUSH,1", "CGAP": "PGAP,1",
+            "CWELD": "PWELD,1,9", "CFAST": "PFAST,1", "CHBDYE": "CONM2,2,9",
+            "TLOAD1": "DAREA,9", "RLOAD1": "DAREA,9", "RLOAD2": "DAREA,9",
+            "CONV": "CHBDYG,1\nPCONV,1", "RADBC": "SPOINT,1", "PLOAD1": "CBAR,2,3,9,9\nPBAR,3,9",
+            "PLOAD4": "CQUAD4,2,3,9,9,9,9\nPSHELL,3",
+        }
+        # Its fields that must name something.
+        given = {"CBAR": ",,9,9", "CBEAM": ",,9,9", "CROD": ",,9,9", "CTUBE": ",,9,9",
+                 "CVISC": ",,9,9", "CBUSH": ",,9", "CGAP": ",,9,9", "CONM1": ",9", "CONM2": ",9",
+                 "RBAR": ",9,9", "RBAR1": ",9,9", "RBE2": ",9", "CHBDYE": ",2", "PLOAD1": ",2",
+                 "PLOAD4": ",2", "FORCE": ",9", "MOMENT": ",9", "TLOAD1": ",9", "RLOAD1": ",9",
+                 "RLOAD2": ",9", "CONV": ",1,,,9"}
+        given.update({name: ",,9,9,9" for name in ("CTRIA3", "CTRIAR", "CTRIA6")})
+        given.update({name: ",,9,9,9,9" for name in ("CQUAD4", "CQUADR", "CQUAD8")})
+        given.update({name: ",9" for name in ("PSOLID", "PAXSYMH", "PROD", "PTUBE", "PBAR",
+                                               "PBEAM", "PWELD")})
         for group, cards in expected.items():
             for name, length in (card.split(":") for card in cards.split()):
                 with self.subTest(card=name):
-                    card = self.read(f"{name},1")["bulk cards"][group][name][0]
+                    others = f"GRID,9\nMAT1,9\n{beside.get(name, '')}\n"
+                    deck = others + f"{name},1{given.get(name, '')}"
+                    card = self.read(deck)["bulk cards"][group][name][-1]
                     self.assertGreaterEqual(len(card.raw_fields()), int(length))
 
     def test_counts_that_carry_meaning_are_exact(self):
@@ -115,13 +139,67 @@ class RawFieldsTest(DeckCase):
             ("LOAD,1,1.,1.,-2", 1, "LOAD 1", 5, "-2"),
         ])
 
+    def test_a_reference_by_a_blank_zero_or_negative_value_that_means_nothing_is_refused(self):
+        self.assert_errors((text, "wing.bdf:" + message) for text, message in [
+            ('CQUAD4,11,1,1,2,3', '1: CQUAD4 11: field 7 is blank, but G4 is needed'),
+            ('CTRIA3,1,1,1,2', '1: CTRIA3 1: field 6 is blank, but G3 is needed'),
+            ('CROD,1,1,1', '1: CROD 1: field 5 is blank, but G2 is needed'),
+            ('CBEAM,1,1,1,,0.,0.,1.', '1: CBEAM 1: field 5 is blank, but GB is needed'),
+            ('CHEXA,1,1,1,2,3,4\n,7,8', '1: CHEXA 1: field 8 is blank, but G5 is needed'),
+            ('CONM2,1', '1: CONM2 1: field 3 is blank, but G is needed'),
+            ('CBUSH,1,1', '1: CBUSH 1: field 4 is blank, but GA is needed'),
+            ('PSOLID,1', '1: PSOLID 1: field 3 is blank, but MID is needed'),
+            ('PROD,1', '1: PROD 1: field 3 is blank, but MID is needed'),
+            ('PSHELL,1,-1', '1: PSHELL 1: field 3 "-1" is not above zero, as an id must be'),
+            ('PCOMP,1\n,-1,.1', '2: PCOMP 1: field 2 "-1" is not above zero, as an id must be'),
+            ('CBUSH,1,1,1,-2', '1: CBUSH 1: field 5 "-2" is below zero, which GB cannot be'),
+            ('CELAS1,1,1,-3', '1: CELAS1 1: field 4 "-3" is below zero, which G1 cannot be'),
+            ('CELAS2,1,1.,1,1,-3', '1: CELAS2 1: field 6 "-3" is below zero, which G2 cannot be'),
+            ('CHEXA,1,1,1,2,3,4,5,6\n,7,8,-5', '2: CHEXA 1: field 4 "-5" is below zero, which G9 cannot be'),
+            ('CTETRA,1,1,1,2,3,4,-5', '1: CTETRA 1: field 8 "-5" is below zero, which G5 cannot be'),
+            ('CTRIA6,1,1,1,2,3,-5', '1: CTRIA6 1: field 7 "-5" is below zero, which G4 cannot be'),
+            ('CQUAD8,1,1,1,2,3,4,-5', '1: CQUAD8 1: field 8 "-5" is below zero, which G5 cannot be'),
+            ('CWELD,1,1,,ELEMID\n,-10,2', '2: CWELD 1: field 2 "-10" is not above zero, as an id must be'),
+            ('PSOLID,1,1,-5', '1: PSOLID 1: field 4 "-5" is below -1, which CORDM cannot be'),
+            ('CQUAD4,1,1,1,2,3,4,-5', '1: CQUAD4 1: field 8 "-5" is below zero, which THETA cannot be'),
+            ('CONM2,1,1,-5', '1: CONM2 1: field 4 "-5" is below -1, which CID cannot be'),
+            ('CBUSH,1,1,1,2,-2', '1: CBUSH 1: field 6 "-2" is below zero, which G0 cannot be'),
+            ('PSHELL,1,1,.1,,,-2', '1: PSHELL 1: field 7 "-2" is not above zero, as an id must be'),
+            ('CBUSH,1,1,1,2,,,,\n,,-5', '2: CBUSH 1: field 3 "-5" is below -1, which OCID cannot be'),
+            ('PCONV,1,-5', '1: PCONV 1: field 3 "-5" is not above zero, as an id must be'),
+            ('PSHELL,1,1,.1,-2', '1: PSHELL 1: field 5 "-2" is below -1, which MID2 cannot be'),
+            ('QVOL,1,1.,-5,1', '1: QVOL 1: field 4 "-5" is below zero, which CNTRLND cannot be'),
+            ('GRID,1,,0.,0.,0.,-5', '1: GRID 1: field 7 "-5" is below -1, which CD cannot be'),
+            ('CBAR,1,1,1,2,-3', '1: CBAR 1: field 6 "-3" is not above zero, as an id must be'),
+            ('CGAP,1,1,1,2,1.,0.,0.,-3', '1: CGAP 1: field 9 "-3" is below zero, which CID cannot be'),
+            ('MATS1,1,-3,PLASTIC', '1: MATS1 1: field 3 "-3" is below zero, which TID cannot be'),
+            ('MATT1,1,-3', '1: MATT1 1: field 3 "-3" is below zero, which E cannot be'),
+            ('TLOAD1,1,2,,,-3', '1: TLOAD1 1: field 6 "-3" is below zero, which TID cannot be'),
+            ('RLOAD1,1,2,,,-3', '1: RLOAD1 1: field 6 "-3" is below zero, which TC cannot be'),
+            ('RLOAD2,1,2,,,-3', '1: RLOAD2 1: field 6 "-3" is below zero, which TB cannot be'),
+            ('TLOAD1,1,2,-4,,1', '1: TLOAD1 1: field 4 "-4" is below zero, which DELAY cannot be'),
+            ('CONV,1,1,-5,,1', '1: CONV 1: field 4 "-5" is below zero, which FLMND cannot be'),
+            ('PFAST,1,1.,-5', '1: PFAST 1: field 4 "-5" is below -1, which MCID cannot be'),
+            ('PLOAD4,1,1,1.,,,,THRU,-10', '1: PLOAD4 1: field 9 "-10" is not above zero, as an id must be'),
+            ('GRID,1,-5', '1: GRID 1: field 3 "-5" is below zero, which CP cannot be'),
+            ('CORD2R,1,-3,0.,0.,0.,0.,0.,1.\n,1.,0.,0.', '1: CORD2R 1: field 3 "-3" is below zero, which RID cannot be'),
+            ('FORCE,1,1,-2,1.,1.', '1: FORCE 1: field 4 "-2" is below zero, which CID cannot be'),
+            ('MOMENT,1,1,-2,1.,1.', '1: MOMENT 1: field 4 "-2" is below zero, which CID cannot be'),
+            ('GRAV,1,-2,1.,1.', '1: GRAV 1: field 3 "-2" is below zero, which CID cannot be'),
+            ('PLOAD4,1,1,1.\n,-2', '2: PLOAD4 1: field 2 "-2" is below zero, which CID cannot be'),
+            ('TABLEST,1\n,1.,-3,ENDT', '2: TABLEST 1: field 3 "-3" is not above zero, as an id must be'),
+            ('CONV,1,1,,,-5', '1: CONV 1: field 6 "-5" is not above zero, as an id must be'),
+            ('PCOMP,1\n,0,.1', '2: PCOMP 1: field 2 "0" is not above zero, as an id must be'),
+            ('RBE2,1,1,123,2,0,3', '1: RBE2 1: field 6 "0" is not above zero, as an id must be'),
+            ("CBEAM,1,1,1,2,0.,0.,1.\n,,,,,,,,\n,-3", '3: CBEAM 1: field 2 "-3" is below zero, which SA cannot be'),
+        ])
+
     def test_zero_and_minus_one_stay_where_they_have_a_meaning(self):
         self.assert_cards([
             ("GRID,1,0,1.,2.,3.,-1", "GRID,1,0,1.,2.,3.,-1"),
             ("CONM2,1,2,-1,5.", "CONM2,1,2,-1,5."),
             ("TLOAD1,1,2,,,0", "TLOAD1,1,2,,,0"),
             ("CELAS1,1,1,5,1,0", "CELAS1,1,1,5,1,0"),
-            ("RBE2,1,1,123,2,0,3", "RBE2,1,1,123,2,3,0."),
             ("CTETRA,1,1,1,2,3,4,0,0", "CTETRA,1,1,1,2,3,4"),
         ])
 

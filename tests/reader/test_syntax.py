@@ -10,6 +10,8 @@ from deck_case import DeckCase, large, small
 
 
 class SyntaxTest(DeckCase):
+    checks_references = False
+
     def test_every_spelling_of_a_line_gives_the_same_card(self):
         line = small("GRID", 7, "", "1.", "2.", "3.", 4)
         spellings = [

@@ -27,6 +27,12 @@ using testing::UnorderedElementsAre;
 
 using Lines = std::vector<std::string>;
 
+// The grids 1 to 8 at the corners of a unit cube, 1 to 4 on its bottom, and material 5: what the
+// cards of many decks name. Read back, the deck has these cards too.
+inline const std::string kCube =
+    "\nGRID,1,,0.,0.,0.\nGRID,2,,1.,0.,0.\nGRID,3,,1.,1.,0.\nGRID,4,,0.,1.,0.\n"
+    "GRID,5,,0.,0.,1.\nGRID,6,,1.,0.,1.\nGRID,7,,1.,1.,1.\nGRID,8,,0.,1.,1.\nMAT1,5,1.,,.3\n";
+
 inline auto AreNear(const std::vector<double>& expected, double tolerance = 1e-9) {
   return testing::Pointwise(DoubleNear(tolerance), expected);
 }

@@ -7,6 +7,7 @@
 
 #include "src/bdf/analysis/step_cards.h"
 #include "src/bdf/context/case_control_export.h"
+#include "src/bdf/context/missing_cards.h"
 #include "src/bdf/share/text/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
@@ -150,7 +151,8 @@ bool ReadCardEIGB(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
     ThrowError("its NEP of " + std::string(fields->Text(NEP)) +
                " asks for three times as many roots, more than a card can hold; card left out");
   }
-  CheckCount(*fields, NDP, "NDP");
+  CheckCount(*fields, NDP, "NDP",
+             [&] { return WhatRunsInstead(*model, CaseKeyword::Method, fields->Int(SID)); });
   WarnOfUnkeptFields(*fields, {{NDN, "the number of negative roots NDN"}});
   // The EIGRL that a buckling step is written with scales its modes in its own way.
   if (fields->Text(NORM) == "POINT") Warn("NORM = POINT is left out, with its G and C");
@@ -165,7 +167,8 @@ bool ReadCardEIGR(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { SID = 1, METHOD, F1, F2, NE, ND, NORM, kFieldCount };
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
-  CheckCount(*fields, ND, "ND");
+  CheckCount(*fields, ND, "ND",
+             [&] { return WhatRunsInstead(*model, CaseKeyword::Method, fields->Int(SID)); });
   EigenMethod method = ReadEigenMethod(*fields, F1, ND, NORM);
   if (fields->Text(METHOD) == "LAN") {
     method.solverType = EigenSolverType::Lanczos;
@@ -190,7 +193,8 @@ bool ReadCardEIGRL(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { SID = 1, V1, V2, ND, MSGLVL, MAXSET, SHFSCL, NORM, kFieldCount };
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
-  CheckCount(*fields, ND, "ND");
+  CheckCount(*fields, ND, "ND",
+             [&] { return WhatRunsInstead(*model, CaseKeyword::Method, fields->Int(SID)); });
   Warn(Message::EigrlFieldsUnused);
   // They steer the search, not the roots that it finds, but a solver's run and output follow them.
   WarnOfUnkeptFields(*fields, {{MSGLVL, "the diagnostic level MSGLVL"},

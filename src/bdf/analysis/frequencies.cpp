@@ -40,6 +40,25 @@ bool SetSelectingRanges(const QxVmkDataObjectSet& model, int sid, Set set) {
   return true;
 }
 
+// What a FREQ4 gives with blank fields: three frequencies about each mode from 0 to 1e20, spread
+// by 10 percent.
+constexpr double kFreq4Highest = 1e20;
+constexpr double kFreq4Spread = 0.1;
+constexpr int kFreq4PerMode = 3;
+
+std::optional<std::string> TakeDefaultFreq4(const QxVmkDataObjectSet& model, int sid) {
+  if (!SetSelectingRanges(model, sid, [](Range& range) {
+        range.SetFreqSweepRangeType(SweepRangeType::AroundModes);
+        range.SetFreqLowBound(0.0);
+        range.SetFreqMaxBound(kFreq4Highest);
+        range.SetNumFreqPerModal(kFreq4PerMode);
+        range.SetFreqBandSpread(kFreq4Spread);
+      })) {
+    return std::nullopt;
+  }
+  return "the subcase takes a FREQ4 with the defaults of all its fields";
+}
+
 // The frequencies are the fields from `first` on, which are put in the model one by one, as there
 // may be millions.
 bool ApplyFreqList(QxVmkDataObjectSet& model, const CardFields& fields, std::size_t first,
@@ -142,7 +161,7 @@ bool ReadCardFREQ1(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { SID = 1, F1, DF, NDF, kFieldCount };
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
-  CheckCount(*fields, NDF, "NDF");
+  CheckCount(*fields, NDF, "NDF", [&] { return TakeDefaultFreq4(*model, fields->Int(SID)); });
   // A blank NDF is one increment.
   const int increments = std::max(fields->Int(NDF), 1);
   const double end = fields->Real(F1) + increments * fields->Real(DF);
@@ -153,7 +172,7 @@ bool ReadCardFREQ2(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { SID = 1, F1, F2, NF, kFieldCount };
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
-  CheckCount(*fields, NF, "NF");
+  CheckCount(*fields, NF, "NF", [&] { return TakeDefaultFreq4(*model, fields->Int(SID)); });
   Sweep sweep =
       Checked({fields->Real(F1), fields->Real(F2), fields->Int(NF), SweepScale::Logarithmic});
   ++sweep.count;  // NF counts the increments
@@ -164,7 +183,7 @@ bool ReadCardFREQ3(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { SID = 1, F1, F2, TYPE, NEF, CLUSTER, kFieldCount };
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
-  CheckCount(*fields, NEF, "NEF");
+  CheckCount(*fields, NEF, "NEF", [&] { return TakeDefaultFreq4(*model, fields->Int(SID)); });
   const Sweep sweep = {
       .start = fields->Real(F1),
       .end = fields->Real(F2),
@@ -179,7 +198,7 @@ bool ReadCardFREQ4(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { SID = 1, F1, F2, FSPD, NFM, kFieldCount };
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
-  CheckCount(*fields, NFM, "NFM");
+  CheckCount(*fields, NFM, "NFM", [&] { return TakeDefaultFreq4(*model, fields->Int(SID)); });
   return SetSelectingRanges(*model, fields->Int(SID), [&fields](Range& range) {
     range.SetFreqSweepRangeType(SweepRangeType::AroundModes);
     range.SetFreqLowBound(fields->Real(F1));

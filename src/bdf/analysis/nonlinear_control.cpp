@@ -1,9 +1,12 @@
 #include "src/bdf/analysis/nonlinear_control.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "src/bdf/analysis/step_cards.h"
 #include "src/bdf/context/case_control_export.h"
+#include "src/bdf/context/missing_cards.h"
 #include "src/bdf/share/text/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
@@ -289,12 +292,28 @@ void Write(Step& step, int id) {
 
 }  // namespace tstepnl
 
+// What an NLPARM gives with blank fields.
+std::optional<std::string> TakeDefaultNlparm(const QxVmkDataObjectSet& model, int id) {
+  std::vector<std::string> blank(kFieldCount);
+  blank[0] = "NLPARM";
+  blank[ID] = std::to_string(id);
+  blank[nlparm::NINC] = "10";
+  blank[nlparm::MAXITER] = std::to_string(kUsualMaxIterations);
+  blank[EPSU] = blank[EPSP] = blank[EPSW] = "0.01";
+  blank[LSTOL] = "0.5";
+  const std::optional<SelectingSteps> steps = FindSelectingSteps(model, CaseKeyword::Nlparm, id);
+  if (!steps || steps->empty()) return std::nullopt;
+  for (Step* step : *steps) nlparm::Apply(*step, CardFields(blank));
+  return "the subcase takes an NLPARM with the defaults of all its fields";
+}
+
 }  // namespace
 
 bool ReadCardNLPARM(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
-  CheckCount(*fields, CountField, "NINC");
+  CheckCount(*fields, CountField, "NINC",
+             [&] { return TakeDefaultNlparm(*model, fields->Int(ID)); });
   const auto steps = FindSelectingSteps(*model, CaseKeyword::Nlparm, fields->Int(ID));
   if (!steps) return false;
   for (Step* step : *steps) nlparm::Apply(*step, *fields);
@@ -308,7 +327,8 @@ bool ReadCardNLPARM(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
 bool ReadCardTSTEPNL(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
-  CheckCount(*fields, CountField, "NDT");
+  CheckCount(*fields, CountField, "NDT",
+             [&] { return WhatRunsInstead(*model, CaseKeyword::Tstep, fields->Int(ID)); });
   const auto steps = FindSelectingSteps(*model, CaseKeyword::Tstep, fields->Int(ID));
   if (!steps) return false;
   for (Step* step : *steps) tstepnl::Apply(*step, *fields);

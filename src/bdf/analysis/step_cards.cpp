@@ -36,10 +36,14 @@ void WarnOfUnkeptFields(const CardFields& fields, std::initializer_list<UnkeptFi
   }
 }
 
-void CheckCount(const CardFields& fields, std::size_t index, std::string_view name) {
+void CheckCount(const CardFields& fields, std::size_t index, std::string_view name,
+                const TakeInstead& takeInstead) {
   if (fields.Int(index) <= kLargestFieldInt) return;
-  ThrowError("its " + std::string(name) + " of " + std::string(fields.Text(index)) +
-             " is more than a card can hold; card left out");
+  std::string text = "its " + std::string(name) + " of " + std::string(fields.Text(index)) +
+                     " is more than a card can hold; card left out";
+  if (const std::optional<std::string> instead = takeInstead())
+    text += ", and in its place " + *instead;
+  ThrowError(text);
 }
 
 void SetFixedIncrement(QxVmkDataTimeStepIncrement& increment, double size) {

@@ -1,6 +1,7 @@
 // What the cards that configure steps share: finding their steps, and their sections of the deck.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,8 +33,11 @@ struct UnkeptField {
 void WarnOfUnkeptFields(const CardFields& fields, std::initializer_list<UnkeptField> unkept);
 
 // A count that no card of the written deck can hold, nor a solver get through, refuses the card
-// before it overflows what is worked out from it.
-void CheckCount(const CardFields& fields, std::size_t index, std::string_view name);
+// before it overflows what is worked out from it. The steps that select it are given `takeInstead`,
+// which says what they run in its place.
+using TakeInstead = std::function<std::optional<std::string>()>;
+void CheckCount(const CardFields& fields, std::size_t index, std::string_view name,
+                const TakeInstead& takeInstead);
 
 void SetFixedIncrement(QxVmkDataTimeStepIncrement& increment, double size);
 

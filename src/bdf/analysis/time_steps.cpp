@@ -6,6 +6,7 @@
 
 #include "src/bdf/analysis/step_cards.h"
 #include "src/bdf/context/case_control_export.h"
+#include "src/bdf/context/missing_cards.h"
 #include "src/bdf/share/text/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
@@ -33,7 +34,8 @@ bool ReadCardTSTEP(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { SID = 1, N, DT, NO };
   const auto fields = OpenCard(card, NO);
   if (!fields) return false;
-  CheckCount(*fields, N, "N");
+  CheckCount(*fields, N, "N",
+             [&] { return WhatRunsInstead(*model, CaseKeyword::Tstep, fields->Int(SID)); });
   Warn(Message::TstepOutputUnused);
   Warn(Message::TstepIntervalsUnused);
   const auto steps = FindSelectingSteps(*model, CaseKeyword::Tstep, fields->Int(SID));

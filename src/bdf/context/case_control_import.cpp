@@ -133,7 +133,7 @@ void ImportCaseControl(QxVmkDataObjectSet& model, const QxBdfStates& states,
   // Subcase 0 stands for the entries above the first subcase.
   if (SubPartContext().subcases.size() > 1) SubPartContext().subcases.erase(SubcaseKey{0});
 
-  const CardlessSelections cardless = WarnOfMissingCards(states.bulkCards);
+  const CardlessSelections cardless = CardlessSelectionsOf(states.findings);
 
   NoteParameters(states.bulkCards);
   {

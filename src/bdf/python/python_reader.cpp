@@ -39,6 +39,19 @@ std::vector<std::string> FilePaths(const py::object& states, const char* key) {
   return paths;
 }
 
+// A module that checks no references gives none.
+std::vector<DeckFinding> FindingsOf(const py::object& states) {
+  std::vector<DeckFinding> findings;
+  const py::object list = states.attr("get")("findings", py::list());
+  for (py::ssize_t index = 0; index < len(list); ++index) {
+    const py::object item = list[index];
+    const py::object keyword = item[2];
+    findings.push_back({ExtractBool(item[0]), ExtractString(item[1]),
+                        keyword.is_none() ? "" : ExtractString(keyword), ExtractInt(item[3])});
+  }
+  return findings;
+}
+
 void ReportPythonError() {
   if (const std::string text = TakePythonError(); !text.empty()) ReportError(text);
 }
@@ -134,9 +147,12 @@ QxBdfStates QxPythonBdfReader::ReadStates() {
     const py::object states = reader->attr("Get_bdf_states_for_c")();
     // Despite its name, it answers true when there is something to take over.
     if (!ExtractBool(reader->attr("Is_empty")(states))) return {};
-    return {PyDictToCardTable(states["bulk cards"]), PyDictToCardTable(states["control case"]),
-            ExtractString(states["SOL"]), FilePaths(states, "files"),
-            FilePaths(states, "searched")};
+    return {PyDictToCardTable(states["bulk cards"]),
+            PyDictToCardTable(states["control case"]),
+            ExtractString(states["SOL"]),
+            FilePaths(states, "files"),
+            FilePaths(states, "searched"),
+            FindingsOf(states)};
   } catch (const std::bad_alloc&) {
     throw;
   } catch (...) {

@@ -9,6 +9,16 @@
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 
+// What the module's check of the deck's references found, worded for the user with its place.
+struct DeckFinding {
+  bool isError = true;
+  std::string text;
+  // For a card that a subcase selects wrongly, or that the deck lacks, where the entry is kept:
+  // its keyword and id, so that the message can say what the step runs in its place.
+  std::string keyword;
+  int id = 0;
+};
+
 struct QxBdfStates {
   CardTable bulkCards;
   CardTable controlCase;
@@ -16,6 +26,7 @@ struct QxBdfStates {
   std::vector<std::string> files;  // the paths of the deck and of all that it included
   // Where an INCLUDE looked before the file that it read.
   std::vector<std::string> searched;
+  std::vector<DeckFinding> findings;
 };
 
 enum class Dialect { Msc = 0, Nx = 1 };

@@ -18,6 +18,7 @@ std::string DynamicLoadOf(const std::string& control) {
   const std::string pulse = "\nTLOAD1,2,7,,,8\nTABLED1,8\n,0.,1.,1.,1.,ENDT\nGRID,1";
   if (control == kNonlinearTransient) return pulse + "\nFORCE,7,1,,1.,1.";
   if (control == kTransientHeat) return pulse + "\nSLOAD,7,1,1.";
+  if (control.starts_with("SOL 112")) return pulse + "\nFORCE,7,1,,1.,1.";
   return "";
 }
 
@@ -71,7 +72,7 @@ TEST_F(StepCards, ComeBackWithWhatTheyMeanOrSayWhatTheyLose) {
       // An EIGB scales its modes by NORM = MAX, unless it says otherwise.
       {kBuckling, "EIGB,3,INV,,,,5", "EIGRL,1,,,5", "NORM = MAX is left out"},
       {kBuckling, "EIGRL,3,,,5,,,,MAX", "EIGRL,1,,,5", "NORM = MAX is left out"},
-      {kBuckling, "EIGB,3,INV,,,,5\n,POINT,7,3", "EIGRL,1,,,5", "NORM = POINT is left out"},
+      {kBuckling, "EIGB,3,INV,,,,5\n,POINT,7,3\nGRID,7", "EIGRL,1,,,5", "NORM = POINT is left out"},
       {kResponse, "FREQ,3,10.,20.5", "FREQ,1,10.,20.5"},
       {kResponse, "FREQ1,3,10.,5.,11", "FREQ1,1,10.,5.,11"},
       {kResponse, "FREQ1,3,10.,5.", "FREQ1,1,10.,5.,1"},
@@ -148,30 +149,48 @@ TEST_F(StepCards, TimeStepsWrittenInThePlaceOfAMissingCardAreNamed) {
     SCOPED_TRACE(control);
     Translate(control, DynamicLoadOf(control));
     EXPECT_THAT(Cards("TSTEP"), ElementsAre("TSTEP,1,10,.1"));
-    EXPECT_THAT(Messages(), Contains("warning: TSTEP 3: a subcase selects it, but the deck has no "
-                                     "card of it; in its place 10 time steps of .1 are written"));
+    // A solver stops on such a deck, so it is an error.
+    const std::string keyword = control == kTransient ? "TSTEP" : "TSTEPNL";
+    const std::string line = control == kTransient ? "3" : "4";
+    EXPECT_THAT(Messages(), Contains("error: in.bdf:" + line + ": " + keyword +
+                                     " 3: a subcase selects it, but the deck has no card of it; in "
+                                     "its place 10 time steps of .1 are written"));
   }
 }
 
 TEST_F(StepCards, ACountThatNoCardCanHoldRefusesItsCard) {
   // In large fields, which hold such counts.
+  const std::string harmonicLoad =
+      "\nEIGRL,1,,,1\nRLOAD2,2,7,,,8\nTABLED1,8\n,0.,1.,1.,1.,ENDT\nFORCE,7,1,,1.,1.\nGRID,1";
+  // What the deck is written with in its place, which reads back as the same analysis.
+  const std::string freq4 = "the subcase takes a FREQ4 with the defaults of all its fields";
   const struct {
-    std::string control, name, fields, field, count;
+    std::string control, name, fields, field, count, instead, comesBack;
   } cases[] = {
-      {kResponse, "FREQ1", "1.,.1", "NDF", "2147483647"},
-      {kResponse, "FREQ2", "1.,10.", "NF", "2147483647"},
-      {kResponse, "FREQ4", "1.,10.,.1", "NFM", "100000000"},
-      {kModes, "EIGRL", ",", "ND", "100000000"},
-      {kTransient, "TSTEP", "", "N", "2147483647"},
-      {kNonlinear, "NLPARM", "", "NINC", "2147483647"},
-      {kBuckling, "EIGB", ",,,", "NDP", "100000000"},
+      {kResponse, "FREQ1", "1.,.1", "NDF", "2147483647", freq4, "FREQ4,1,0.,1.+20,.1,3"},
+      {kResponse, "FREQ2", "1.,10.", "NF", "2147483647", freq4, "FREQ4,1,0.,1.+20,.1,3"},
+      {kResponse, "FREQ4", "1.,10.,.1", "NFM", "100000000", freq4, "FREQ4,1,0.,1.+20,.1,3"},
+      {kModes, "EIGRL", ",", "ND", "100000000", "the step extracts the lowest root",
+       "EIGRL,1,,,1,,,,MASS"},
+      {kTransient, "TSTEP", "", "N", "2147483647", "10 time steps of .1 are written",
+       "TSTEP,1,10,.1"},
+      {kNonlinear, "NLPARM", "", "NINC", "2147483647",
+       "the subcase takes an NLPARM with the defaults of all its fields",
+       "NLPARM,1,10,,,,,,,.01,.01,.01"},
+      {kBuckling, "EIGB", ",,,", "NDP", "100000000", "the step extracts the lowest root",
+       "EIGRL,1,,,1"},
   };
-  for (const auto& [control, name, fields, field, count] : cases) {
+  for (const auto& [control, name, fields, field, count, instead, comesBack] : cases) {
     SCOPED_TRACE(name);
-    Translate(control, name + "*,3," + fields + (fields.empty() ? "" : ",") + count);
+    Translate(control, name + "*,3," + fields + (fields.empty() ? "" : ",") + count +
+                           (control == kResponse ? harmonicLoad : ""));
     EXPECT_THAT(Messages(), Contains("error: " + name + " 3: its " + field + " of " + count +
-                                     " is more than a card can hold; card left out"));
+                                     " is more than a card can hold; card left out, and in its "
+                                     "place " +
+                                     instead));
     EXPECT_THAT(Cards(), Not(Contains(HasSubstr(count))));
+    EXPECT_THAT(Cards(NameOf(comesBack)), ElementsAre(comesBack));
+    EXPECT_THAT(Messages(), Not(Contains(HasSubstr("a subcase selects it"))));
   }
   Translate(kResponse, "FREQ1,3,1.,.1,99999999");
   EXPECT_THAT(Cards("FREQ1"), ElementsAre("FREQ1,1,1.,.1,99999999"));

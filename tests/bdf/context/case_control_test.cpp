@@ -267,7 +267,8 @@ TEST_F(CaseControlTest, WhatIsRefusedOrLeftOutIsNamed) {
        "heat transfer needs SOL 101, 153 or 159; the subcase becomes a structural one"},
       {"101 ANALYSIS=MODES", true, "its ANALYSIS is left out"},
       {"105 ANALYSIS=BUCK METHOD=10", true, "warning 113: ANALYSIS BUCK"},
-      {"111 METHOD=10 FREQ=12 DLOAD=9 RANDOM=1", true, "RANDOM is left out"},
+      {"111 METHOD=10 FREQ=12 DLOAD=9 RANDOM=1", true,
+       "RANDOM 1: a subcase selects it, but the deck has no card of it"},
       {"109 TSTEP=13 LOAD=6 DLOAD=7", true, "DLOAD is left out"},
       {"103 METHOD=99", true, "METHOD 99: a subcase selects it, but the deck has no card"},
       {"103 METHOD=10 STATSUB=1", true, "STATSUB 1 names no static subcase"},
@@ -319,14 +320,22 @@ TEST_F(CaseControlTest, EachSetThatIsNamedAndHasNoCardIsReportedOnce) {
       {"SPC=3 MPC=3 LOAD=3",
        "SPCADD,3,1,41\nMPCADD,3,42\nLOAD,3,1.,1.,5,2.,43,1.,43\nDLOAD,4,1.,1.,7,1.,44\nTLOAD1,20,"
        "45\n",
-       {"SPC 41", "MPC 42", "LOAD 43", "DLOAD 44", "LOAD 45"}},
+       {"SPCADD 3: S \"41\"", "MPCADD 3: S \"42\"", "LOAD 3: LI \"43\"", "DLOAD 4: LI \"44\"",
+        "TLOAD1 20: EXCITEID \"45\"", "MPC 3"}},
       {"LOAD=3 TEMP(LOAD)=4 SPC=6", "PLOAD2,3,1.,1\nTEMPD,1,0.,4,0.\nTEMPBC,6,STAT,1.,1\n", {}},
   };
   for (const auto& [control, bulk, missing] : cases) {
     Translate(Deck("101 " + control, bulk));
+    // "error: in.bdf:3: SPC 5: a subcase selects it, but FORCE 5 at in.bdf:9 is not ..." and
+    // "error: in.bdf:9: LOAD 3: LI "43" names nothing; ...".
     Lines named;
     for (const std::string& line : Messages()) {
-      if (line.ends_with("has no card of it")) named.push_back(line.substr(9, line.rfind(':') - 9));
+      const std::size_t card = line.find(": ", line.find("bdf:")) + 2;
+      for (const std::string end : {": a subcase selects it, but", " names nothing"}) {
+        if (const std::size_t at = line.find(end); at != std::string::npos) {
+          named.push_back(line.substr(card, at - card));
+        }
+      }
     }
     EXPECT_THAT(named, testing::UnorderedElementsAreArray(missing));
   }
@@ -361,13 +370,14 @@ TEST_F(CaseControlTest, ALinkToNothingIsAnErrorThatSaysWhatTakesItsPlace) {
   for (const auto& [control, error, comesBack] : cases) {
     SCOPED_TRACE(control);
     Translate(Deck(control));
-    EXPECT_THAT(Messages(), Contains("error: " + error));
+    EXPECT_THAT(Messages(), Contains(testing::AllOf(testing::StartsWith("error: "),
+                                                    testing::EndsWith(": " + error))));
     EXPECT_EQ(Control(), comesBack);
   }
   // Statics have no roots to extract, and a solver passes over their METHOD.
   Translate(Deck("101 LOAD=5 METHOD=99"));
-  EXPECT_THAT(Messages(),
-              Contains("warning: METHOD 99: a subcase selects it, but the deck has no card of it"));
+  EXPECT_THAT(Messages(), Contains("warning: in.bdf:4: METHOD 99: a subcase selects it, but the "
+                                   "deck has no card of it"));
 }
 
 TEST_F(CaseControlTest, ANastranStatementIsReported) {

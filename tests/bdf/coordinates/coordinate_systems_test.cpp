@@ -35,11 +35,17 @@ TEST_F(CoordinateSystems, EachFailureNamesItsOwnCard) {
             UnturnedSystem("CORD2R", 5, 0) + UnturnedSystem("CORD2S", 5, 0) +
             UnturnedSystem("CORD2S", 1, 0) + UnturnedSystem("CORD2C", 6, 7) +
             "CORD2C,7,5,.1,.2,.3,.2,.5,1.\n,.4,1.1,2.4");
-  EXPECT_THAT(Messages(),
-              ElementsAre(HasSubstr("error 28: CORD2C 7: "),
-                          HasSubstr("error: CORD2S 5, 1: another coordinate system has this id"),
-                          HasSubstr("error 29: CORD2C 1, 6: "), HasSubstr("error 29: CORD2R 2: "),
-                          HasSubstr("error 29: CORD2S 3, 4: ")));
+  EXPECT_THAT(
+      Messages(),
+      ElementsAre("error: in.bdf:5: CORD2S 3: RID \"3\" names the card itself; card left out",
+                  "error: in.bdf:7: CORD2S 4: RID \"99\" names nothing; it must name a coordinate "
+                  "system; card left out",
+                  "error: in.bdf:11: CORD2S 5: CORD2R 5 at in.bdf:9 has the id 5 too; this card is "
+                  "left out",
+                  "error: in.bdf:13: CORD2S 1: CORD2C 1 at in.bdf:1 has the id 1 too; this card is "
+                  "left out",
+                  HasSubstr("error 28: CORD2C 7: "), HasSubstr("error 29: CORD2C 1, 6: "),
+                  HasSubstr("error 29: CORD2R 2: ")));
   EXPECT_THAT(Cards(), ElementsAre("CORD2R,5,,1.,0.,0.,1.,0.,1.,2.,0.,0."));
 
   // Nothing waits on into the next deck.

@@ -30,9 +30,12 @@ TEST_F(Constraints, AMemberReachesEveryUnionAndTheSubcaseThatSelectsIt) {
   EXPECT_THAT(Subcase(1), ElementsAre("SPC1,23,7", "SPC1,6,1", "SPC1,1,7", "SPC1,12,8", equation));
   EXPECT_THAT(Subcase(2), ElementsAre("SPC1,12,7", "SPC1,12,8", equation));
   EXPECT_THAT(Subcase(3), ElementsAre("SPC1,1,2"));
+  // MPC 100 is not said to reach no subcase: MPCADD 100 takes its place.
   EXPECT_THAT(Messages(),
-              UnorderedElementsAre(HasSubstr("90: SPCADD 50:"), HasSubstr("90: SPC1 4:"),
-                                   HasSubstr("91: MPC 100, 3:")));
+              UnorderedElementsAre("error: in.bdf:41: MPC 100: set 100 is also MPCADD 100 at "
+                                   "in.bdf:37, which alone is taken; this card is left out",
+                                   HasSubstr("90: SPCADD 50:"), HasSubstr("90: SPC1 4:"),
+                                   HasSubstr("91: MPC 3:")));
   EXPECT_EQ(Count(Message::SpcSetNotSelected), 2);
 }
 
@@ -51,10 +54,10 @@ TEST_F(Constraints, AUnionRefusesAMemberThatIsAUnionAndKeepsTheRest) {
   EXPECT_THAT(Subcase(2), ElementsAre("SPC1,12,1", "SPC1,3,1", "MPC,3,1,1.,4,1,-1."));
   EXPECT_THAT(Messages(),
               UnorderedElementsAre(
-                  "error: SPCADD 100: member 10 is SPCADD 10, and combinations do not nest; "
-                  "member left out",
-                  "error: MPCADD 200: member 20 is MPCADD 20, and combinations do not nest; "
-                  "member left out"));
+                  "error: in.bdf:28: SPCADD 100: S \"10\" names SPCADD 10 at in.bdf:29, and "
+                  "combinations do not nest; the member is left out",
+                  "error: in.bdf:33: MPCADD 200: S \"20\" names MPCADD 20 at in.bdf:34, and "
+                  "combinations do not nest; the member is left out"));
 }
 
 TEST_F(Constraints, ComponentZeroOfAGridIsLeftOutWithAWarning) {
@@ -164,7 +167,8 @@ TEST_F(Constraints, AMotionIsHeldWhereItIsEnforced) {
   };
   for (const auto& [caseControl, subcaseText, spcLines, spc1] : cases) {
     Translate(101, caseControl,
-              "SPC1,1,123456,1\nSPC1,1,1,3\nFORCE,20,1,,1.,1.\nSPCD,10,2,3,.5,3,12,.25");
+              "SPC1,1,123456,1\nSPC1,1,1,3\nFORCE,20,1,,1.,1.\nSPCD,10,2,3,.5,3,12,.25\n"
+              "MPC,1,1,1,1.,2,1,-1.");
     EXPECT_THAT(Messages(), Contains("warning: SPCD 10: " + subcaseText)) << caseControl;
     for (const std::string& line : spcLines) EXPECT_THAT(CaseControl(), Contains(line));
     EXPECT_THAT(Cards("SPC1"), ElementsAreArray(spc1)) << caseControl;
@@ -290,7 +294,13 @@ TEST_F(Constraints, TheSubcasesThatReachAnSpcdOnlyThroughLoadAreNamed) {
 }
 
 TEST_F(Constraints, ThoseOnRegionsAreWrittenNodeByNode) {
-  ASSERT_TRUE(Read(Deck(101, "SPC=1\nMPC=1", "")));
+  ASSERT_TRUE(Read(Deck(101, "", "")));
+  // A set that a deck could not select without cards of it.
+  Add<QxVmkDataConstrainSet>("default", 1)
+      .GetConstrainGroup()
+      .PushBack(QxVmkDataSinglePointConstrain::New("ST single point constrain"));
+  Step(1).SetSpcSet(1);
+  Step(1).SetMpcSet(1);
   messages.clear();
   Add<QxVmkDataRegion>("default", 70).SetIdGroup({5, 6});
   Add<QxVmkDataRegion>("default", 71).SetIdGroup({7});

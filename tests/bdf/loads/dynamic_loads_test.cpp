@@ -79,8 +79,8 @@ TEST_F(DynamicLoads, ADynamicCombinationRefusesAMemberThatIsOneOrRepeated) {
   EXPECT_THAT(Subcase(1), ElementsAre("FORCE,1,0,1.,5.,0.,0. by TLOAD1,,LOAD,44"));
   EXPECT_THAT(Messages(),
               testing::IsSupersetOf(
-                  {"error: DLOAD 20: member 25 is DLOAD 25, and combinations do not nest; "
-                   "member left out",
+                  {"error: in.bdf:33: DLOAD 20: LI \"25\" names DLOAD 25 at in.bdf:34, and "
+                   "combinations do not nest; the member is left out",
                    "error: DLOAD 20: member 21 is listed twice; the repetition is left out"}));
 }
 
@@ -144,9 +144,9 @@ TEST_F(DynamicLoads, AnEnforcedMotionTakesItsKindFromEachCardThatExcitesIt) {
 TEST_F(DynamicLoads, WhatCannotBeKeptIsReportedAndTheFreedomStaysHeld) {
   const std::string force = "\nFORCE,31,1,,1.,1.";
   const std::pair<std::string, std::string> cases[] = {
-      {"TLOAD1,20,31,,,77" + force, "table that is not in the model"},
+      {"TLOAD1,20,31,,,77" + force, "TID \"77\" names nothing; it must name a TABLED1"},
       {"TLOAD1,20,31,,,77\nTABLEM1,77\n,0.,0.,1.,1.,ENDT" + force,
-       "table that is not in the model"},
+       "TID \"77\" names TABLEM1 77 at in.bdf:34, which is not a TABLED1"},
       {"TLOAD1,20,31" + force, "no magnitude"},
       {"RLOAD2,20,31,,,41" + force, "does not fit the kind of its subcase"},
       {"TLOAD1,20,31,,,41\nACCEL1,31,,1.,1.\n,1", "in a dynamic subcase this load is left out"},
@@ -159,15 +159,14 @@ TEST_F(DynamicLoads, WhatCannotBeKeptIsReportedAndTheFreedomStaysHeld) {
     EXPECT_THAT(Messages(), Contains(HasSubstr(message))) << cards;
   }
   // Also where the SPC set did not hold it.
-  Transient("TLOAD1,20,31,,VELO,41\nSPCD,31,1,4,1.");
-  EXPECT_THAT(Subcase(1), ElementsAre("SPC1,4,1"));
+  Transient("TLOAD1,20,31,,VELO,41\nSPCD,31,1,4,1.\nSPC1,1,1,2");
+  EXPECT_THAT(Subcase(1), ElementsAre("SPC1,1,2", "SPC1,4,1"));
   EXPECT_THAT(Messages(), Contains(HasSubstr("which does not hold the freedoms")));
 }
 
 TEST_F(DynamicLoads, ALoadWhoseDynamicLoadIsLeftOutIsNotSaidToLackASubcase) {
-  // A missing table, and kinds of dynamic load that are not translated at all.
+  // Kinds of dynamic load that are not translated at all.
   const std::pair<bool, std::string> cases[] = {
-      {true, "RLOAD1,20,30,,,77"},
       {true, "ACSRCE,20,30,,,1."},
       {false, "TLOAD2,20,30,,,0.,1.,10."},
       {false, "DLOAD,20,1.,1.,21\nTLOAD2,21,30,,,0.,1.,10."},
@@ -187,7 +186,7 @@ TEST_F(DynamicLoads, AFieldThatIsLostIsNamed) {
       {"RLOAD1,20,31,.1,,41", "the delay is left out"},
       {"RLOAD2,20,31,.1,,41", "the delay is left out"},
       {"RLOAD1,20,31,,,41,42", "imaginary part TD"},
-      {"RLOAD2,20,31,,8,41", "DPHASE card"},
+      {"RLOAD2,20,31,,8,41\nDPHASE,8,1,1,30.", "DPHASE card"},
       {"RLOAD2,20,31,,,41,,ACCE", "applied as a load"},
   };
   for (const auto& [card, message] : cases) {
@@ -203,6 +202,7 @@ TEST_F(DynamicLoads, AFieldThatIsLostIsNamed) {
 
 TEST_F(DynamicLoads, RotationalMotionsOfAHandBuiltModelAreWritten) {
   Transient("");
+  GiveSets(1, 20, 1);
   const auto motion = [] { return QxVmkDataNodalVelocityLoad::New("ST nodal velocity load"); };
   AddLoad(20, LoadType::RotVelocity, motion(), {1}, {.5, 2, .5}).SetMagnitudeFunctionGroup({41});
   AddLoad(20, LoadType::RotAcceleration, motion(), {2}, {0, 3, 0});
@@ -215,7 +215,7 @@ TEST_F(DynamicLoads, RotationalMotionsOfAHandBuiltModelAreWritten) {
 TEST_F(DynamicLoads, AConstantEnforcedAccelerationKeepsTheDirectionsOfItsGrid) {
   Harmonic(
       "CORD2R,7,,0.,0.,0.,1.,0.,0.\n,0.,1.,0.\nGRID,30,,0.,0.,0.,7\nRLOAD2,20,31,,,1.,,ACCE\nSPCD,"
-      "31,30,1,9.");
+      "31,30,1,9.\nSPC1,1,2,30");
   EXPECT_THAT(Cards("GRID"), Contains("GRID,30,0,0.,0.,0.,7"));
 }
 
@@ -231,6 +231,7 @@ TEST_F(DynamicLoads, AHandBuiltLoadWhoseTableIsNoTabled1IsNamed) {
     // 41 is a function of time; 8 one of temperature, written as a TABLEM1; 99 is not there.
     const std::string cards = "TABLEM1,8\n,0.,1.,100.,2.,ENDT\nMATT1,1,8\n";
     harmonic ? Harmonic(cards) : Transient(cards);
+    GiveSets(1, 20, 1);
     messages.clear();
     for (const int table : {41, 8, 99}) {
       AddLoad(20, LoadType::Force, QxVmkDataLiteLoad::New("ST node force load"), {2},

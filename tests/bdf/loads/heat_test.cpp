@@ -213,7 +213,8 @@ TEST_F(Heat, ConvectionFindsItsMaterialAgain) {
 }
 
 TEST_F(Heat, ACoefficientThatNoMaterialHasGetsOneAndAnAmbientPointAnSpcSet) {
-  Steady("SPC=1\nLOAD=2", "");
+  Steady("", "");
+  GiveSets(1, 2, 1);
   AddLoad(2, LoadType::FaceConvection, QxVmkDataFaceConvectionLoad::New("TH face convection"),
           {1, 6, 1, 6}, {7, 20, 7, 30});
   ASSERT_TRUE(Write());
@@ -231,7 +232,8 @@ TEST_F(Heat, ACoefficientThatNoMaterialHasGetsOneAndAnAmbientPointAnSpcSet) {
 // The deck read again has the MAT4 of the coefficient among the materials, and the step the
 // ambient temperature that the convection gives it.
 TEST_F(Heat, ConvectionBuiltInTheHostComesBackAsTheSameCards) {
-  Steady("SPC=1\nLOAD=2", "");
+  Steady("", "");
+  GiveSets(1, 2, 1);
   AddLoad(2, LoadType::FaceConvection, QxVmkDataFaceConvectionLoad::New("TH face convection"),
           {1, 6, 1, 6}, {7, 20, 7, 30});
   ASSERT_TRUE(Write());
@@ -266,8 +268,8 @@ TEST_F(Heat, AnExchangeThatCannotBeKeptIsReported) {
   } cases[] = {
       {"SPOINT,92\nCONV,101,5,,,92", "error 95", refused, unusedRadm},
       {"CONV,101,5,,,91,2", "error 96", refused, unusedRadm},
-      {"CONV,101,9,,,91", "CONV 101: its PCONV is not in the deck", unused, unusedRadm},
-      {"CONV,102,5,,,91", "warning 99", "", unusedRadm},
+      {"CONV,101,9,,,91", "CONV 101: PCONID \"9\" names nothing", unused, unusedRadm},
+      {"CONV,102,5,,,91", "CONV 102: EID \"102\" names nothing", unused, unusedRadm},
       {"RADBC,91,1.,,101,103", "warning 86", unused, refusedRadm},
       {"SPOINT,92\nRADBC,92,1.,,103", "error 95", unused, refusedRadm},
   };

@@ -9,19 +9,21 @@ TEST_F(LoadSets, AMemberReachesEveryCombinationAndTheSubcaseThatSelectsIt) {
   Translate(101, "SUBCASE 1\nLOAD=200\nSUBCASE 2\nLOAD=5\nSUBCASE 3\nLOAD=6", R"(
       LOAD,150,1.,1.,5,1.,9
       LOAD,200,2.,3.,5,.5,6
-      LOAD,6,10.,1.,6
+      LOAD,6,10.,1.,7
       FORCE,5,1,,10.,1.
-      MOMENT,6,2,,4.,0.,0.,1.
+      MOMENT,7,2,,4.,0.,0.,1.
       FORCE,9,1,,1.,1.
       FORCE,9,2,,1.,1.)");
   // Member 6 of LOAD 200 is LOAD 6, which another LOAD cannot list.
   EXPECT_THAT(Subcase(1), ElementsAre("FORCE,1,0,1.,60.,0.,0."));
   EXPECT_THAT(Subcase(2), ElementsAre("FORCE,1,0,1.,10.,0.,0."));
   EXPECT_THAT(Subcase(3), ElementsAre("MOMENT,2,0,1.,0.,0.,40."));
-  EXPECT_THAT(Messages(),
-              ElementsAre("warning 103: LOAD 150: this load set reaches no subcase; left out",
-                          HasSubstr("error: LOAD 200: member 6 is LOAD 6"),
-                          "warning 103: FORCE 9: this load set reaches no subcase; left out"));
+  EXPECT_THAT(
+      Messages(),
+      ElementsAre(HasSubstr("error: in.bdf:29: LOAD 200: LI \"6\" names LOAD 6 at in.bdf:30, "
+                            "and combinations do not nest"),
+                  "warning 103: LOAD 150: this load set reaches no subcase; left out",
+                  "warning 103: FORCE 9: this load set reaches no subcase; left out"));
 }
 
 TEST_F(LoadSets, ACombinationRefusesAMemberThatIsACombinationOrRepeatedAndKeepsTheRest) {
@@ -36,8 +38,8 @@ TEST_F(LoadSets, ACombinationRefusesAMemberThatIsACombinationOrRepeatedAndKeepsT
   EXPECT_THAT(Subcase(3), ElementsAre("FORCE,1,0,1.,200.,0.,0.", "MOMENT,2,0,1.,0.,400.,0."));
   EXPECT_THAT(Messages(),
               UnorderedElementsAre(
-                  "error: LOAD 50: member 20 is LOAD 20, and combinations do not nest; "
-                  "member left out",
+                  "error: in.bdf:28: LOAD 50: LI \"20\" names LOAD 20 at in.bdf:29, and "
+                  "combinations do not nest; the member is left out",
                   "error: LOAD 60: member 30 is listed twice; the repetition is left out"));
 }
 
@@ -146,24 +148,24 @@ TEST_F(LoadSets, WhatCannotBeKeptIsReportedAndItsSetIsNotSelected) {
       {"RFORCE,5,1,,1.,1.", "load not translated"},
       {"PLOADX1,5,2,1.", "load not translated"},
       {"FORCE,5,1,,-1.E-12,0.,1.", "counts as zero"},
-      {"FORCE,5,99,,1.,1.", "not in the deck"},
-      {"FORCE,5,1,77,1.,1.", "coordinate system that is missing"},
+      {"FORCE,5,99,,1.,1.", "G \"99\" names nothing"},
+      {"FORCE,5,1,77,1.,1.", "CID \"77\" names nothing"},
       {"SPOINT,50\nSLOAD,5,50,1.", "on a scalar point is left out"},
       {"SPOINT,50\nSPC,5,50,0,1.", "on a scalar point is left out"},
-      {"SPC1,5,1,99", "not in the deck"},
+      {"SPC1,5,1,99", "G \"99\" names nothing"},
       {"SPC,5,1,,.5", "without a component"},
-      {"MPC,5,1,1,1.,99,1,1.", "card not translated"},
-      {"PLOAD4,5,99,1.", "element that is not in the model"},
+      {"MPC,5,1,1,1.,99,1,1.", "G \"99\" names nothing"},
+      {"PLOAD4,5,99,1.", "EID \"99\" names nothing"},
       {"PLOAD4,5,1,1.", "no face of its element"},
       {"PLOAD4,5,1,1.,,,,20,1", "no face of its element"},
-      {"PLOAD4,5,30,1.,,,,THRU,40", "holds no shell"},
+      {"PLOAD4,5,30,1.,,,,THRU,40", "EID \"30\" names nothing"},
       {"PLOAD4,5,2,1.\n,,,,,LINE", "edge of a shell"},
-      {"PLOAD1,5,2,FX,FR,0.,1.,1.,1.", "no bar or beam"},
+      {"PLOAD1,5,2,FX,FR,0.,1.,1.,1.", "which is not a bar or a beam"},
       {"PLOAD1,5,3,MX,FR,0.,1.,1.,1.", "moment is left out"},
       {"PLOAD1,5,3,FX,FR,.5,1.", "at a point or on part"},
       {"PLOAD1,5,3,FX,LE,0.,1.,1.,1.", "at a point or on part"},
-      {"QBDY1,5,1.,99", "surface element that is not in the model"},
-      {"QVOL,5,1.,,99", "element that is not in the model"},
+      {"QBDY1,5,1.,99", "EID \"99\" names nothing"},
+      {"QVOL,5,1.,,99", "EID \"99\" names nothing"},
       {"TEMPBC,5,STAT,20.,1", "no heat-transfer subcase"},
   };
   for (const auto& [cards, message] : cases) {
@@ -175,6 +177,7 @@ TEST_F(LoadSets, WhatCannotBeKeptIsReportedAndItsSetIsNotSelected) {
 
 TEST_F(LoadSets, BrokenLoadsOfAHandBuiltModelAreReportedAndNotSelected) {
   ASSERT_TRUE(Read(Deck(101, "LOAD=5", "")));
+  GiveSets(1, 5);
   messages.clear();
   const auto force = [] { return QxVmkDataLiteLoad::New("ST node force load"); };
   AddLoad(5, LoadType::Force, force(), {}, {1, 0, 0});
@@ -196,6 +199,7 @@ TEST_F(LoadSets, BrokenLoadsOfAHandBuiltModelAreReportedAndNotSelected) {
 
 TEST_F(LoadSets, AHandBuiltLoadWithAShortLastEntryIsReported) {
   ASSERT_TRUE(Read(Deck(101, "LOAD=5", "")));
+  GiveSets(1, 5);
   messages.clear();
   // Three values to an entry: the fourth begins an entry that has no grid and no card.
   AddLoad(5, LoadType::Force, QxVmkDataLiteLoad::New("ST node force load"), {1}, {1, 0, 0, 2})

@@ -101,6 +101,16 @@ QxVmkDataAnalysisStep& LoadTest::Step(int subcaseId) const {
               .at(0);
 }
 
+void LoadTest::GiveSets(int subcaseId, int loadSetId, int spcSetId) {
+  Add<QxVmkDataLoadSet>("default", loadSetId);
+  Step(subcaseId).SetLoadSet(loadSetId);
+  if (spcSetId == 0) return;
+  Add<QxVmkDataConstrainSet>("default", spcSetId)
+      .GetConstrainGroup()
+      .PushBack(QxVmkDataSinglePointConstrain::New("ST single point constrain"));
+  Step(subcaseId).SetSpcSet(spcSetId);
+}
+
 QxVmkDataFemDynamic& LoadTest::AddLoad(int loadSetId, LoadType type, StandInLoad* load,
                                        const std::vector<int>& ids,
                                        const std::vector<double>& values) {

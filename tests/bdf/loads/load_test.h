@@ -23,6 +23,9 @@ class LoadTest : public DeckTest {
 
   // For models built by hand.
   QxVmkDataAnalysisStep& Step(int subcaseId) const;
+  // The subcase's step gets an empty load set of this id, and perhaps a constraint set of its own,
+  // which a deck could not select without cards for them.
+  void GiveSets(int subcaseId, int loadSetId, int spcSetId = 0);
   QxVmkDataFemDynamic& AddLoad(int loadSetId, LoadType type, StandInLoad* load,
                                const std::vector<int>& ids, const std::vector<double>& values);
   std::vector<StandInLoad*> LoadsOf(int loadSetId, LoadType type) const;

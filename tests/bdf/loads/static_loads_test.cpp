@@ -60,6 +60,7 @@ TEST_F(StaticLoads, AThreeCorneredFaceTakesTheMeanOfThreePressures) {
 
 TEST_F(StaticLoads, RotationsAndLineMomentsOfAHandBuiltModelAreWritten) {
   ASSERT_TRUE(Read(Deck(101, "LOAD=5", "")));
+  GiveSets(1, 5);
   const auto vector = [] { return QxVmkDataNodalTorqueLoad::New("ST nodal torque load"); };
   AddLoad(5, LoadType::AngularVelocity, vector(), {1}, {0, 0, 2});
   AddLoad(5, LoadType::AngularAcceleration, vector(), {2}, {3, 0, 0});
@@ -83,6 +84,7 @@ TEST_F(StaticLoads, AHandBuiltTractionAlongAShellsFaceIsNamed) {
   for (const auto& [values, message] : cases) {
     Reset();
     ASSERT_TRUE(Read(Deck(101, "LOAD=5", "")));
+    GiveSets(1, 5);
     messages.clear();
     AddLoad(5, LoadType::FacePressure, QxVmkDataPlaneLoad::New("ST plane load"), {2, 1}, values);
     ASSERT_TRUE(Write());

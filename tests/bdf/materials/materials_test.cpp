@@ -74,10 +74,13 @@ TEST_F(Materials, EveryFieldReachesItsValueAndComesBack) {
       {"MATS1,1,,PLASTIC,,4,3,7.,8.", {{8, 20, 7}, {8, 21, 8}, {8, 23, 0}}},
   };
   for (auto [card, values] : cases) {
-    Translate(card);
+    // A MATS1 adds to the MAT1 of its id, whose values come first.
+    const bool isMats1 = card.starts_with("MATS1");
+    Translate(card + (isMats1 ? "\nMAT1,1,2.,,.3" : ""));
+    if (isMats1) values.insert(values.begin(), {{0, 8, 2}, {0, 14, .3}});
     EXPECT_EQ(Values(), values) << card;
     std::erase(card, '\n');
-    EXPECT_THAT(Cards(), ElementsAre(card));
+    EXPECT_THAT(Cards(card.substr(0, card.find(','))), ElementsAre(card));
     EXPECT_THAT(Messages(), IsEmpty()) << card;
   }
 }
@@ -103,8 +106,9 @@ TEST_F(Materials, BlanksZerosAndOnesKeepTheirMeaningToASolver) {
       {"MATS1,1,,PLASTIC,,,,250.", "MATS1,1,,PLASTIC,,1,1,250."},
   };
   for (const auto& [given, back] : cases) {
-    Translate(given);
-    EXPECT_THAT(Cards(), ElementsAre(back));
+    const bool isMats1 = given.starts_with("MATS1");
+    Translate(given + (isMats1 ? "\nMAT1,1,2.,,.3" : ""));
+    EXPECT_THAT(Cards(given.substr(0, given.find(','))), ElementsAre(back));
     EXPECT_THAT(Messages(), IsEmpty()) << given;
   }
 }
@@ -122,13 +126,16 @@ TEST_F(Materials, WhatIsLostOrChangedIsNamed) {
       {"MAT1,1,2.", "MAT1 1: only E is given, so G and NU are 0", {"MAT1,1,2."}},
       {"MAT1,1,,3.,,4.", "MAT1 1: only G is given, so E and NU are 0", {"MAT1,1,,3.,,4."}},
       {"MAT4,1,5.,6.,0.", "MAT4 1: a RHO of 0", {"MAT4,1,5.,6."}},
-      {"MAT1,1,2.,,.3\n,,,,4", "MCSID is left out", {"MAT1,1,2.,,.3"}},
+      {"MAT1,1,2.,,.3\n,,,,4\nCORD2R,4,,0.,0.,0.,0.,0.,1.\n,1.,0.,0.",
+       "MCSID is left out",
+       {"CORD2R,4,,0.,0.,0.,0.,0.,1.,1.,0.,0.", "MAT1,1,2.,,.3"}},
+      {"MAT1,1,2.,,.3\n,,,,4", "MCSID \"4\" names nothing; it must name a coordinate system", {}},
       {"MAT1,1,,,.3,5.", "error: MAT1 1: it gives neither E nor G; card left out", {}},
       {"MAT1,1,2.,,.3\nMAT1,1,3.,,.3,5.",
-       "error: MAT1 1: another card of this name",
+       "error: in.bdf:2: MAT1 1: MAT1 1 at in.bdf:1 has the id 1 too; this card is left out",
        {"MAT1,1,2.,,.3"}},
       {"MAT1,1,2.,,.3,5.\nMAT8,1,3.,4.,.3,,,,7.",
-       "error: MAT8 1: a MAT1 of this id was read already",
+       "error: in.bdf:2: MAT8 1: MAT1 1 at in.bdf:1 has the id 1 too; this card is left out",
        {"MAT1,1,2.,,.3,5."}},
       {"MAT8,1,2.\n,,,,,,,,\n,,.5",
        "MAT8 1: the Tsai-Wu interaction term F12 is left out",
@@ -136,9 +143,9 @@ TEST_F(Materials, WhatIsLostOrChangedIsNamed) {
       {"MAT4,1,5.\nMATT4,1,,7\nTABLEM1,7\n,0.,9.,ENDT",
        "MAT4 1: a blank value that has a table",
        {"TABLEM1,7,LINEAR,LINEAR,0,,,,,0.,9.,ENDT", "MAT4,1,5.,1.", "MATT4,1,,7"}},
-      {"MATT1,1,7", "warning 34: MATT1 1", {"MAT1,1,1.", "MATT1,1,7"}},
+      {"MATT1,1,7", "MATT1 1: MID \"1\" names nothing; it must name a MAT1; card left out", {}},
       {"MAT1,1,2.,,.3\nMATT1,1,7\nTABLEH1,7\n,0.,1.,ENDT",
-       "MATT1 1: a table that it names is no TABLEM1",
+       "MATT1 1: E \"7\" names TABLEH1 7 at in.bdf:3, which is not a TABLEM1 to TABLEM4",
        {"TABLEH1,7,,,,,,,,0.,1.,ENDT", "MAT1,1,2.,,.3"}},
   };
   for (const auto& [deck, message, cards] : cases) {
@@ -148,18 +155,22 @@ TEST_F(Materials, WhatIsLostOrChangedIsNamed) {
   }
 }
 
-TEST_F(Materials, ARefusedMats1LeavesNoMaterial) {
+TEST_F(Materials, ARefusedMats1LeavesItsMaterialAsItWas) {
+  const std::string mat1 = "MAT1,1,2.,,.3";
+  Translate(mat1);
+  const std::vector<Value> before = Values();
   const std::pair<std::string, std::string> cases[] = {
       {"MATS1,1,,NLELAST", "error 119: MATS1 1"},
       {"MATS1,1,,,4.", "neither NLELAST nor PLASTIC"},
       {"MATS1,1,,PLASTIC,4.,5", "yield function YF"},
       {"MATS1,1,,PLASTIC,4.,1,-1", "hardening rule HR"},
-      {"MATS1,1,7,PLASTIC\nTABLED1,7\n,0.,1.,ENDT", "no TABLES1 or TABLEST"},
+      {"MATS1,1,7,PLASTIC\nTABLED1,7\n,0.,1.,ENDT",
+       "TID \"7\" names TABLED1 7 at in.bdf:2, which is not a TABLES1 or TABLEST"},
   };
   for (const auto& [deck, message] : cases) {
-    Translate(deck);
+    Translate(deck + "\n" + mat1);
     EXPECT_THAT(Messages(), ElementsAre(HasSubstr(message)));
-    EXPECT_THAT(All<QxVmkDataMaterial>(), IsEmpty()) << deck;
+    EXPECT_EQ(Values(), before) << deck;
   }
 }
 
@@ -168,6 +179,7 @@ TEST_F(Materials, TablesKeepTheirValuesAndConstantsTheirBlanks) {
                MATS1,1,9,NLELAST
                MATT4,2,7,,7,7,,7
                MAT4,2,50.
+               MAT1,2,100.,,.3
                MATT1,1,7,7,,,7,7,7
                ,,,7
                MAT1,1,200.,,.3
@@ -181,9 +193,9 @@ TEST_F(Materials, TablesKeepTheirValuesAndConstantsTheirBlanks) {
               ElementsAre("TABLEM1,7,LINEAR,LINEAR,0,,,,,0.,210.,100.,190.,ENDT"));
   Lines cards = Cards();
   std::erase_if(cards, [](const std::string& card) { return card.starts_with("TABLE"); });
-  EXPECT_THAT(cards,
-              ElementsAre("MAT1,1,200.,,.3", "MAT4,2,50.,,,,,1.", "MATT1,1,7,7,,,7,,7,,,7",
-                          "MATT4,2,7,,,7,,7", "MATS1,1,9,NLELAST", "MATS1,2,9,PLASTIC,,2,2,250."));
+  EXPECT_THAT(cards, ElementsAre("MAT1,1,200.,,.3", "MAT1,2,100.,,.3", "MAT4,2,50.,,,,,1.",
+                                 "MATT1,1,7,7,,,7,,7,,,7", "MATT4,2,7,,,7,,7", "MATS1,1,9,NLELAST",
+                                 "MATS1,2,9,PLASTIC,,2,2,250."));
   EXPECT_EQ(FindMaterialValueSet(Get<QxVmkDataMaterial>(2), TrescaPlastic)->GetSubType(),
             "kinematic hardening");
   EXPECT_FALSE(FindMaterialValue(Get<QxVmkDataMaterial>(1), {IsotropicExpansion, ExpansionX})

@@ -4,13 +4,18 @@
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {
 
-using BeamProperties = DeckTest;
+// Every property of these decks is of material 5.
+class BeamProperties : public DeckTest {
+ protected:
+  void Translate(const std::string& deck) { DeckTest::Translate(deck + "\nMAT1,5,1.,,.3"); }
+  bool Read(const std::string& deck) { return DeckTest::Read(deck + "\nMAT1,5,1.,,.3"); }
+};
 using Beam = QxVmkDataBeamProperty;
 
 TEST_F(BeamProperties, ABarComesBackAsABeamWithEqualEnds) {
   Translate("PBAR,1,5,2.,3.,4.,5.,6.\n,1.,2.,3.,4.,5.,6.,7.,8.\n,.5,,.7");
   const std::string end = "2.,3.,4.,.7,5.,6.,1.,2.,3.,4.,5.,6.,7.,8.,";
-  EXPECT_THAT(Cards(),
+  EXPECT_THAT(Cards("PBEAM"),
               ElementsAre("PBEAM,1,5," + end + "YES,1.," + end + "0.,0.,,,,,,,,,,,0.,0.,0.,0."));
 }
 
@@ -35,14 +40,14 @@ TEST_F(BeamProperties, ABarIsRigidInShearWithoutKOrWithI12) {
     EXPECT_THAT(
         (std::vector{beam.GetYShearAreaGroup().Get(0, -1), beam.GetZShearAreaGroup().Get(1, -1)}),
         AreNear(shearAreas));
-    EXPECT_THAT(Cards(), ElementsAre(HasSubstr("," + factors + ",,,")));
+    EXPECT_THAT(Cards("PBEAM"), ElementsAre(HasSubstr("," + factors + ",,,")));
     ExpectOnlyMessage("");
   }
 }
 
 TEST_F(BeamProperties, ARectangleIsStressedAtHalfItsHeight) {
   Translate("PBARL,1,5,,BAR\n,10.,100.");
-  EXPECT_THAT(Cards(), ElementsAre(HasSubstr(",50.,5.,-50.,5.,-50.,-5.,50.,-5.,YES")));
+  EXPECT_THAT(Cards("PBEAM"), ElementsAre(HasSubstr(",50.,5.,-50.,5.,-50.,-5.,50.,-5.,YES")));
 }
 
 TEST_F(BeamProperties, StationsMayComeInAnyOrder) {
@@ -101,10 +106,10 @@ TEST_F(BeamProperties, ATaperedBeamKeepsItsStationsAndBothEnds) {
     ,,,3.,4.
     ,.5,0.
     ,,,,,.1,.2,.3)");
-  EXPECT_THAT(Cards(), ElementsAre("PBEAM,1,5,2.,3.,4.,.7,5.,6.,1.,2.,0.,0.,0.,0.,0.,0.,"
-                                   "YES,.5,3.,3.,4.,.7,5.,6.,1.,2.,0.,0.,0.,0.,0.,0.,"
-                                   "YES,1.,4.,3.,4.,.7,5.,6.,0.,0.,3.,4.,0.,0.,0.,0.,"
-                                   ".5,0.,,,,,,,,,,,.1,.2,.3,.2"));
+  EXPECT_THAT(Cards("PBEAM"), ElementsAre("PBEAM,1,5,2.,3.,4.,.7,5.,6.,1.,2.,0.,0.,0.,0.,0.,0.,"
+                                          "YES,.5,3.,3.,4.,.7,5.,6.,1.,2.,0.,0.,0.,0.,0.,0.,"
+                                          "YES,1.,4.,3.,4.,.7,5.,6.,0.,0.,3.,4.,0.,0.,0.,0.,"
+                                          ".5,0.,,,,,,,,,,,.1,.2,.3,.2"));
   EXPECT_THAT(ToVector(Get<Beam>(1).GetYShearAreaGroup()), ElementsAre(1.0, 2.0));
 }
 
@@ -169,7 +174,7 @@ TEST_F(BeamProperties, WhatIsLostOrRefusedIsReported) {
     SCOPED_TRACE(card);
     Translate(card);
     ExpectOnlyMessage(message);
-    EXPECT_EQ(Cards().size(), message.starts_with("error") ? 0 : 1);
+    EXPECT_EQ(Cards("PBEAM").size(), message.starts_with("error") ? 0 : 1);
   }
 }
 
@@ -177,7 +182,7 @@ TEST_F(BeamProperties, OneThatLacksSectionsCostsOnlyItself) {
   ASSERT_TRUE(Read("PBAR,1,5,1.,1.,1.\nPBAR,2,5,1.,1.,1."));
   Get<Beam>(1).SetSectionNum(2'000'000'000);
   WriteAndFail();
-  EXPECT_THAT(Cards(), ElementsAre(testing::StartsWith("PBEAM,2,")));
+  EXPECT_THAT(Cards("PBEAM"), ElementsAre(testing::StartsWith("PBEAM,2,")));
   ExpectOnlyMessage("error: PBEAM 1");
 }
 

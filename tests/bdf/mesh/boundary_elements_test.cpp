@@ -5,6 +5,13 @@ namespace {
 
 using BoundaryElements = DeckTest;
 
+// The grids and the property that the element of a deck names.
+std::string Beside(const std::string& element) {
+  const bool isShell = element.starts_with("CQUAD") || element.starts_with("CTRIA");
+  return kCube + "GRID,9,,.5,0.,0.\nGRID,10,,0.,.5,0.\n" +
+         (isShell ? "PSHELL,1,5,.1\n" : "PSOLID,1,5\n");
+}
+
 TEST_F(BoundaryElements, ACHBDYGIsTheSameFaceAsTheSideWithItsGrids) {
   const struct {
     std::string element, type, grids, side;
@@ -21,7 +28,8 @@ TEST_F(BoundaryElements, ACHBDYGIsTheSameFaceAsTheSideWithItsGrids) {
   };
   for (const auto& [element, type, grids, side, hostFace] : cases) {
     SCOPED_TRACE(element);
-    Translate(element + "\nCHBDYG,100,," + type + "\n," + grids + "\nCHBDYE,101,7," + side);
+    Translate(element + "\nCHBDYG,100,," + type + "\n," + grids + "\nCHBDYE,101,7," + side +
+              Beside(element));
     for (const int id : {100, 101}) {
       EXPECT_EQ(Get<QxVmkDataRegion>(id).GetRegionType(), RegionType::Faces);
       EXPECT_THAT(ToVector(Get<QxVmkDataRegion>(id).GetIdGroup()), ElementsAre(7, hostFace));
@@ -31,13 +39,15 @@ TEST_F(BoundaryElements, ACHBDYGIsTheSameFaceAsTheSideWithItsGrids) {
 
 TEST_F(BoundaryElements, OneThatIsNoSideOfAnElementLeavesNoRegion) {
   const std::pair<std::string, std::string> cases[] = {
-      {"CHBDYE,100,7,7", "no such side"},          {"CHBDYE,100,8,1", "error 39"},
-      {"CHBDYG,100,,AREA3\n,1,2,3", "one side"},   {"CHBDYG,100,,REV\n,1,2", "one side"},
+      {"CHBDYE,100,7,7", "no such side"},
+      {"CHBDYE,100,8,1", "EID2 \"8\" names nothing; it must name an element"},
+      {"CHBDYG,100,,AREA3\n,1,2,3", "one side"},
+      {"CHBDYG,100,,REV\n,1,2", "one side"},
       {"CHBDYG,100,,AREA4\n,1,2,3,9", "error 38"},
   };
   for (const auto& [card, message] : cases) {
     SCOPED_TRACE(card);
-    Translate("CHEXA,7,1,1,2,3,4,5,6\n,7,8\n" + card);
+    Translate("CHEXA,7,1,1,2,3,4,5,6\n,7,8\n" + card + Beside("CHEXA"));
     ExpectOnlyMessage(message);
     EXPECT_THAT(All<QxVmkDataRegion>(), IsEmpty());
   }
@@ -49,8 +59,10 @@ TEST_F(BoundaryElements, NoOtherRegionTakesTheirIds) {
       CHBDYE,12,7,2
       RBE2,8,1,123,2
       CONM2,9,1,,1.
-      CWELD,10,1,4,GRIDID
-      ,1,2,3)");
+      CWELD,10,2,4,GRIDID
+      ,1,2,3
+      PWELD,2,5,.5)" +
+            Beside("CTETRA"));
   std::vector<int> ids;
   for (const auto* region : All<QxVmkDataRegion>()) ids.push_back(region->id);
   EXPECT_THAT(ids, UnorderedElementsAre(1, 12, 13, 14, 15, 16, 17));

@@ -63,10 +63,13 @@ TEST_F(Bushes, KeepARectangularCidAndWarnOnlyOfAPlaceThatMatters) {
 
 TEST_F(Bushes, ARefusedCardLeavesNothingBehind) {
   const std::pair<std::string, std::string> cases[] = {
-      {"CBUSH,9,8,1,4,1.,0.,0.", "error 66"}, {"CBUSH,9,8,1", "error 66"},
-      {"CBUSH,9,8,1,,,,,0", "error 67"},      {"CBUSH,9,8,1,2", "error 68"},
-      {"CBUSH,9,6,1,2", "error 69"},          {"CBUSH,9,8,1,2,0.,1.,0.", "error 28"},
-      {"CBUSH,9,8,1,2,,,,77", "warning 26"},
+      {"CBUSH,9,8,1,4,1.,0.,0.", "error 66"},
+      {"CBUSH,9,8,1", "error 66"},
+      {"CBUSH,9,8,1,,,,,0", "error 67"},
+      {"CBUSH,9,8,1,2", "error 68"},
+      {"CBUSH,9,6,1,2", "error 69"},
+      {"CBUSH,9,8,1,2,0.,1.,0.", "error 28"},
+      {"CBUSH,9,8,1,2,,,,77", "CID \"77\" names nothing; it must name a coordinate system"},
   };
   for (const auto& [card, message] : cases) {
     SCOPED_TRACE(card);

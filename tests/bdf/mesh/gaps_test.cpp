@@ -17,7 +17,8 @@ TEST_F(Gaps, KeepTheirOrientationInTheWrittenSystemOfGA) {
       CGAP,11,7,1,2,3
       CGAP,12,7,1,2,0.,2.,0.
       CGAP,13,7,3,4,2.,0.,0.
-      CGAP,14,7,4,3,1.,0.,0.,3)");
+      CGAP,14,7,4,3,1.,0.,0.,3
+      PGAP,7,,,100.)");
   EXPECT_THAT(Cards("CGAP"), ElementsAre("CGAP,11,7,1,2,3.,0.,0.", "CGAP,12,7,1,2,0.,2.,0.",
                                          "CGAP,13,7,3,4,0.,2.,0.", "CGAP,14,7,4,3,1.,0.,0."));
   EXPECT_THAT(ToVector(All<QxVmkDataElementGapOption>().at(0)->GetDirectionGroup()),
@@ -33,7 +34,8 @@ TEST_F(Gaps, OneThatTheModelGivesNoVectorAcrossItIsWrittenWithABasicAxisAcrossIt
       GRID,3,,1.,2.,0.
       CGAP,11,7,1,2,1.,0.,0.
       CGAP,12,7,1,2,1.,0.,0.
-      CGAP,13,7,1,3,1.,0.,0.)"));
+      CGAP,13,7,1,3,1.,0.,0.
+      PGAP,7,,,100.)"));
   const auto options = All<QxVmkDataElementGapOption>();
   options.at(0)->SetDirectionGroup({});
   options.at(1)->SetDirectionGroup({0.0, 0.0, -2.0});

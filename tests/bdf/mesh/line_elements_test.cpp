@@ -5,7 +5,7 @@ namespace {
 
 using LineElements = DeckTest;
 
-const std::string kGrids = "GRID,1,,1.,0.,0.\nGRID,2,,3.,0.,0.\nGRID,3,,1.,2.,5.\n";
+const std::string kGrids = "GRID,1,,1.,0.,0.\nGRID,2,,3.,0.,0.\nGRID,3,,1.,2.,5.\nMAT1,1,1.,,.3\n";
 
 // Both grids move in a cylindrical system about (10, 0, 0). At grid 1 r is y and theta is -x; at
 // grid 2 r is -x and theta is -y.
@@ -15,6 +15,8 @@ const std::string kTurnedGrids = R"(
     GRID,1,,10.,4.,0.,9
     GRID,2,,7.,0.,0.,9
     GRID,3,,11.,6.,3.
+    MAT1,1,1.,,.3
+    PBAR,4,1,1.,1.,1.
 )";
 
 TEST_F(LineElements, BarsAndBeamsComeBackAsBeams) {
@@ -29,7 +31,7 @@ TEST_F(LineElements, BarsAndBeamsComeBackAsBeams) {
       {"CBEAM,7,4,1,2,0.,1.,0.\n,465,5,1.,2.,3.,4.,5.,6.",
        {"CBEAM,7,4,1,2,0.,1.,0.,,456,5,1.,2.,3.,4.,5.,6."}},
       {"CBAR,7,4,1,2,0.,1.,0.\n,,13", {plain}, "warning 62"},
-      {"CBEAM,7,4,1,2,0.,1.,0.\n,0\n,,8", {plain}, "warning 63"},
+      {"CBEAM,7,4,1,2,0.,1.,0.\n,0\n,,8\nGRID,8", {plain}, "warning 63"},
       {"CBAR,7,4,1,2,0.,1.,0.,GGO\n,,,,,,1.",
        {"CBEAM,7,4,1,2,0.,1.,0.,,,,0.,0.,0.,1.,0.,0."},
        "element's own axes"},
@@ -43,7 +45,7 @@ TEST_F(LineElements, BarsAndBeamsComeBackAsBeams) {
   };
   for (const auto& [card, expected, message] : cases) {
     SCOPED_TRACE(card);
-    Translate(kGrids + card);
+    Translate(kGrids + (card.starts_with("CBAR") ? "PBAR" : "PBEAM") + ",4,1,1.,1.,1.\n" + card);
     EXPECT_EQ(Cards("CBEAM"), expected);
     EXPECT_EQ(All<QxVmkDataElementBeamOption>().size(), expected.size());
     ExpectOnlyMessage(message);
@@ -77,11 +79,14 @@ TEST_F(LineElements, VectorsAreWrittenAlongTheSystemThatEachGridKeeps) {
 }
 
 TEST_F(LineElements, RodsStayRodsAndLeaveTheBeamsTheirOptions) {
-  ASSERT_TRUE(Read(kGrids + "CROD,1,4,1,2\nCROD,2,5,1,2\nPROD,4,1,2.\nCTUBE,3,6,1,2"));
-  ASSERT_TRUE(Read("GRID,8\nGRID,9\nCBAR,7,4,8,9,0.,1.,0.\n,5\nPBAR,4,1,1.,1.,1."));
+  ASSERT_TRUE(
+      Read(kGrids +
+           "CROD,1,4,1,2\nCROD,2,5,1,2\nPROD,4,1,2.\nPROD,5,1,3.\nCTUBE,3,6,1,2\nPTUBE,6,1,1."));
+  ASSERT_TRUE(
+      Read("GRID,8\nGRID,9\nCBAR,7,14,8,9,0.,1.,0.\n,5\nPBAR,14,1,1.,1.,1.\nMAT1,1,1.,,.3"));
   ASSERT_TRUE(Write());
   EXPECT_THAT(Cards(), testing::IsSupersetOf({"CROD,1,4,1,2", "CROD,2,5,1,2", "CTUBE,3,6,1,2",
-                                              "CBEAM,7,4,8,9,0.,1.,0.,,5,,0.,0.,0.,0.,0.,0."}));
+                                              "CBEAM,7,14,8,9,0.,1.,0.,,5,,0.,0.,0.,0.,0.,0."}));
 }
 
 TEST_F(LineElements, ABeamWithoutOptionOrWithForeignOffsetsIsReported) {

@@ -17,7 +17,8 @@ TEST_F(Masses, AreScalarOnlyWithoutOffsetAndInertia) {
       {"CONM2,9,1,,2.", ScalarMass, "0,2.,0.,0.,0.,,0.,0.,0.,0.,0.,0."},
       {"CONM2,9,1,-1,2.,10.", ScalarMass, "0,2.,0.,0.,0.,,0.,0.,0.,0.,0.,0."},
       {"CONM2,9,1,-1,2.,12.,1.", GeneralMass, "0,2.,2.,1.,0.,,0.,0.,0.,0.,0.,0."},
-      {"CONM2,9,1,4,2.\n,1.,2.,3.,4.,5.,6.", GeneralMass, "4,2.,0.,0.,0.,,1.,2.,3.,4.,5.,6."},
+      {"CONM2,9,1,4,2.\n,1.,2.,3.,4.,5.,6.\nCORD2R,4,,0.,0.,0.,0.,0.,1.\n,1.,0.,0.", GeneralMass,
+       "4,2.,0.,0.,0.,,1.,2.,3.,4.,5.,6."},
       {"CONM1,9,1,,3.,,3.\n,3.", ScalarMass, "0,3.,0.,0.,0.,,0.,0.,0.,0.,0.,0."},
       // A mass of 2 at (1, 2, 3), with the inertias 10, 1, 20, 2, 3, 30 about its centre.
       {"CONM1,9,1,,2.,,2.\n,2.,,-6.,4.,36.,6.,,-2.\n,-5.,40.,-4.,2.,,-8.,-15.,40.", GeneralMass,
@@ -73,7 +74,7 @@ TEST_F(Masses, WhatACONM2CannotSayIsReported) {
   } cases[] = {
       {"CONM1,9,1,,1.,.5,1.\n,1.", 1, "coupling terms"},
       {"CONM1,9,1,,1.,,1.\n,1.,,,,,.5", 1, "coupling terms"},
-      {"CONM2,9,2,-1,1.", 0, "warning 26"},
+      {"CONM2,9,2,-1,1.", 0, "G \"2\" names nothing; it must name a grid; card left out"},
       {"PMASS,1,2.5,2,3.\nCONM2,9,1,,1.", 1, "property 1, 2: a mass without a CONM2"},
   };
   for (const auto& [card, count, message] : cases) {

@@ -24,10 +24,21 @@ TEST_F(Nodes, ScalarPointsAreReportedAndAHugeRangeIsRefused) {
   EXPECT_THAT(Messages(), Contains("warning: SPC1 1: what acts on a scalar point is left out"));
 }
 
-TEST_F(Nodes, ASecondGridOrElementWithOneIdIsReported) {
-  Translate("GRID,1\nGRID,2\nGRID,1,,5.\nCROD,7,1,1,2\nCONM2,7,1,,1.\nCROD,8,1,1,2");
-  EXPECT_THAT(Messages(), ElementsAre("warning: GRID 1: another grid has this id",
-                                      "warning: CONM2 7: another element has this id"));
+// Every solver refuses such a deck. Two cards that agree in every field are one.
+TEST_F(Nodes, ASecondGridOrElementWithOneIdIsAnErrorThatNamesBoth) {
+  Translate(
+      "GRID,1\nGRID,2\nGRID,1,,5.\nCROD,7,1,1,2\nCONM2,7,1,,1.\nCROD,8,1,1,2\nGRID,2\n"
+      "PROD,1,1,1.\nMAT1,1,1.,,.3");
+  EXPECT_THAT(
+      Messages(),
+      ElementsAre("warning: in.bdf:2: GRID 2: the same card is given again at in.bdf:7; it is "
+                  "taken once",
+                  "error: in.bdf:3: GRID 1: GRID 1 at in.bdf:1 has the id 1 too; this card "
+                  "is left out",
+                  "error: in.bdf:5: CONM2 7: CROD 7 at in.bdf:4 has the id 7 too; this card "
+                  "is left out"));
+  EXPECT_THAT(Cards("GRID"), ElementsAre("GRID,1,0,0.,0.,0.,0", "GRID,2,0,0.,0.,0.,0"));
+  EXPECT_THAT(Cards("CONM2"), IsEmpty());
 }
 
 }  // namespace

@@ -25,7 +25,6 @@ TEST_F(RigidElements, ComeBackAsTheSameTieOrSayWhatIsLost) {
       {"RBE3,9,,5,123,1.,123,1,2\n,UM,1,123", "RBE3,9,,5,123,1.,123,1,2", "warning 70"},
       {"RBE3,9,,5,123,1.,123,1,2\n,ALPHA,1.-5", "RBE3,9,,5,123,1.,123,1,2", "warning 71"},
       {"RBE3,9,,5,123,1.,123,1,2\n,ALPHA,0.", "RBE3,9,,5,123,1.,123,1,2"},
-      {"RBE2,9,5,123,1,77", "RBE2,9,5,123,1,77", "warning 107"},
   };
   for (const auto& [card, expected, warning] : cases) {
     SCOPED_TRACE(card);
@@ -41,6 +40,7 @@ TEST_F(RigidElements, ARefusedCardLeavesNothingBehind) {
       {"RBAR,9,1,2,1234566", "error 37"},
       {"RBE2,9,1,123", "no dependent grid"},
       {"RBE3,9,,5,123,1.,123,1,2\n,2.,123", "warning 26"},
+      {"RBE2,9,5,123,1,77", "GM \"77\" names nothing; it must name a grid; card left out"},
   };
   for (const auto& [card, message] : cases) {
     SCOPED_TRACE(card);

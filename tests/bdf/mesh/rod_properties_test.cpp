@@ -6,7 +6,7 @@ namespace {
 using RodProperties = DeckTest;
 
 TEST_F(RodProperties, ComeBackWithATubesDefaultsFilledIn) {
-  ASSERT_TRUE(Read("PROD,1,5,2.,3.,4.,6.\nPTUBE,2,5,4.,1.,6.,3.\nPTUBE,3,5,4."));
+  ASSERT_TRUE(Read("PROD,1,5,2.,3.,4.,6.\nPTUBE,2,5,4.,1.,6.,3.\nPTUBE,3,5,4.\nMAT1,5,1.,,.3"));
   auto& truss = Add<QxVmkDataTrussProperty>("Truss", 4);
   truss.SetMaterial(5);
   truss.SetArea(2.0);
@@ -19,8 +19,8 @@ TEST_F(RodProperties, ComeBackWithATubesDefaultsFilledIn) {
   EXPECT_EQ(Get<QxVmkDataRodProperty>(1).GetTorsionalConstant(), 3.0);
   // In the order that the deck is read again: all PROD cards first.
   EXPECT_THAT(Cards(),
-              ElementsAre("PROD,1,5,2.,3.,4.,6.", "PROD,4,5,2.,,,6.", "PTUBE,2,5,4.,1.,6.,3.",
-                          "PTUBE,3,5,4.,2.,0.,4.", "PTUBE,6,5,3.,.5,0."));
+              ElementsAre("MAT1,5,1.,,.3", "PROD,1,5,2.,3.,4.,6.", "PROD,4,5,2.,,,6.",
+                          "PTUBE,2,5,4.,1.,6.,3.", "PTUBE,3,5,4.,2.,0.,4.", "PTUBE,6,5,3.,.5,0."));
 }
 
 }  // namespace

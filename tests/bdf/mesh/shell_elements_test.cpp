@@ -3,7 +3,16 @@
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {
 
-using ShellElements = DeckTest;
+// The shells of these decks stand on the cube, and their properties are of its material.
+class ShellElements : public DeckTest {
+ protected:
+  // A deck that was written holds the cube already.
+  static std::string OnCube(const std::string& deck) {
+    return deck.find("GRID") == std::string::npos ? deck + kCube : deck;
+  }
+  void Translate(const std::string& deck) { DeckTest::Translate(OnCube(deck)); }
+  bool Read(const std::string& deck) { return DeckTest::Read(OnCube(deck)); }
+};
 
 const std::string kShell = "PSHELL,1,5,.2,5,,5\n";
 
@@ -42,6 +51,7 @@ TEST_F(ShellElements, AnOwnPropertyCopiesTheRestOfItsSource) {
     PSHELL,3,5,.2,-1,,,,7.
     PCOMP,4,-1.,7.,100.,HILL,20.,.1,SYM
     ,5,.1,45.,YES,6,.2
+    MAT1,6,2.,,.3
     CQUAD8,1,1,1,2,3,4,5,6
     ,7,8,.4,,,,10.
     CQUAD8,2,2,1,2,3,4,5,6
@@ -82,12 +92,17 @@ TEST_F(ShellElements, ShellsOfOneSectionShareOnePropertyThatKeepsItsThickness) {
       "CTRIA3,2,3,1,2,3,30.,0.,,,,.1,.1,.1", "CTRIA3,3,2,1,2,3,,0.,,,,.09,.11,.1",
       "CTRIA3,4,3,1,2,3,30.,0.,,,,.1,.1,.1", "CTRIA3,5,1,1,2,3,,0.,,,,.1,.1,.1",
   };
-  EXPECT_EQ(Cards(), once);
+  const auto shells = [this] {
+    Lines cards = Cards("PSHELL");
+    for (const std::string& card : Cards("CTRIA3")) cards.push_back(card);
+    return cards;
+  };
+  EXPECT_EQ(shells(), once);
   EXPECT_THAT(ToVector(Get<QxVmkDataShellProperty>(2).GetThicknessGroup()),
               ElementsAre(.09, .11, .1, .1, .1));
 
   Translate(std::string(written));
-  EXPECT_EQ(Cards(), once);
+  EXPECT_EQ(shells(), once);
   EXPECT_THAT(Messages(), IsEmpty());
 }
 
@@ -161,10 +176,20 @@ TEST_F(ShellElements, ShellsWhoseSectionsTheDeckWritesAlikeShareOneProperty) {
   EXPECT_THAT(Cards("PSHELL"), testing::SizeIs(3));
 }
 
+// Bulk data alone may be a mesh whose properties lie elsewhere, so the shell keeps its property's
+// id, which no property of its own takes; in a deck with case control it would be left out.
 TEST_F(ShellElements, AMissingPropertyKeepsItsIdAndNoOwnPropertyTakesIt) {
   Translate(kShell + "CQUAD4,7,1,1,2,3,4,30.\nCTRIA3,8,2,1,2,3\nCTRIA3,9,1,1,2,3");
   EXPECT_THAT(Cards("CTRIA3"), ElementsAre("CTRIA3,8,2,1,2,3", testing::StartsWith("CTRIA3,9,1,")));
   EXPECT_EQ(Get<QxVmkDataShellProperty>(3).GetMatrixAngle(), 30.0);
+  EXPECT_THAT(Messages(), Contains("warning: in.bdf:3: CTRIA3 8: PID \"2\" names nothing in this "
+                                   "bulk data, which has no case control and may be part of a "
+                                   "deck; kept as it is"));
+
+  Translate("SOL 101\nCEND\nBEGIN BULK\n" + kShell + "CTRIA3,8,2,1,2,3" + kCube);
+  EXPECT_THAT(Cards("CTRIA3"), IsEmpty());
+  EXPECT_THAT(Messages(), Contains("error: in.bdf:5: CTRIA3 8: PID \"2\" names nothing; it must "
+                                   "name a shell property; card left out"));
 }
 
 TEST_F(ShellElements, FindTheirPropertyBehindASpringsOfTheSameId) {
@@ -176,15 +201,15 @@ TEST_F(ShellElements, FindTheirPropertyBehindASpringsOfTheSameId) {
 TEST_F(ShellElements, WarnOfWhatTheModelCannotHold) {
   const std::string laminate = "PCOMP,1,,,,,,,SYM\n,5,.1\n";
   const std::pair<std::string, std::string> cases[] = {
-      {kShell + "CQUAD4,7,1,1,2,3,4,5", "warning 76: CQUAD4 7"},
+      {kShell + "CQUAD4,7,1,1,2,3,4,5\nCORD2R,5,,0.,0.,0.,0.,0.,1.\n,1.,0.,0.",
+       "warning 76: CQUAD4 7"},
       {kShell + "CQUAD4,7,1,1,2,3,4,0", ""},
-      {kShell + "MAT8,5,9.,1.,.3,1.\nCQUAD4,7,1,1,2,3,4,0", "MCID 0"},
+      {"PSHELL,1,6,.2,6,,6\nMAT8,6,9.,1.,.3,1.\nCQUAD4,7,1,1,2,3,4,0", "MCID 0"},
       {kShell + "CQUADR,7,1,1,2,3,4", "kept as a CQUAD4"},
       {laminate + "CQUAD4,7,1,1,2,3,4,0", "MCID 0"},
       {laminate + "CQUAD4,7,1,1,2,3,4,,.5", "ZOFFS"},
       {laminate + "CQUAD4,7,1,1,2,3,4\n,,,.2,.2,.2,.2", ""},
       {"PSHELL,1,5,.2\nCQUAD4,7,1,1,2,3,4\n,,,.3", "corner thicknesses"},
-      {"CQUAD4,7,1,1,2,3,4,30.", "THETA"},
   };
   for (const auto& [deck, message] : cases) {
     SCOPED_TRACE(deck);
@@ -195,7 +220,7 @@ TEST_F(ShellElements, WarnOfWhatTheModelCannotHold) {
 }
 
 TEST_F(ShellElements, AxisymmetricOnesHaveTheirAngleBehindNineGrids) {
-  ASSERT_TRUE(Read("PAXSYMH,1,5\nCQUAD4,7,1,1,2,3,4,30.\nCQUAD8,8,1,1,2,3,4,5,6\n,7,8,,,,,40."));
+  ASSERT_TRUE(Read("PSHELL,1,5,.1\nCQUAD4,7,1,1,2,3,4,30.\nCQUAD8,8,1,1,2,3,4,5,6\n,7,8,,,,,40."));
   Elements(ElementType::Quad4).SetType(ElementType::AxisymQuad4);
   Elements(ElementType::Quad8).SetType(ElementType::AxisymQuad8);
   ASSERT_TRUE(Write());

@@ -3,7 +3,13 @@
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {
 
-using ShellProperties = DeckTest;
+// The properties of these decks are of materials 5 and 6.
+class ShellProperties : public DeckTest {
+ protected:
+  static constexpr const char* kMaterials = "\nMAT1,5,1.,,.3\nMAT1,6,2.,,.3";
+  void Translate(const std::string& deck) { DeckTest::Translate(deck + kMaterials); }
+  bool Read(const std::string& deck) { return DeckTest::Read(deck + kMaterials); }
+};
 
 TEST_F(ShellProperties, ComeBackAsASolverReadThem) {
   const struct {
@@ -33,7 +39,7 @@ TEST_F(ShellProperties, ComeBackAsASolverReadThem) {
   for (const auto& [card, expected, message] : cases) {
     SCOPED_TRACE(card);
     Translate(card);
-    EXPECT_EQ(Cards(), expected);
+    EXPECT_EQ(Cards(card.substr(0, card.find(','))), expected);
     ExpectOnlyMessage(message);
   }
 }
@@ -46,12 +52,15 @@ TEST_F(ShellProperties, Mid2ChoosesTheClass) {
   EXPECT_EQ(Count(Message::PshellFieldsUnused), 3);
 }
 
-// A solver refuses the deck that comes back, and a shell would get either of the two.
+// A solver refuses the deck, and a shell would get either of the two; the first is taken.
 TEST_F(ShellProperties, AnIdThatTwoKindsOfPropertyShareIsNamed) {
   for (const std::string second : {"PCOMP,1\n,5,.1", "PROD,1,5,2."}) {
     SCOPED_TRACE(second);
     Translate("PSHELL,1,5,.2\n" + second);
-    EXPECT_THAT(Messages(), Contains(HasSubstr("1: another property has this id")));
+    EXPECT_THAT(Messages(), ElementsAre("error: in.bdf:2: " + second.substr(0, second.find(',')) +
+                                        " 1: PSHELL 1 at in.bdf:1 has the id 1 too; this card is "
+                                        "left out"));
+    EXPECT_THAT(Cards("PSHELL"), ElementsAre(testing::StartsWith("PSHELL,1,5,.2")));
   }
 }
 

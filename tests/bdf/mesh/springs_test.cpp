@@ -18,20 +18,20 @@ TEST_F(Springs, KeepTheirEndsOrSayWhatChanges) {
       {"CELAS1,9,7,1,5", {"CELAS1,9,7,1,5"}},
       {"CELAS1,9,7,,,2,3", {"CELAS1,9,7,2,3"}},
       {"CELAS1,9,7,1,3,2,4", {"CELAS1,9,7,1,1,2,1"}, "both components become 1"},
-      {"CELAS2,9,5.,1,3,77", {}, "scalar point"},
+      {"CELAS2,9,5.,1,3,77", {}, "G2 \"77\" names nothing; it must name a grid or scalar point"},
       {"CELAS2,9,5.", {}, "no grid"},
   };
   for (const auto& [card, expected, message] : cases) {
     SCOPED_TRACE(card);
-    Translate(kGrids + card);
+    Translate(kGrids + "PELAS,7,5.\n" + card);
     EXPECT_EQ(Cards("CELAS1"), expected);
-    EXPECT_THAT(Cards("PELAS"), IsEmpty());
+    EXPECT_THAT(Cards("PELAS"), ElementsAre("PELAS,7,5.,0.,0."));
     ExpectOnlyMessage(message);
   }
 }
 
 TEST_F(Springs, ComponentsCountFromZeroWithinTheirKind) {
-  ASSERT_TRUE(Read(kGrids + "CELAS1,9,7,1,4,2,6"));
+  ASSERT_TRUE(Read(kGrids + "CELAS1,9,7,1,4,2,6\nPELAS,7,5."));
   const auto& option = *All<QxVmkDataElementSprDmpOption>().at(0);
   EXPECT_EQ(option.GetDofType(), SpringDofType::Rotation);
   EXPECT_EQ(option.GetDofA(), 0);
@@ -44,14 +44,14 @@ TEST_F(Springs, ANewPropertyMissesEveryIdThatTheDeckUses) {
               ElementsAre("PELAS,1,10.,0.,0.", "PELAS,8,20.,.1,2.", "PELAS,9,30.,.2,3."));
   EXPECT_THAT(Cards("CELAS1"), ElementsAre("CELAS1,3,9,1,1,2,1"));
 
-  Translate(kGrids + "CELAS2,3,30.,1,1\nCELAS1,4,1,2,1");
-  EXPECT_THAT(Cards("PELAS"), ElementsAre("PELAS,2,30.,0.,0."));
+  Translate(kGrids + "CELAS2,3,30.,1,1\nCELAS1,4,1,2,1\nPELAS,1,5.");
+  EXPECT_THAT(Cards("PELAS"), ElementsAre("PELAS,1,5.,0.,0.", "PELAS,2,30.,0.,0."));
 }
 
 TEST_F(Springs, ACardOfTwoPropertiesIsRefusedAsAWhole) {
   Translate("PELAS,1,10.\nPELAS,2,20.,,,1,30.");
   EXPECT_THAT(Cards(), ElementsAre("PELAS,1,10.,0.,0."));
-  ExpectOnlyMessage("PELAS 2: another property has this id");
+  ExpectOnlyMessage("PELAS 2: PELAS 1 at in.bdf:1 has the id 1 too; this card is left out");
 }
 
 TEST_F(Springs, DampersThatDoNotComeBackAreNamed) {

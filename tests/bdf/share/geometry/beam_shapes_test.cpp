@@ -81,7 +81,7 @@ TEST_F(BeamShapes, GiveTheirWorkedValues) {
   for (const auto& [shape, section, end, points] : cases) {
     SCOPED_TRACE(shape);
     Reset();
-    ASSERT_TRUE(Read("PBEAML,1,5,," + shape));
+    ASSERT_TRUE(Read("MAT1,5,1.,,.3\nPBEAML,1,5,," + shape));
     const auto& beam = Get<QxVmkDataBeamProperty>(1);
     const BeamSection b = GetBeamSections(beam, 2).at(1);
     EXPECT_THAT((std::vector{b.area, b.izz, b.iyy, b.iyz, b.torsion}), AreNear(section));
