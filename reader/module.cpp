@@ -82,6 +82,19 @@ PyObject* RawFields(PyObject* self, PyObject* /*unused*/) {
   return list.release();
 }
 
+// The same fields as one buffer, each followed by kFieldEnd, for a reader in C that would rather
+// not have a str made for every field of a million cards.
+int GetFieldBuffer(PyObject* self, Py_buffer* view, int flags) {
+  const auto* const card = reinterpret_cast<CardObject*>(self);
+  const char* end = card->fields;
+  for (int index = 0; index < card->fieldCount; ++index) {
+    while (*end != kFieldEnd) ++end;
+    ++end;
+  }
+  return PyBuffer_FillInfo(view, self, const_cast<char*>(card->fields), end - card->fields, 1,
+                           flags);
+}
+
 PyObject* MakeCardType() {
   static PyMemberDef members[] = {
       {"type", T_OBJECT_EX, offsetof(CardObject, name), READONLY, "The card's name."},
@@ -90,6 +103,7 @@ PyObject* MakeCardType() {
   static PyMethodDef methods[] = {
       {"raw_fields", RawFields, METH_NOARGS, "The name and the completed fields, each a str."}, {}};
   static PyType_Slot slots[] = {{Py_tp_dealloc, reinterpret_cast<void*>(DeleteCard)},
+                                {Py_bf_getbuffer, reinterpret_cast<void*>(GetFieldBuffer)},
                                 {Py_tp_members, members},
                                 {Py_tp_methods, methods},
                                 {}};

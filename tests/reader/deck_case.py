@@ -39,7 +39,12 @@ class DeckCase(unittest.TestCase):
         """The raw fields of every card, by card name and then in deck order."""
         groups = self.read(text)["bulk cards"].values()
         lists = {name: cards for group in groups for name, cards in group.items()}
-        return [card.raw_fields() for name in sorted(lists) for card in lists[name]]
+        cards = [card for name in sorted(lists) for card in lists[name]]
+        for card in cards:
+            # The translator reads the fields from the card's buffer, each followed by a blank.
+            packed = bytes(memoryview(card)).decode("ascii")
+            self.assertEqual(packed.split(" ")[:-1], card.raw_fields()[1:])
+        return [card.raw_fields() for card in cards]
 
     def assert_cards(self, cases):
         """Each case is a deck and its cards, written with commas and without trailing blanks."""

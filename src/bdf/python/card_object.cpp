@@ -1,5 +1,8 @@
 #include "src/bdf/python/card_object.h"
 
+#include <algorithm>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -10,6 +13,8 @@ namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {
 
 namespace py = boost::python;
+
+constexpr char kPackedFieldEnd = ' ';
 
 // Boost makes a new string of an attribute's name at every access; these are asked a million times.
 // They are never released, as the interpreter is never finalised.
@@ -43,6 +48,30 @@ auto ConvertDict(const py::object& dict, Convert convert) {
   return converted;
 }
 
+// The module's own cards also offer their fields from 1 on as one buffer, each field followed by a
+// blank, which no field holds. That spares the making of a str for every field of every card.
+std::optional<std::vector<std::string>> PackedFieldsOf(PyObject* card) {
+  if (Py_TYPE(card)->tp_name != std::string_view("qx_deck.Card") || !PyObject_CheckBuffer(card)) {
+    return std::nullopt;
+  }
+  Py_buffer view;
+  if (PyObject_GetBuffer(card, &view, PyBUF_SIMPLE) != 0) {
+    DropPythonError();
+    return std::nullopt;
+  }
+  const std::unique_ptr<Py_buffer, decltype(&PyBuffer_Release)> release(&view, PyBuffer_Release);
+  const std::string_view packed(static_cast<const char*>(view.buf), view.len);
+  std::vector<std::string> fields;
+  fields.reserve(std::ranges::count(packed, kPackedFieldEnd) + 1);
+  fields.push_back(ExtractString(Result(PyObject_GetAttr(card, Names().type))));
+  for (std::size_t start = 0; start < packed.size();) {
+    const std::size_t end = packed.find(kPackedFieldEnd, start);
+    fields.emplace_back(packed.substr(start, end - start));
+    start = end + 1;
+  }
+  return fields;
+}
+
 }  // namespace
 
 std::string QxNastranTransObj::GetType() const {
@@ -61,6 +90,7 @@ int QxNastranTransObj::GetId() const {
 }
 
 std::vector<std::string> RawFieldsOf(const py::object& card) {
+  if (auto fields = PackedFieldsOf(card.ptr())) return std::move(*fields);
   return PyObjectToStringList(Result(PyObject_CallMethodNoArgs(card.ptr(), Names().rawFields)));
 }
 
