@@ -1,8 +1,11 @@
 #include "src/bdf/writer/bdf_writer.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "src/bdf/share/text/messages.h"
 #include "src/bdf/share/text/numbers.h"
@@ -50,6 +53,31 @@ void NextField() {
   }
 }
 
+// The reals of a deck repeat: a row of grids shares its y, the shells of a property their offset
+// and thicknesses. Looking the text up is cheaper than printing the value again. The text depends
+// only on the value and the field width, so what is kept here never goes stale.
+class RealFields {
+ public:
+  std::string_view Of(double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15;  // moves every bit into the top ones
+    Known& known = known_[bits * kSpread >> (64 - kIndexBits)];
+    if (known.bits != bits || known.width != fieldWidth) {
+      known = {bits, fieldWidth, FormatReal(value, static_cast<int>(fieldWidth) - 1)};
+    }
+    return known.text;
+  }
+
+ private:
+  static constexpr int kIndexBits = 8;
+  struct Known {
+    std::uint64_t bits = 0;
+    std::size_t width = 0;  // 0 for none
+    std::string text;
+  };
+  std::array<Known, std::size_t{1} << kIndexBits> known_;
+};
+
 void ReportUnwritable(std::string_view name, std::string_view id, const char* fault) {
   const MessageSubject subject(name, id);
   ReportError(fault);
@@ -87,7 +115,8 @@ void WriteInt(int value) {
 }
 
 void WriteReal(double value) {
-  if (std::isfinite(value)) return WriteString(FormatReal(value, static_cast<int>(fieldWidth) - 1));
+  static RealFields texts;
+  if (std::isfinite(value)) return WriteString(texts.Of(value));
   card.fault = kNotFinite;
   WriteString("");
 }
