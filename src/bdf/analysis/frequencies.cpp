@@ -40,9 +40,10 @@ bool SetSelectingRanges(const QxVmkDataObjectSet& model, int sid, Set set) {
   return true;
 }
 
-bool ApplyFreqList(QxVmkDataObjectSet& model, std::span<const std::string> frequencies, int sid) {
+bool ApplyFreqList(QxVmkDataObjectSet& model, std::span<const std::string_view> frequencies,
+                   int sid) {
   Table table = {.xTypes = {FunctionXType::FrequencyList}};
-  for (const std::string& text : frequencies) table.points.push_back({{ParseReal(text)}, 0.0});
+  for (const std::string_view text : frequencies) table.points.push_back({{ParseReal(text)}, 0.0});
   const int id = SubPartContext().NextId(IdKind::Function);
   CreateTableFunction(model, id, table);
   FindFunctionById(model, id)->SetName("");  // it is no table of the deck

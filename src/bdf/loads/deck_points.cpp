@@ -35,7 +35,7 @@ const std::vector<int>& DeckPoints() {
   return sortedPoints;
 }
 
-std::vector<int> ExpandPointList(std::span<const std::string> fields) {
+std::vector<int> ExpandPointList(std::span<const std::string_view> fields) {
   const bool hasRange = std::ranges::find(fields, "THRU") != fields.end();
   return ExpandIdList(fields, hasRange ? std::span(DeckPoints()) : std::span<const int>());
 }

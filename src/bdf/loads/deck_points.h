@@ -3,7 +3,7 @@
 #pragma once
 
 #include <span>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/data/object_set.h"
@@ -17,7 +17,7 @@ bool RequireGrid(const QxVmkDataObjectSet& model, int id);
 const std::vector<int>& DeckPoints();
 
 // A THRU range gives only the grids and scalar points of the deck.
-std::vector<int> ExpandPointList(std::span<const std::string> fields);
+std::vector<int> ExpandPointList(std::span<const std::string_view> fields);
 
 // The grid's CD, or the basic system when the model lacks that one.
 int DisplacementSystemOf(const QxVmkDataObjectSet& model, int grid);

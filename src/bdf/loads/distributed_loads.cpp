@@ -72,7 +72,7 @@ std::vector<int> LoadedFace(const QxVmkDataObjectSet& model, int elementId,
 
 std::vector<int> ShellFacesInRange(const QxVmkDataObjectSet& model, std::string_view first,
                                    std::string_view last) {
-  const std::array<std::string, 3> range = {std::string(first), "THRU", std::string(last)};
+  const std::array<std::string_view, 3> range = {first, "THRU", last};
   std::vector<int> faces;
   for (const int id : ExpandIdList(range, SortedElementIds(model))) {
     if (IsShell(GetElementTypeById(model, id))) faces.insert(faces.end(), {id, kShellHostFace});

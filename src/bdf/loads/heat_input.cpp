@@ -72,7 +72,7 @@ bool ReadCardQBDY1(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
 }
 
 std::vector<int> ExpandBoundaryList(const QxVmkDataObjectSet& model,
-                                    std::span<const std::string> fields) {
+                                    std::span<const std::string_view> fields) {
   if (!sortedBoundaryIds) {
     std::vector<int>& ids = sortedBoundaryIds.emplace();
     for (const auto* region : ObjectsOf<QxVmkDataRegion>(model)) {

@@ -14,7 +14,7 @@ KindExporter WriteCardsSLOAD, WriteCardsQVOL, WriteCardsQBDY1;
 
 // A THRU range gives only the boundary elements of the deck.
 std::vector<int> ExpandBoundaryList(const QxVmkDataObjectSet& model,
-                                    std::span<const std::string> fields);
+                                    std::span<const std::string_view> fields);
 
 // The faces of boundary elements, as pairs of element id and face id. Warns of one that is missing.
 std::vector<int> CollectRegionIds(const QxVmkDataObjectSet& model,

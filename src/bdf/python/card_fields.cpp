@@ -5,6 +5,10 @@
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 
+CardFields::CardFields(std::vector<std::string> fields)
+    : kept_(std::make_shared<const std::vector<std::string>>(std::move(fields))),
+      fields_(kept_->begin(), kept_->end()) {}
+
 bool CardFields::AnyGiven(std::size_t first, std::size_t count) const {
   for (std::size_t i = first; i < Size() && i - first < count; ++i) {
     if (!IsBlank(i) && LeadingReal(Text(i)) != 0.0) return true;
@@ -19,7 +23,9 @@ void CardFields::WarnOfFieldsBehind(std::size_t end) const {
 std::optional<CardFields> OpenCard(const QxVmkTransBaseObj* card, std::size_t minimumFields) {
   const boost::python::object* object = card->GetObject();
   if (!object) return std::nullopt;
-  CardFields fields(RawFieldsOf(*object));
+  CardFields::Views views;
+  CardFields fields = ViewFieldsOf(*object, views) ? CardFields(std::move(views))
+                                                   : CardFields(RawFieldsOf(*object));
   SetMessageContext(VmkTranslatorGlobal::GetMessageContext(), fields.Name(), fields.Text(1));
   if (fields.Size() < minimumFields) return std::nullopt;
   return fields;

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <boost/container/small_vector.hpp>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,12 +20,16 @@ namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 // Field 0 is the card name. A field past the end is blank, and a blank one reads as 0.
 class CardFields {
  public:
-  explicit CardFields(std::vector<std::string> fields) : fields_(std::move(fields)) {}
+  using Views = boost::container::small_vector<std::string_view, 24>;  // most cards hold fewer
+
+  explicit CardFields(std::vector<std::string> fields);
+  // Of texts that outlive this, such as those of the card that an importer is reading.
+  explicit CardFields(Views fields) : fields_(std::move(fields)) {}
 
   std::size_t Size() const { return fields_.size(); }
   std::string_view Name() const { return Text(0); }
   std::string_view Text(std::size_t i) const {
-    return i < Size() ? std::string_view(fields_[i]) : std::string_view();
+    return i < Size() ? fields_[i] : std::string_view();
   }
   bool IsBlank(std::size_t i) const { return Text(i).empty(); }
   int Int(std::size_t i) const { return ParseInt(Text(i)); }
@@ -49,8 +55,8 @@ class CardFields {
   }
 
   // The fields from `first` on.
-  std::span<const std::string> From(std::size_t first) const {
-    return std::span(fields_).subspan(std::min(first, Size()));
+  std::span<const std::string_view> From(std::size_t first) const {
+    return std::span(fields_.data(), Size()).subspan(std::min(first, Size()));
   }
 
   // For values that the model has no place for: whether any of the fields holds a word or a number
@@ -62,10 +68,12 @@ class CardFields {
   void WarnOfFieldsBehind(std::size_t end) const;
 
  private:
-  std::vector<std::string> fields_;
+  std::shared_ptr<const std::vector<std::string>> kept_;  // the texts, unless they live elsewhere
+  Views fields_;
 };
 
-// Fetches the fields and makes the card the subject of messages; none when it has too few.
+// Fetches the fields and makes the card the subject of messages; none when it has too few. The
+// fields may be views into the card, so they must not outlive it.
 std::optional<CardFields> OpenCard(const QxVmkTransBaseObj* card, std::size_t minimumFields);
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

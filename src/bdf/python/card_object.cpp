@@ -1,8 +1,5 @@
 #include "src/bdf/python/card_object.h"
 
-#include <algorithm>
-#include <memory>
-#include <optional>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -48,30 +45,6 @@ auto ConvertDict(const py::object& dict, Convert convert) {
   return converted;
 }
 
-// The module's own cards also offer their fields from 1 on as one buffer, each field followed by a
-// blank, which no field holds. That spares the making of a str for every field of every card.
-std::optional<std::vector<std::string>> PackedFieldsOf(PyObject* card) {
-  if (Py_TYPE(card)->tp_name != std::string_view("qx_deck.Card") || !PyObject_CheckBuffer(card)) {
-    return std::nullopt;
-  }
-  Py_buffer view;
-  if (PyObject_GetBuffer(card, &view, PyBUF_SIMPLE) != 0) {
-    DropPythonError();
-    return std::nullopt;
-  }
-  const std::unique_ptr<Py_buffer, decltype(&PyBuffer_Release)> release(&view, PyBuffer_Release);
-  const std::string_view packed(static_cast<const char*>(view.buf), view.len);
-  std::vector<std::string> fields;
-  fields.reserve(std::ranges::count(packed, kPackedFieldEnd) + 1);
-  fields.push_back(ExtractString(Result(PyObject_GetAttr(card, Names().type))));
-  for (std::size_t start = 0; start < packed.size();) {
-    const std::size_t end = packed.find(kPackedFieldEnd, start);
-    fields.emplace_back(packed.substr(start, end - start));
-    start = end + 1;
-  }
-  return fields;
-}
-
 }  // namespace
 
 std::string QxNastranTransObj::GetType() const {
@@ -90,8 +63,38 @@ int QxNastranTransObj::GetId() const {
 }
 
 std::vector<std::string> RawFieldsOf(const py::object& card) {
-  if (auto fields = PackedFieldsOf(card.ptr())) return std::move(*fields);
+  CardFields::Views views;
+  if (ViewFieldsOf(card, views)) return {views.begin(), views.end()};
   return PyObjectToStringList(Result(PyObject_CallMethodNoArgs(card.ptr(), Names().rawFields)));
+}
+
+// The module's own cards also offer their fields from 1 on as one buffer, each field followed by a
+// blank, which no field holds. That spares the making of a str for every field of every card. The
+// buffer, like the name, is part of the card and stays as it is while the card lives.
+bool ViewFieldsOf(const py::object& card, CardFields::Views& views) {
+  PyObject* const object = card.ptr();
+  if (Py_TYPE(object)->tp_name != std::string_view("qx_deck.Card")) return false;
+  Py_buffer view;
+  if (!PyObject_CheckBuffer(object)) return false;
+  if (PyObject_GetBuffer(object, &view, PyBUF_SIMPLE) != 0) {
+    DropPythonError();
+    return false;
+  }
+  const std::string_view packed(static_cast<const char*>(view.buf), view.len);
+  PyBuffer_Release(&view);
+  const py::object name = Result(PyObject_GetAttr(object, Names().type));
+  Py_ssize_t size = 0;
+  const char* const text = PyUnicode_AsUTF8AndSize(name.ptr(), &size);
+  if (!text) {
+    DropPythonError();
+    throw std::bad_cast();
+  }
+  views.emplace_back(text, size);
+  for (std::size_t start = 0, end = 0; start < packed.size(); start = end + 1) {
+    end = packed.find(kPackedFieldEnd, start);
+    views.push_back(packed.substr(start, end - start));
+  }
+  return true;
 }
 
 std::vector<QxNastranTransObj> PyListToTransObjs(const py::object& list) {

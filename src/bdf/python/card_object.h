@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "src/bdf/python/card_fields.h"
 #include "src/bdf/share/framework/sub_part.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
@@ -26,6 +27,10 @@ class QxNastranTransObj : public QxVmkTransBaseObj {
 
 // Field 0 is the card name, field 1 its id; a blank field is an empty text.
 std::vector<std::string> RawFieldsOf(const boost::python::object& card);
+
+// The same as views into a card of the module's own, which keeps its texts while it lives. False,
+// and nothing added, for any other card.
+bool ViewFieldsOf(const boost::python::object& card, CardFields::Views& views);
 
 using CardLists = std::map<std::string, std::vector<QxNastranTransObj>>;  // by card name
 using CardTable = std::map<std::string, CardLists>;                       // by group key

@@ -18,14 +18,14 @@ struct IdRange {
   bool thru = false;
 };
 
-int RequireId(const std::string& field) {
+int RequireId(std::string_view field) {
   const std::optional<int> id = LeadingInt(field);
   if (!id) throw std::invalid_argument("not an id");
   return *id;
 }
 
 // Takes the next id or range off the front of the fields.
-IdRange TakeRange(std::span<const std::string>& fields) {
+IdRange TakeRange(std::span<const std::string_view>& fields) {
   const int first = RequireId(fields[0]);
   IdRange range{first, first};
   std::size_t taken = 1;
@@ -50,7 +50,7 @@ bool IsExponentLetter(char c) { return c == 'E' || c == 'e'; }
 
 }  // namespace
 
-std::vector<int> ExpandIdList(std::span<const std::string> fields) {
+std::vector<int> ExpandIdList(std::span<const std::string_view> fields) {
   std::vector<int> ids;
   while (!fields.empty()) {
     const IdRange range = TakeRange(fields);
@@ -64,7 +64,8 @@ std::vector<int> ExpandIdList(std::span<const std::string> fields) {
   return ids;
 }
 
-std::vector<int> ExpandIdList(std::span<const std::string> fields, std::span<const int> existing) {
+std::vector<int> ExpandIdList(std::span<const std::string_view> fields,
+                              std::span<const int> existing) {
   std::vector<int> ids;
   while (!fields.empty()) {
     const IdRange range = TakeRange(fields);

@@ -15,11 +15,12 @@ inline constexpr std::size_t kMaxListedIds = 2'000'000;
 
 // Single ids and "a THRU b [BY s]" ranges. Throws for a field that is no id, for a step below 1
 // and for more than kMaxListedIds ids.
-std::vector<int> ExpandIdList(std::span<const std::string> fields);
+std::vector<int> ExpandIdList(std::span<const std::string_view> fields);
 
 // The same, but a range of any width gives only the ids of `existing`, which is sorted. A single
 // id is listed whether it exists or not.
-std::vector<int> ExpandIdList(std::span<const std::string> fields, std::span<const int> existing);
+std::vector<int> ExpandIdList(std::span<const std::string_view> fields,
+                              std::span<const int> existing);
 
 // 1 for each of the components 1 to 6 that is named.
 using DofFlags = std::array<int, 6>;

@@ -10,23 +10,24 @@ namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {
 
 using FieldText = DeckTest;
+using Fields = std::vector<std::string_view>;
 
 TEST_F(FieldText, IdListsExpandTheirRanges) {
-  EXPECT_THAT(ExpandIdList(Lines{"10", "THRU", "20", "BY", "5", "7", "30", "THRU", "32"}),
+  EXPECT_THAT(ExpandIdList(Fields{"10", "THRU", "20", "BY", "5", "7", "30", "THRU", "32"}),
               ElementsAre(10, 15, 20, 7, 30, 31, 32));
-  EXPECT_THAT(ExpandIdList(Lines{"5", "THRU", "3"}), IsEmpty());
-  EXPECT_THAT(ExpandIdList(Lines{"2147483646", "THRU", "2147483647"}),
+  EXPECT_THAT(ExpandIdList(Fields{"5", "THRU", "3"}), IsEmpty());
+  EXPECT_THAT(ExpandIdList(Fields{"2147483646", "THRU", "2147483647"}),
               ElementsAre(INT_MAX - 1, INT_MAX));
-  EXPECT_THROW(ExpandIdList(Lines{"1", "THRU", "9", "BY", "0"}), VmkException);
-  EXPECT_THROW(ExpandIdList(Lines{"-2147483648", "THRU", "2147483647"}), VmkException);
-  EXPECT_THROW(ExpandIdList(Lines{"7", "thru", "9"}), std::invalid_argument);
+  EXPECT_THROW(ExpandIdList(Fields{"1", "THRU", "9", "BY", "0"}), VmkException);
+  EXPECT_THROW(ExpandIdList(Fields{"-2147483648", "THRU", "2147483647"}), VmkException);
+  EXPECT_THROW(ExpandIdList(Fields{"7", "thru", "9"}), std::invalid_argument);
 }
 
 TEST_F(FieldText, ARangeOverExistingIdsPassesTheGapsOver) {
   const std::vector<int> existing = {2, 3, 8, 11, INT_MAX};
-  EXPECT_THAT(ExpandIdList(Lines{"3", "THRU", "2147483647", "99"}, existing),
+  EXPECT_THAT(ExpandIdList(Fields{"3", "THRU", "2147483647", "99"}, existing),
               ElementsAre(3, 8, 11, INT_MAX, 99));
-  EXPECT_THAT(ExpandIdList(Lines{"2", "THRU", "11", "BY", "3"}, existing), ElementsAre(2, 8, 11));
+  EXPECT_THAT(ExpandIdList(Fields{"2", "THRU", "11", "BY", "3"}, existing), ElementsAre(2, 8, 11));
 }
 
 TEST_F(FieldText, ComponentsGoToFlagsAndBack) {
