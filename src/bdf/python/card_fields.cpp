@@ -23,11 +23,10 @@ void CardFields::WarnOfFieldsBehind(std::size_t end) const {
 std::optional<CardFields> OpenCard(const QxVmkTransBaseObj* card, std::size_t minimumFields) {
   const boost::python::object* object = card->GetObject();
   if (!object) return std::nullopt;
-  CardFields::Views views;
-  CardFields fields = ViewFieldsOf(*object, views) ? CardFields(std::move(views))
-                                                   : CardFields(RawFieldsOf(*object));
-  SetMessageContext(VmkTranslatorGlobal::GetMessageContext(), fields.Name(), fields.Text(1));
-  if (fields.Size() < minimumFields) return std::nullopt;
+  std::optional<CardFields> fields(CardFields{});
+  if (!ViewFieldsOf(*object, fields->fields_)) fields.emplace(RawFieldsOf(*object));
+  SetMessageContext(VmkTranslatorGlobal::GetMessageContext(), fields->Name(), fields->Text(1));
+  if (fields->Size() < minimumFields) return std::nullopt;
   return fields;
 }
 

@@ -68,6 +68,11 @@ class CardFields {
   void WarnOfFieldsBehind(std::size_t end) const;
 
  private:
+  // The views of a card of the deck's own, which OpenCard fills in place.
+  CardFields() = default;
+  friend std::optional<CardFields> OpenCard(const QxVmkTransBaseObj* card,
+                                            std::size_t minimumFields);
+
   std::shared_ptr<const std::vector<std::string>> kept_;  // the texts, unless they live elsewhere
   Views fields_;
 };

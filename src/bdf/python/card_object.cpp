@@ -90,9 +90,11 @@ bool ViewFieldsOf(const py::object& card, CardFields::Views& views) {
     throw std::bad_cast();
   }
   views.emplace_back(text, size);
-  for (std::size_t start = 0, end = 0; start < packed.size(); start = end + 1) {
-    end = packed.find(kPackedFieldEnd, start);
-    views.push_back(packed.substr(start, end - start));
+  const char* start = packed.data();
+  for (const char* end = start; end != packed.data() + packed.size(); ++end) {
+    if (*end != kPackedFieldEnd) continue;
+    views.emplace_back(start, end - start);
+    start = end + 1;
   }
   return true;
 }
