@@ -1,5 +1,6 @@
 #include "src/bdf/python/card_object.h"
 
+#include <limits>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -55,7 +56,15 @@ std::string QxNastranTransObj::GetType() const {
 
 int QxNastranTransObj::GetId() const {
   // A card that offers its id spares the making of all its fields.
-  if (PyObject* id = PyObject_GetAttr(object_.ptr(), Names().rawId)) return ExtractInt(Result(id));
+  if (PyObject* id = PyObject_GetAttr(object_.ptr(), Names().rawId)) {
+    const py::object held = Result(id);
+    int overflow = 0;
+    const long value = PyLong_CheckExact(id) ? PyLong_AsLongAndOverflow(id, &overflow) : 0;
+    const bool fits = PyLong_CheckExact(id) && overflow == 0 &&
+                      value >= std::numeric_limits<int>::min() &&
+                      value <= std::numeric_limits<int>::max();
+    return fits ? static_cast<int>(value) : ExtractInt(held);
+  }
   DropPythonError();
   const std::vector<std::string> fields = RawFieldsOf(object_);
   if (fields.size() < 2) throw std::out_of_range("invalid vector<T> subscript");
