@@ -21,8 +21,38 @@ constexpr std::size_t kLastColumn = 72;
 constexpr int kParamPrecision = 6;
 constexpr char kNotFinite[] = "a value is infinite or not a number; card not written";
 
+// The text of the card being written. Behind the text the buffer is kept blank, so that a field
+// costs only the copy of its own characters.
+class CardText {
+ public:
+  std::string_view View() const { return {buffer_.data(), size_}; }
+
+  // Adds `width` blank columns and gives the first.
+  char* Extend(std::size_t width) {
+    if (buffer_.size() < size_ + width)
+      buffer_.resize(std::max(2 * buffer_.size(), size_ + width), ' ');
+    char* const added = buffer_.data() + size_;
+    size_ += width;
+    return added;
+  }
+
+  CardText& Append(std::string_view text) {
+    text.copy(Extend(text.size()), text.size());
+    return *this;
+  }
+
+  void Clear() {
+    std::fill_n(buffer_.begin(), size_, ' ');
+    size_ = 0;
+  }
+
+ private:
+  std::string buffer_;
+  std::size_t size_ = 0;
+};
+
 struct OpenCard {
-  std::string text;
+  CardText text;
   std::string id;              // its first data field, for messages
   std::size_t fieldIndex = 0;  // in the current line: 1 is the name or the continuation mark
   const char* fault = nullptr;
@@ -48,7 +78,7 @@ std::string Right(std::string_view text, std::size_t width) {
 void NextField() {
   ++card.fieldIndex;
   if ((card.fieldIndex - 1) * fieldWidth + kNameWidth > kLastColumn) {
-    card.text += "+       \n+       ";
+    card.text.Append("+       \n+       ");
     card.fieldIndex = 2;
   }
 }
@@ -128,24 +158,22 @@ void WriteString(std::string_view text) {
   const std::size_t width = isName ? kNameWidth : fieldWidth;
   if (text.size() > width) card.fault = "a value is too wide for its field; card not written";
   text = text.substr(0, width);
-  char field[kLargeWidth];
-  std::ranges::fill(field, ' ');
-  std::ranges::copy(text, field + (isName ? 0 : width - text.size()));
-  card.text.append(field, width);
+  char* const field = card.text.Extend(width);
+  text.copy(field + (isName ? 0 : width - text.size()), text.size());
 }
 
 void EndCard() {
   if (card.fault) {
-    ReportUnwritable(card.text.substr(0, std::min(card.text.find(' '), kNameWidth)), card.id,
-                     card.fault);
+    const std::string_view text = card.text.View();
+    ReportUnwritable(text.substr(0, std::min(text.find(' '), kNameWidth)), card.id, card.fault);
   } else {
-    Put(card.text += '\n');
+    Put(card.text.Append("\n").View());
   }
   AbandonCard();
 }
 
 void AbandonCard() {
-  card.text.clear();
+  card.text.Clear();
   card.id.clear();
   card.fieldIndex = 0;
   card.fault = nullptr;
@@ -178,8 +206,8 @@ void WriteSectionComment(std::string_view title) {
 
 void WriteTextLine(std::string_view text) {
   // The SOL line is written as a card, and its line is ended by the one for CEND.
-  Put(card.text.append("\n").append(text).append("\n"));
-  card.text.clear();
+  Put(card.text.Append("\n").Append(text).Append("\n").View());
+  card.text.Clear();
 }
 
 void WriteCaseAssignment(std::string_view keyword, int value) {
