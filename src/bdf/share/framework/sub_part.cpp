@@ -18,7 +18,11 @@ void ReportUntranslated(const QxVmkTransBaseObj& card) {
 void QxVmkNastranFemSubPart::AddCard(const QxVmkTransBaseObj* card, std::string_view name,
                                      int priority) {
   if (const auto note = noteCard.find(name); note != noteCard.end()) note->second(*card);
-  cardsByPriority[priority].push_back(card);
+  if (name != lastName_) {
+    lastName_ = name;
+    lastImporter_ = FindImporter(lastName_);
+  }
+  cardsByPriority[priority].push_back({card, lastImporter_});
 }
 
 void QxVmkNastranFemSubPart::UpdateMaxId(const QxVmkTransBaseObj* card) {
@@ -27,18 +31,23 @@ void QxVmkNastranFemSubPart::UpdateMaxId(const QxVmkTransBaseObj* card) {
 
 void QxVmkNastranFemSubPart::ImportCards(QxVmkDataObjectSet* model) {
   for (const auto& [priority, cards] : cardsByPriority) {
-    for (const QxVmkTransBaseObj* card : cards) TranslateCard(model, card);
+    for (const HeldCard& held : cards) TranslateCard(model, held);
   }
   GetMessageContext() = {};
   if (afterLastCard) afterLastCard(*model);
 }
 
-bool QxVmkNastranFemSubPart::TranslateCard(QxVmkDataObjectSet* model,
-                                           const QxVmkTransBaseObj* card) {
-  const auto importer = importers.find(card->GetType());
+const QxVmkNastranFemSubPart::Importer* QxVmkNastranFemSubPart::FindImporter(
+    const std::string& name) const {
+  const auto importer = importers.find(name);
+  return importer == importers.end() ? nullptr : &importer->second;
+}
+
+bool QxVmkNastranFemSubPart::TranslateCard(QxVmkDataObjectSet* model, const HeldCard& held) {
+  const QxVmkTransBaseObj* card = held.card;
   GetMessageContext().cardName.clear();
   try {
-    if (importer != importers.end() && importer->second(model, card)) return true;
+    if (held.importer && (*held.importer)(model, card)) return true;
   } catch (const VmkException&) {
     return false;
   } catch (const std::bad_alloc&) {

@@ -45,7 +45,6 @@ class QxVmkNastranFemSubPart {
   void AddCard(const QxVmkTransBaseObj* card, std::string_view name, int priority);
   void UpdateMaxId(const QxVmkTransBaseObj* card);
   void ImportCards(QxVmkDataObjectSet* model);
-  bool TranslateCard(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card);
 
   void AddExportKind(int kind);
   void ExportAll(QxVmkDataObjectSet* model);
@@ -67,8 +66,20 @@ class QxVmkNastranFemSubPart {
   IdCounter idCounter;
 
  private:
+  using Importer = std::function<CardImporter>;
+  struct HeldCard {
+    const QxVmkTransBaseObj* card;
+    const Importer* importer;  // null for a card that nobody takes
+  };
+
+  const Importer* FindImporter(const std::string& name) const;
+  bool TranslateCard(QxVmkDataObjectSet* model, const HeldCard& held);
+
   std::string_view kindName_;
-  std::map<int, std::deque<const QxVmkTransBaseObj*>> cardsByPriority;
+  std::map<int, std::deque<HeldCard>> cardsByPriority;
+  // Cards come in long runs of one name, so their importer is looked up once a run.
+  std::string lastName_;
+  const Importer* lastImporter_ = nullptr;
   std::vector<int> exportKinds;
 };
 
