@@ -21,12 +21,13 @@ void CardFields::WarnOfFieldsBehind(std::size_t end) const {
 }
 
 std::optional<CardFields> OpenCard(const QxVmkTransBaseObj* card, std::size_t minimumFields) {
-  const boost::python::object* object = card->GetObject();
-  if (!object) return std::nullopt;
-  std::optional<CardFields> fields(CardFields{});
-  if (!ViewFieldsOf(*object, fields->fields_)) fields.emplace(RawFieldsOf(*object));
-  SetMessageContext(VmkTranslatorGlobal::GetMessageContext(), fields->Name(), fields->Text(1));
-  if (fields->Size() < minimumFields) return std::nullopt;
+  std::optional<CardFields> fields;  // the one object returned, so that it is never moved
+  if (const boost::python::object* object = card->GetObject()) {
+    CardFields& opened = fields.emplace();
+    if (!ViewFieldsOf(*object, opened.fields_)) opened = CardFields(RawFieldsOf(*object));
+    SetMessageContext(VmkTranslatorGlobal::GetMessageContext(), opened.Name(), opened.Text(1));
+    if (opened.Size() < minimumFields) fields.reset();
+  }
   return fields;
 }
 

@@ -22,6 +22,7 @@ class CardFields {
  public:
   using Views = boost::container::small_vector<std::string_view, 24>;  // most cards hold fewer
 
+  CardFields() = default;  // of no card at all
   explicit CardFields(std::vector<std::string> fields);
   // Of texts that outlive this, such as those of the card that an importer is reading.
   explicit CardFields(Views fields) : fields_(std::move(fields)) {}
@@ -68,8 +69,7 @@ class CardFields {
   void WarnOfFieldsBehind(std::size_t end) const;
 
  private:
-  // The views of a card of the deck's own, which OpenCard fills in place.
-  CardFields() = default;
+  // OpenCard fills the views of a card of the deck's own in place.
   friend std::optional<CardFields> OpenCard(const QxVmkTransBaseObj* card,
                                             std::size_t minimumFields);
 
