@@ -99,7 +99,7 @@ class RealFields {
   }
 
  private:
-  static constexpr int kIndexBits = 8;
+  static constexpr int kIndexBits = 11;
   struct Known {
     std::uint64_t bits = 0;
     std::size_t width = 0;  // 0 for none
