@@ -1,6 +1,7 @@
 #include "src/bdf/share/framework/sub_part.h"
 
 #include <algorithm>
+#include <iterator>
 #include <new>
 
 #include "src/bdf/share/text/messages.h"
@@ -22,7 +23,11 @@ void QxVmkNastranFemSubPart::AddCard(const QxVmkTransBaseObj* card, std::string_
     lastName_ = name;
     lastImporter_ = FindImporter(lastName_);
   }
-  cardsByPriority[priority].push_back({card, lastImporter_});
+  Queue& queue = cardsByPriority[priority];
+  if (queue.runs.empty() || queue.runs.back().second != lastImporter_) {
+    queue.runs.emplace_back(queue.cards.size(), lastImporter_);
+  }
+  queue.cards.push_back(card);
 }
 
 void QxVmkNastranFemSubPart::UpdateMaxId(const QxVmkTransBaseObj* card) {
@@ -30,8 +35,12 @@ void QxVmkNastranFemSubPart::UpdateMaxId(const QxVmkTransBaseObj* card) {
 }
 
 void QxVmkNastranFemSubPart::ImportCards(QxVmkDataObjectSet* model) {
-  for (const auto& [priority, cards] : cardsByPriority) {
-    for (const HeldCard& held : cards) TranslateCard(model, held);
+  for (const auto& [priority, queue] : cardsByPriority) {
+    auto run = queue.runs.begin();
+    for (std::size_t i = 0; i < queue.cards.size(); ++i) {
+      if (std::next(run) != queue.runs.end() && std::next(run)->first == i) ++run;
+      TranslateCard(model, queue.cards[i], run->second);
+    }
   }
   GetMessageContext() = {};
   if (afterLastCard) afterLastCard(*model);
@@ -43,11 +52,11 @@ const QxVmkNastranFemSubPart::Importer* QxVmkNastranFemSubPart::FindImporter(
   return importer == importers.end() ? nullptr : &importer->second;
 }
 
-bool QxVmkNastranFemSubPart::TranslateCard(QxVmkDataObjectSet* model, const HeldCard& held) {
-  const QxVmkTransBaseObj* card = held.card;
+bool QxVmkNastranFemSubPart::TranslateCard(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card,
+                                           const Importer* importer) {
   GetMessageContext().cardName.clear();
   try {
-    if (held.importer && (*held.importer)(model, card)) return true;
+    if (importer && (*importer)(model, card)) return true;
   } catch (const VmkException&) {
     return false;
   } catch (const std::bad_alloc&) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "host/data/object_set.h"
@@ -66,17 +67,18 @@ class QxVmkNastranFemSubPart {
   IdCounter idCounter;
 
  private:
-  using Importer = std::function<CardImporter>;
-  struct HeldCard {
-    const QxVmkTransBaseObj* card;
-    const Importer* importer;  // null for a card that nobody takes
+  using Importer = std::function<CardImporter>;  // null for a card that nobody takes
+  struct Queue {
+    std::deque<const QxVmkTransBaseObj*> cards;
+    std::vector<std::pair<std::size_t, const Importer*>> runs;  // the importer from a card on
   };
 
   const Importer* FindImporter(const std::string& name) const;
-  bool TranslateCard(QxVmkDataObjectSet* model, const HeldCard& held);
+  bool TranslateCard(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card,
+                     const Importer* importer);
 
   std::string_view kindName_;
-  std::map<int, std::deque<HeldCard>> cardsByPriority;
+  std::map<int, Queue> cardsByPriority;
   // Cards come in long runs of one name, so their importer is looked up once a run.
   std::string lastName_;
   const Importer* lastImporter_ = nullptr;
