@@ -29,8 +29,9 @@ class CardText {
 
   // Adds `width` blank columns and gives the first.
   char* Extend(std::size_t width) {
-    if (buffer_.size() < size_ + width)
+    if (buffer_.size() < size_ + width) {
       buffer_.resize(std::max(2 * buffer_.size(), size_ + width), ' ');
+    }
     char* const added = buffer_.data() + size_;
     size_ += width;
     return added;

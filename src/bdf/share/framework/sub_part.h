@@ -67,10 +67,11 @@ class QxVmkNastranFemSubPart {
   IdCounter idCounter;
 
  private:
-  using Importer = std::function<CardImporter>;  // null for a card that nobody takes
+  using Importer = std::function<CardImporter>;
   struct Queue {
     std::deque<const QxVmkTransBaseObj*> cards;
-    std::vector<std::pair<std::size_t, const Importer*>> runs;  // the importer from a card on
+    // From which card on an importer takes them; a null one where nobody takes them.
+    std::vector<std::pair<std::size_t, const Importer*>> runs;
   };
 
   const Importer* FindImporter(const std::string& name) const;
