@@ -60,7 +60,7 @@ const std::map<std::string, Listing> kListings = {
 };
 
 std::vector<int> IdsIn(const QxNastranTransObj& card, std::size_t first, std::size_t stride) {
-  const CardFields fields = FieldsOf(*card.GetObject());
+  const CardFields fields(RawFieldsOf(*card.GetObject()));
   std::vector<int> ids = {fields.Int(first)};
   for (std::size_t i = first + stride; stride > 0 && i < fields.Size(); i += stride) {
     ids.push_back(fields.Int(i));
