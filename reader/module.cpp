@@ -67,10 +67,6 @@ PyObject* AsciiString(const char* text, Py_ssize_t size) {
   return string;
 }
 
-std::string* StoreOf(PyObject* capsule) {
-  return static_cast<std::string*>(PyCapsule_GetPointer(capsule, nullptr));
-}
-
 PyObject* RawFields(PyObject* self, PyObject* /*unused*/) {
   const auto* const card = reinterpret_cast<CardObject*>(self);
   Object list(PyList_New(card->fieldCount + 1));
@@ -88,28 +84,17 @@ PyObject* RawFields(PyObject* self, PyObject* /*unused*/) {
   return list.release();
 }
 
-// The name and the fields end to end, each followed by kFieldEnd: one object for the whole card.
-// None for a name that holds kFieldEnd, such as that of a case-control statement among the cards.
-PyObject* PackedFields(PyObject* self, PyObject* /*unused*/) {
+// The same fields as one buffer, each followed by kFieldEnd, for a reader in C that would rather
+// not have a str made for every field of a million cards.
+int GetFieldBuffer(PyObject* self, Py_buffer* view, int flags) {
   const auto* const card = reinterpret_cast<CardObject*>(self);
-  Py_ssize_t nameSize = 0;
-  const char* const name = PyUnicode_AsUTF8AndSize(card->name, &nameSize);
-  if (name == nullptr) return nullptr;
-  if (std::memchr(name, kFieldEnd, nameSize) != nullptr) return Py_NewRef(Py_None);
-  const std::string& store = *StoreOf(card->store);
-  const char* const storeEnd = store.data() + store.size();
   const char* end = card->fields;
   for (int index = 0; index < card->fieldCount; ++index) {
-    end = static_cast<const char*>(std::memchr(end, kFieldEnd, storeEnd - end)) + 1;
+    while (*end != kFieldEnd) ++end;
+    ++end;
   }
-  const Py_ssize_t fieldsSize = end - card->fields;
-  PyObject* const packed = PyBytes_FromStringAndSize(nullptr, nameSize + 1 + fieldsSize);
-  if (packed == nullptr) return nullptr;
-  char* const out = PyBytes_AS_STRING(packed);
-  std::memcpy(out, name, nameSize);
-  out[nameSize] = kFieldEnd;
-  std::memcpy(out + nameSize + 1, card->fields, fieldsSize);
-  return packed;
+  return PyBuffer_FillInfo(view, self, const_cast<char*>(card->fields), end - card->fields, 1,
+                           flags);
 }
 
 PyObject* MakeCardType() {
@@ -118,12 +103,9 @@ PyObject* MakeCardType() {
       {"raw_id", T_INT, offsetof(CardObject, id), READONLY, "Raw field 1 as an integer."},
       {}};
   static PyMethodDef methods[] = {
-      {"raw_fields", RawFields, METH_NOARGS, "The name and the completed fields, each a str."},
-      {"packed_fields", PackedFields, METH_NOARGS,
-       "The same as bytes, each followed by a blank, which no field holds; None for a name that\n"
-       "holds one."},
-      {}};
+      {"raw_fields", RawFields, METH_NOARGS, "The name and the completed fields, each a str."}, {}};
   static PyType_Slot slots[] = {{Py_tp_dealloc, reinterpret_cast<void*>(DeleteCard)},
+                                {Py_bf_getbuffer, reinterpret_cast<void*>(GetFieldBuffer)},
                                 {Py_tp_members, members},
                                 {Py_tp_methods, methods},
                                 {}};
@@ -131,6 +113,10 @@ PyObject* MakeCardType() {
       "qx_deck.Card", sizeof(CardObject), 0,
       Py_TPFLAGS_DEFAULT | Py_TPFLAGS_DISALLOW_INSTANTIATION | Py_TPFLAGS_IMMUTABLETYPE, slots};
   return PyType_FromSpec(&cardTypeDescription);
+}
+
+std::string* StoreOf(PyObject* capsule) {
+  return static_cast<std::string*>(PyCapsule_GetPointer(capsule, nullptr));
 }
 
 Object MakeStore(std::string text) {

@@ -49,8 +49,9 @@ class DeckCase(unittest.TestCase):
         lists = {name: cards for group in groups for name, cards in group.items()}
         cards = [card for name in sorted(lists) for card in lists[name]]
         for card in cards:
-            packed = "".join(f"{field} " for field in card.raw_fields()).encode()
-            self.assertEqual(card.packed_fields(), None if " " in card.type else packed)
+            # The translator reads the fields from the card's buffer, each followed by a blank.
+            packed = bytes(memoryview(card)).decode("ascii")
+            self.assertEqual(packed.split(" ")[:-1], card.raw_fields()[1:])
         return [card.raw_fields() for card in cards]
 
     def assert_cards(self, cases):

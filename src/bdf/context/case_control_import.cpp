@@ -104,7 +104,7 @@ void NoteParameters(const CardTable& bulk) {
   if (!bulk.contains("params")) return;
   for (const auto& [name, cards] : bulk.at("params")) {
     for (const QxNastranTransObj& card : cards) {
-      const CardFields fields = FieldsOf(*card.GetObject());
+      const CardFields fields(RawFieldsOf(*card.GetObject()));
       SubPartContext().deckParams[std::string(fields.Text(1))] = fields.Real(2);
     }
   }

@@ -1,7 +1,6 @@
 #include "src/bdf/mesh/property_store.h"
 
 #include <unordered_set>
-#include <vector>
 
 #include "src/bdf/context/sub_part_context.h"
 
@@ -21,16 +20,18 @@ bool ReadPropertyGroups(const QxVmkDataObjectSet& model, const QxVmkTransBaseObj
                         const std::function<void(const CardFields& group)>& create) {
   const auto fields = OpenCard(card, 1 + groupSize);
   if (!fields || (fields->Size() - 1) % groupSize != 0) return false;
-  std::vector<CardFields> groups;
+  const auto groupAt = [&](std::size_t first) {
+    const auto texts = fields->From(first).first(groupSize);
+    return CardFields(CardFields::Views(texts.begin(), texts.end()));
+  };
   std::unordered_set<int> ids;
   for (std::size_t first = 1; first < fields->Size(); first += groupSize) {
-    const std::vector<std::string_view> texts = fields->From(first, groupSize);
-    const int id = groups.emplace_back(std::vector<std::string>(texts.begin(), texts.end())).Int(0);
+    const int id = groupAt(first).Int(0);
     SubPartContext().ReserveId(IdKind::Property, id);
     RequireFreePropertyId(model, typeName, id);
     if (!ids.insert(id).second) ThrowError("it gives one id twice; card left out");
   }
-  for (const CardFields& group : groups) create(group);
+  for (std::size_t first = 1; first < fields->Size(); first += groupSize) create(groupAt(first));
   return true;
 }
 

@@ -2,34 +2,35 @@
 #pragma once
 
 #include <array>
+#include <boost/container/small_vector.hpp>
 #include <cstddef>
-#include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
-
-#include <boost/python/object_fwd.hpp>
 
 #include "src/bdf/share/framework/sub_part.h"
 #include "src/bdf/share/text/numbers.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 
-// Field 0 is the card name. A field past the end is blank, and a blank one reads as 0. The fields
-// are kept end to end in one text, since a card may have millions of them.
+// Field 0 is the card name. A field past the end is blank, and a blank one reads as 0.
 class CardFields {
  public:
-  explicit CardFields(const std::vector<std::string>& fields);
-  // Each field followed by `end`, which none holds.
-  CardFields(std::string packed, char end);
+  using Views = boost::container::small_vector<std::string_view, 24>;  // most cards hold fewer
 
-  std::size_t Size() const { return ends_.size(); }
+  CardFields() = default;  // of no card at all
+  explicit CardFields(std::vector<std::string> fields);
+  // Of texts that outlive this, such as those of the card that an importer is reading.
+  explicit CardFields(Views fields) : fields_(std::move(fields)) {}
+
+  std::size_t Size() const { return fields_.size(); }
   std::string_view Name() const { return Text(0); }
   std::string_view Text(std::size_t i) const {
-    if (i >= Size()) return {};
-    const std::uint32_t start = i == 0 ? 0 : ends_[i - 1] + 1;
-    return std::string_view(text_).substr(start, ends_[i] - start);
+    return i < Size() ? fields_[i] : std::string_view();
   }
   bool IsBlank(std::size_t i) const { return Text(i).empty(); }
   int Int(std::size_t i) const { return ParseInt(Text(i)); }
@@ -54,8 +55,10 @@ class CardFields {
     return values;
   }
 
-  // The fields from `first` on, at most `count` of them.
-  std::vector<std::string_view> From(std::size_t first, std::size_t count = SIZE_MAX) const;
+  // The fields from `first` on.
+  std::span<const std::string_view> From(std::size_t first) const {
+    return std::span(fields_.data(), Size()).subspan(std::min(first, Size()));
+  }
 
   // For values that the model has no place for: whether any of the fields holds a word or a number
   // other than zero.
@@ -66,13 +69,16 @@ class CardFields {
   void WarnOfFieldsBehind(std::size_t end) const;
 
  private:
-  std::string text_;
-  std::vector<std::uint32_t> ends_;  // of each field in the text, where a byte follows it
+  // OpenCard fills the views of a card of the deck's own in place.
+  friend std::optional<CardFields> OpenCard(const QxVmkTransBaseObj* card,
+                                            std::size_t minimumFields);
+
+  std::shared_ptr<const std::vector<std::string>> kept_;  // the texts, unless they live elsewhere
+  Views fields_;
 };
 
-CardFields FieldsOf(const boost::python::object& card);
-
-// Fetches the fields and makes the card the subject of messages; none when it has too few.
+// Fetches the fields and makes the card the subject of messages; none when it has too few. The
+// fields may be views into the card, so they must not outlive it.
 std::optional<CardFields> OpenCard(const QxVmkTransBaseObj* card, std::size_t minimumFields);
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

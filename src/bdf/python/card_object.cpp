@@ -1,5 +1,7 @@
 #include "src/bdf/python/card_object.h"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -11,13 +13,15 @@ namespace {
 
 namespace py = boost::python;
 
+constexpr char kPackedFieldEnd = ' ';
+constexpr std::size_t kLongCardBytes = 4096;
+
 // Boost makes a new string of an attribute's name at every access; these are asked a million times.
 // They are never released, as the interpreter is never finalised.
 struct AttributeNames {
   PyObject* type = PyUnicode_InternFromString("type");
   PyObject* rawFields = PyUnicode_InternFromString("raw_fields");
   PyObject* rawId = PyUnicode_InternFromString("raw_id");
-  PyObject* packedFields = PyUnicode_InternFromString("packed_fields");
 };
 
 const AttributeNames& Names() {
@@ -54,7 +58,15 @@ std::string QxNastranTransObj::GetType() const {
 
 int QxNastranTransObj::GetId() const {
   // A card that offers its id spares the making of all its fields.
-  if (PyObject* id = PyObject_GetAttr(object_.ptr(), Names().rawId)) return ExtractInt(Result(id));
+  if (PyObject* id = PyObject_GetAttr(object_.ptr(), Names().rawId)) {
+    const py::object held = Result(id);
+    int overflow = 0;
+    const long value = PyLong_CheckExact(id) ? PyLong_AsLongAndOverflow(id, &overflow) : 0;
+    const bool fits = PyLong_CheckExact(id) && overflow == 0 &&
+                      value >= std::numeric_limits<int>::min() &&
+                      value <= std::numeric_limits<int>::max();
+    return fits ? static_cast<int>(value) : ExtractInt(held);
+  }
   DropPythonError();
   const std::vector<std::string> fields = RawFieldsOf(object_);
   if (fields.size() < 2) throw std::out_of_range("invalid vector<T> subscript");
@@ -62,18 +74,45 @@ int QxNastranTransObj::GetId() const {
 }
 
 std::vector<std::string> RawFieldsOf(const py::object& card) {
+  CardFields::Views views;
+  if (ViewFieldsOf(card, views)) return {views.begin(), views.end()};
   return PyObjectToStringList(Result(PyObject_CallMethodNoArgs(card.ptr(), Names().rawFields)));
 }
 
-std::optional<std::string> PackedFieldsOf(const py::object& card) {
-  PyObject* const packed = PyObject_CallMethodNoArgs(card.ptr(), Names().packedFields);
-  if (!packed) {
+// The module's own cards also offer their fields from 1 on as one buffer, each field followed by a
+// blank, which no field holds. That spares the making of a str for every field of every card. The
+// buffer, like the name, is part of the card and stays as it is while the card lives.
+bool ViewFieldsOf(const py::object& card, CardFields::Views& views) {
+  PyObject* const object = card.ptr();
+  if (Py_TYPE(object)->tp_name != std::string_view("qx_deck.Card")) return false;
+  Py_buffer view;
+  if (!PyObject_CheckBuffer(object)) return false;
+  if (PyObject_GetBuffer(object, &view, PyBUF_SIMPLE) != 0) {
     DropPythonError();
-    return std::nullopt;
+    return false;
   }
-  const py::object bytes = Result(packed);
-  if (!PyBytes_Check(bytes.ptr())) return std::nullopt;
-  return std::string(PyBytes_AS_STRING(bytes.ptr()), PyBytes_GET_SIZE(bytes.ptr()));
+  const std::string_view packed(static_cast<const char*>(view.buf), view.len);
+  PyBuffer_Release(&view);
+  const py::object name = Result(PyObject_GetAttr(object, Names().type));
+  Py_ssize_t size = 0;
+  const char* const text = PyUnicode_AsUTF8AndSize(name.ptr(), &size);
+  if (!text) {
+    DropPythonError();
+    throw std::bad_cast();
+  }
+  // A card may have millions of fields, and views grown one by one would hold the old and the new
+  // at once, so the room for a long card is counted and taken once. A short one is not counted.
+  if (packed.size() > kLongCardBytes) {
+    views.reserve(views.size() + 1 + std::count(packed.begin(), packed.end(), kPackedFieldEnd));
+  }
+  views.emplace_back(text, size);
+  const char* start = packed.data();
+  for (const char* end = start; end != packed.data() + packed.size(); ++end) {
+    if (*end != kPackedFieldEnd) continue;
+    views.emplace_back(start, end - start);
+    start = end + 1;
+  }
+  return true;
 }
 
 std::vector<QxNastranTransObj> PyListToTransObjs(const py::object& list) {

@@ -3,11 +3,11 @@
 
 #include <boost/python/object.hpp>
 #include <map>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "src/bdf/python/card_fields.h"
 #include "src/bdf/share/framework/sub_part.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
@@ -28,9 +28,9 @@ class QxNastranTransObj : public QxVmkTransBaseObj {
 // Field 0 is the card name, field 1 its id; a blank field is an empty text.
 std::vector<std::string> RawFieldsOf(const boost::python::object& card);
 
-// The same end to end, each followed by a blank, which no field holds; none from a card that does
-// not offer them so. That spares the making of an object for each field.
-std::optional<std::string> PackedFieldsOf(const boost::python::object& card);
+// The same as views into a card of the module's own, which keeps its texts while it lives. False,
+// and nothing added, for any other card.
+bool ViewFieldsOf(const boost::python::object& card, CardFields::Views& views);
 
 using CardLists = std::map<std::string, std::vector<QxNastranTransObj>>;  // by card name
 using CardTable = std::map<std::string, CardLists>;                       // by group key

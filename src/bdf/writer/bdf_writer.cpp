@@ -1,8 +1,11 @@
 #include "src/bdf/writer/bdf_writer.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "src/bdf/share/text/messages.h"
 #include "src/bdf/share/text/numbers.h"
@@ -18,8 +21,39 @@ constexpr std::size_t kLastColumn = 72;
 constexpr int kParamPrecision = 6;
 constexpr char kNotFinite[] = "a value is infinite or not a number; card not written";
 
+// The text of the card being written. Behind the text the buffer is kept blank, so that a field
+// costs only the copy of its own characters.
+class CardText {
+ public:
+  std::string_view View() const { return {buffer_.data(), size_}; }
+
+  // Adds `width` blank columns and gives the first.
+  char* Extend(std::size_t width) {
+    // The string grows its room by itself; blanking only what is used leaves the rest of a card of
+    // millions of fields untouched.
+    if (buffer_.size() < size_ + width) buffer_.resize(size_ + width, ' ');
+    char* const added = buffer_.data() + size_;
+    size_ += width;
+    return added;
+  }
+
+  CardText& Append(std::string_view text) {
+    text.copy(Extend(text.size()), text.size());
+    return *this;
+  }
+
+  void Clear() {
+    std::fill_n(buffer_.begin(), size_, ' ');
+    size_ = 0;
+  }
+
+ private:
+  std::string buffer_;
+  std::size_t size_ = 0;
+};
+
 struct OpenCard {
-  std::string text;
+  CardText text;
   std::string id;              // its first data field, for messages
   std::size_t fieldIndex = 0;  // in the current line: 1 is the name or the continuation mark
   const char* fault = nullptr;
@@ -46,10 +80,35 @@ std::string Right(std::string_view text, std::size_t width) {
 void NextField() {
   ++card.fieldIndex;
   if ((card.fieldIndex - 1) * fieldWidth + kNameWidth > kLastColumn) {
-    card.text += "+       \n+       ";
+    card.text.Append("+       \n+       ");
     card.fieldIndex = 2;
   }
 }
+
+// The reals of a deck repeat: a row of grids shares its y, the shells of a property their offset
+// and thicknesses. Looking the text up is cheaper than printing the value again. The text depends
+// only on the value and the field width, so what is kept here never goes stale.
+class RealFields {
+ public:
+  std::string_view Of(double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15;  // moves every bit into the top ones
+    Known& known = known_[bits * kSpread >> (64 - kIndexBits)];
+    if (known.bits != bits || known.width != fieldWidth) {
+      known = {bits, fieldWidth, FormatReal(value, static_cast<int>(fieldWidth) - 1)};
+    }
+    return known.text;
+  }
+
+ private:
+  static constexpr int kIndexBits = 11;
+  struct Known {
+    std::uint64_t bits = 0;
+    std::size_t width = 0;  // 0 for none
+    std::string text;
+  };
+  std::array<Known, std::size_t{1} << kIndexBits> known_;
+};
 
 void ReportUnwritable(std::string_view name, std::string_view id, const char* fault) {
   const MessageSubject subject(name, id);
@@ -88,7 +147,8 @@ void WriteInt(int value) {
 }
 
 void WriteReal(double value) {
-  if (std::isfinite(value)) return WriteString(FormatReal(value, static_cast<int>(fieldWidth) - 1));
+  static RealFields texts;
+  if (std::isfinite(value)) return WriteString(texts.Of(value));
   card.fault = kNotFinite;
   WriteString("");
 }
@@ -100,18 +160,16 @@ void WriteString(std::string_view text) {
   const std::size_t width = isName ? kNameWidth : fieldWidth;
   if (text.size() > width) card.fault = "a value is too wide for its field; card not written";
   text = text.substr(0, width);
-  char field[kLargeWidth];
-  std::ranges::fill(field, ' ');
-  std::ranges::copy(text, field + (isName ? 0 : width - text.size()));
-  card.text.append(field, width);
+  char* const field = card.text.Extend(width);
+  text.copy(field + (isName ? 0 : width - text.size()), text.size());
 }
 
 void EndCard() {
   if (card.fault) {
-    ReportUnwritable(card.text.substr(0, std::min(card.text.find(' '), kNameWidth)), card.id,
-                     card.fault);
+    const std::string_view text = card.text.View();
+    ReportUnwritable(text.substr(0, std::min(text.find(' '), kNameWidth)), card.id, card.fault);
   } else {
-    Put(card.text += '\n');
+    Put(card.text.Append("\n").View());
     ++cardsWritten;
   }
   AbandonCard();
@@ -120,7 +178,7 @@ void EndCard() {
 std::size_t CardsWritten() { return cardsWritten; }
 
 void AbandonCard() {
-  card.text.clear();
+  card.text.Clear();
   card.id.clear();
   card.fieldIndex = 0;
   card.fault = nullptr;
@@ -153,8 +211,8 @@ void WriteSectionComment(std::string_view title) {
 
 void WriteTextLine(std::string_view text) {
   // The SOL line is written as a card, and its line is ended by the one for CEND.
-  Put(card.text.append("\n").append(text).append("\n"));
-  card.text.clear();
+  Put(card.text.Append("\n").Append(text).Append("\n").View());
+  card.text.Clear();
 }
 
 void WriteCaseAssignment(std::string_view keyword, int value) {

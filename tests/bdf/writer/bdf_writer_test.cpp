@@ -1,6 +1,8 @@
 #include "src/bdf/writer/bdf_writer.h"
 
 #include <random>
+#include <span>
+#include <vector>
 
 #include "src/bdf/writer/card_writer.h"
 #include "tests/support/deck_test.h"
@@ -63,6 +65,24 @@ TEST_F(BdfWriter, RealsHaveTheDigitsOfPrintf) {
     if (std::abs(std::stod(expected)) < 1) expected.erase(expected.find('0'), 1);
     ASSERT_EQ(QxBdfWriter::FormatReal(value, 7), expected.substr(0, 8)) << printed;
   }
+}
+
+TEST_F(BdfWriter, ARealWrittenAgainHasItsOwnDigits) {
+  std::mt19937 random(2);
+  std::vector<double> values;
+  for (int i = 0; i < 6000; ++i) values.push_back((random() % 2000000) / std::pow(10.0, i % 9) - 1);
+  std::string expected;
+  const auto write = [&](double value, std::size_t width) {
+    CardWriter("R").Real(value).End();
+    const std::string field = QxBdfWriter::FormatReal(value, static_cast<int>(width) - 1);
+    expected += "R" + std::string(7 + width - field.size(), ' ') + field + "\n";
+  };
+  for (int i = 0; i < 20000; ++i) write(values[random() % values.size()], 8);
+  QxBdfWriter::SetFieldFormat(QxBdfWriter::FieldFormat::Large);
+  for (const double value : std::span(values).first(20)) write(value, 16);
+  QxBdfWriter::SetFieldFormat(QxBdfWriter::FieldFormat::Small);
+  write(values.front(), 8);
+  EXPECT_EQ(Text(), expected);
 }
 
 TEST_F(BdfWriter, TheNinthFieldStartsAContinuationLine) {

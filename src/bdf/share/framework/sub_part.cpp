@@ -1,6 +1,7 @@
 #include "src/bdf/share/framework/sub_part.h"
 
 #include <algorithm>
+#include <iterator>
 #include <new>
 
 #include "src/bdf/share/text/messages.h"
@@ -25,7 +26,15 @@ CardOfKind CardsOfKinds(std::map<int, std::string_view> cards) {
 void QxVmkNastranFemSubPart::AddCard(const QxVmkTransBaseObj* card, std::string_view name,
                                      int priority) {
   if (const auto note = noteCard.find(name); note != noteCard.end()) note->second(*card);
-  cardsByPriority[priority].push_back(card);
+  if (name != lastName_) {
+    lastName_ = name;
+    lastImporter_ = FindImporter(lastName_);
+  }
+  Queue& queue = cardsByPriority[priority];
+  if (queue.runs.empty() || queue.runs.back().second != lastImporter_) {
+    queue.runs.emplace_back(queue.cards.size(), lastImporter_);
+  }
+  queue.cards.push_back(card);
 }
 
 void QxVmkNastranFemSubPart::UpdateMaxId(const QxVmkTransBaseObj* card) {
@@ -33,19 +42,28 @@ void QxVmkNastranFemSubPart::UpdateMaxId(const QxVmkTransBaseObj* card) {
 }
 
 void QxVmkNastranFemSubPart::ImportCards(QxVmkDataObjectSet* model) {
-  for (const auto& [priority, cards] : cardsByPriority) {
-    for (const QxVmkTransBaseObj* card : cards) TranslateCard(model, card);
+  for (const auto& [priority, queue] : cardsByPriority) {
+    auto run = queue.runs.begin();
+    for (std::size_t i = 0; i < queue.cards.size(); ++i) {
+      if (std::next(run) != queue.runs.end() && std::next(run)->first == i) ++run;
+      TranslateCard(model, queue.cards[i], run->second);
+    }
   }
   GetMessageContext() = {};
   if (afterLastCard) afterLastCard(*model);
 }
 
-bool QxVmkNastranFemSubPart::TranslateCard(QxVmkDataObjectSet* model,
-                                           const QxVmkTransBaseObj* card) {
-  const auto importer = importers.find(card->GetType());
+const QxVmkNastranFemSubPart::Importer* QxVmkNastranFemSubPart::FindImporter(
+    const std::string& name) const {
+  const auto importer = importers.find(name);
+  return importer == importers.end() ? nullptr : &importer->second;
+}
+
+bool QxVmkNastranFemSubPart::TranslateCard(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card,
+                                           const Importer* importer) {
   GetMessageContext().cardName.clear();
   try {
-    if (importer != importers.end() && importer->second(model, card)) return true;
+    if (importer && (*importer)(model, card)) return true;
   } catch (const VmkException&) {
     return false;
   } catch (const std::bad_alloc&) {

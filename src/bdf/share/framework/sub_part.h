@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "host/data/object_set.h"
@@ -50,7 +51,6 @@ class QxVmkNastranFemSubPart {
   void AddCard(const QxVmkTransBaseObj* card, std::string_view name, int priority);
   void UpdateMaxId(const QxVmkTransBaseObj* card);
   void ImportCards(QxVmkDataObjectSet* model);
-  bool TranslateCard(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card);
 
   void AddExportKind(int kind);
   void ExportAll(QxVmkDataObjectSet* model);
@@ -77,8 +77,22 @@ class QxVmkNastranFemSubPart {
   IdCounter idCounter;
 
  private:
+  using Importer = std::function<CardImporter>;
+  struct Queue {
+    std::deque<const QxVmkTransBaseObj*> cards;
+    // From which card on an importer takes them; a null one where nobody takes them.
+    std::vector<std::pair<std::size_t, const Importer*>> runs;
+  };
+
+  const Importer* FindImporter(const std::string& name) const;
+  bool TranslateCard(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card,
+                     const Importer* importer);
+
   std::string_view kindName_;
-  std::map<int, std::deque<const QxVmkTransBaseObj*>> cardsByPriority;
+  std::map<int, Queue> cardsByPriority;
+  // Cards come in long runs of one name, so their importer is looked up once a run.
+  std::string lastName_;
+  const Importer* lastImporter_ = nullptr;
   std::vector<int> exportKinds;
 };
 

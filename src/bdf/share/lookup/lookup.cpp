@@ -24,12 +24,19 @@ struct PropertiesOfType {
 std::map<std::string, CategoryIndex, std::less<>> objectIndex;
 std::map<PropertyType, PropertiesOfType> PropertyIdsByType;
 
+// Every card asks for a category or two, nearly always the one that it asked for last.
+std::string_view lastCategory;  // the key in objectIndex, or empty
+CategoryIndex* lastIndex = nullptr;
+
 CategoryIndex& IndexOf(const QxVmkDataObjectSet& model, std::string_view category) {
+  if (lastIndex && category == lastCategory) return *lastIndex;
   auto found = objectIndex.find(category);
   if (found == objectIndex.end()) {
     found =
         objectIndex.emplace(category, CategoryIndex{model.GetObjects(std::string(category))}).first;
   }
+  lastCategory = found->first;
+  lastIndex = &found->second;
   return found->second;
 }
 
@@ -74,6 +81,7 @@ void AddObject(QxVmkDataObjectSet& model, std::string_view category, QxVmkDataOb
 }
 
 void ClearObjectIndex() {
+  lastIndex = nullptr;
   objectIndex.clear();
   PropertyIdsByType.clear();
 }

@@ -1,5 +1,6 @@
 #include "src/bdf/share/text/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cstdlib>
@@ -10,6 +11,14 @@ namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {
 
 std::errc ReadInt(std::string_view text, int& value) {
+  // Most fields are a few plain digits, which cannot overflow.
+  constexpr std::size_t kSafeDigits = std::numeric_limits<int>::digits10;
+  if (!text.empty() && text.size() <= kSafeDigits &&
+      std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
+    value = 0;
+    for (const char c : text) value = 10 * value + (c - '0');
+    return std::errc();
+  }
   while (!text.empty() && (text[0] == ' ' || (text[0] >= '\t' && text[0] <= '\r'))) {
     text.remove_prefix(1);
   }
