@@ -147,12 +147,18 @@ bool ReadCardEIGB(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { SID = 1, METHOD, L1, L2, NEP, NDP, NDN, NORM = 9, kFieldCount = 8 };
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
+  const auto takeInstead = [&] {
+    return WhatRunsInstead(*model, CaseKeyword::Method, fields->Int(SID));
+  };
   if (fields->IsBlank(NDP) && fields->Int(NEP) > 0) {
-    ThrowError("its NEP of " + std::string(fields->Text(NEP)) +
-               " asks for three times as many roots, more than a card can hold; card left out");
+    std::string text =
+        "its NEP of " + std::string(fields->Text(NEP)) +
+        " asks for three times as many roots, more than a card can hold; card left out";
+    if (const std::optional<std::string> instead = takeInstead())
+      text += ", and in its place " + *instead;
+    ThrowError(text);
   }
-  CheckCount(*fields, NDP, "NDP",
-             [&] { return WhatRunsInstead(*model, CaseKeyword::Method, fields->Int(SID)); });
+  CheckCount(*fields, NDP, "NDP", takeInstead);
   WarnOfUnkeptFields(*fields, {{NDN, "the number of negative roots NDN"}});
   // The EIGRL that a buckling step is written with scales its modes in its own way.
   if (fields->Text(NORM) == "POINT") Warn("NORM = POINT is left out, with its G and C");

@@ -198,7 +198,9 @@ TEST_F(StepCards, ACountThatNoCardCanHoldRefusesItsCard) {
   // A blank NDP is three times NEP, which may be more than an int holds; the rest is still read.
   Translate(kBuckling, "EIGB,3,,,,2147483000");
   EXPECT_THAT(Messages(), Contains("error: EIGB 3: its NEP of 2147483000 asks for three times as "
-                                   "many roots, more than a card can hold; card left out"));
+                                   "many roots, more than a card can hold; card left out, and in "
+                                   "its place the step extracts the lowest root"));
+  EXPECT_THAT(Cards("EIGRL"), ElementsAre("EIGRL,1,,,1"));
 }
 
 TEST_F(StepCards, TheModelHoldsRangesAndIncrementsInItsOwnTerms) {
