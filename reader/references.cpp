@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
@@ -72,6 +74,22 @@ std::string WithArticle(std::string_view noun) {
 bool IsIntegerText(std::string_view text) {
   if (text.starts_with('-')) text.remove_prefix(1);
   return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
+}
+
+// An integer field's value in one pass over its text, as LeadingInteger gives it; nothing for a
+// field that is not an integer. Every reference of every card comes through here.
+std::optional<int> IntegerOf(std::string_view text) {
+  using Limits = std::numeric_limits<int>;
+  const bool isNegative = text.starts_with('-');
+  if (isNegative) text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+  int64_t magnitude = 0;
+  for (const char c : text) {
+    if (!IsDigit(c)) return std::nullopt;
+    magnitude = std::min(magnitude * 10 + (c - '0'), int64_t{Limits::max()} + 1);
+  }
+  return static_cast<int>(
+      std::clamp<int64_t>(isNegative ? -magnitude : magnitude, Limits::min(), Limits::max()));
 }
 
 std::vector<std::string_view> Words(std::string_view text, char separator = ' ') {
@@ -330,9 +348,10 @@ void CheckReferenceFields(const CardReferences& references, Card& card) {
                              ? "is blank, but must name " + reference.label
                              : "is blank, but " + std::string(reference.spot.name) + " is needed");
       }
-      if (!IsIntegerText(field) || card.Text(index - 1) == "BY") return;
-      const int value = LeadingInteger(field);
-      if (value > 0 || (value == 0 && (reference.meanings & kZero) != 0) ||
+      const std::optional<int> integer = IntegerOf(field);
+      if (!integer || *integer > 0 || card.Text(index - 1) == "BY") return;
+      const int value = *integer;
+      if ((value == 0 && (reference.meanings & kZero) != 0) ||
           (value == -1 && (reference.meanings & kMinusOne) != 0)) {
         return;
       }
@@ -365,6 +384,44 @@ struct Space {
     Key key;
   };
   std::vector<Range> ranges;
+
+  // Where the cards of each id begin in `ids`, for ids that lie close together, as those of a mesh
+  // do: one look-up in memory that the cards of a mesh, naming their neighbours, read in order.
+  // Empty for ids spread too thin, which are searched for instead.
+  std::vector<uint32_t> starts;
+  int lowest = 0;
+
+  void Sort() {
+    // Cards mostly come in the order of their ids, and need no sorting.
+    const auto byId = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(ids.begin(), ids.end(), byId))
+      std::stable_sort(ids.begin(), ids.end(), byId);
+    if (ids.empty()) return;
+    lowest = ids.front().first;
+    const int64_t span = int64_t{ids.back().first} - lowest + 1;
+    constexpr int64_t kSlotsPerId = 2;
+    if (span > kSlotsPerId * static_cast<int64_t>(ids.size())) return;
+    starts.resize(static_cast<size_t>(span) + 1);
+    size_t entry = 0;
+    for (int64_t slot = 0; slot <= span; ++slot) {
+      while (entry < ids.size() && ids[entry].first < lowest + slot) ++entry;
+      starts[static_cast<size_t>(slot)] = static_cast<uint32_t>(entry);
+    }
+  }
+
+  // The cards of one id, in deck order.
+  std::span<const std::pair<int, Key>> CardsOf(int id) const {
+    if (starts.empty()) {
+      const auto run =
+          std::equal_range(ids.begin(), ids.end(), std::pair{id, Key{}},
+                           [](const auto& a, const auto& b) { return a.first < b.first; });
+      return {run.first, run.second};
+    }
+    const int64_t slot = int64_t{id} - lowest;
+    if (slot < 0 || slot + 1 >= static_cast<int64_t>(starts.size())) return {};
+    const size_t first = starts[static_cast<size_t>(slot)];
+    return std::span(ids).subspan(first, starts[static_cast<size_t>(slot) + 1] - first);
+  }
 
   std::string_view Family() const { return info != nullptr ? info->family : ""; }
   bool IsCombination(std::string_view name) const {
@@ -571,16 +628,13 @@ class Checker {
             for (int64_t id = member.from; id <= member.to; id += member.step) {
               if (id > 0) space.ids.push_back({static_cast<int>(id), key});
             }
-          } else if (const int id = LeadingInteger(fields[member.index]); id > 0) {
-            space.ids.push_back({id, key});
+          } else if (member.from > 0) {
+            space.ids.push_back({member.from, key});
           }
         });
       }
     }
-    for (Space& space : spaces_) {
-      std::stable_sort(space.ids.begin(), space.ids.end(),
-                       [](const auto& a, const auto& b) { return a.first < b.first; });
-    }
+    for (Space& space : spaces_) space.Sort();
   }
 
   template <class Visit>
@@ -606,8 +660,9 @@ class Checker {
         visit(range);
         return;
       }
-      if (!IsIntegerText(text(index))) return;
-      visit(Member{index, index - spot.offset, index - spot.offset + spot.width});
+      const std::optional<int> value = IntegerOf(text(index));
+      if (!value) return;
+      visit(Member{index, index - spot.offset, index - spot.offset + spot.width, false, *value});
     });
   }
 
@@ -756,11 +811,9 @@ class Checker {
     };
     for (const size_t index : target.spaces) {
       const Space& space = spaces_[index];
-      const auto run =
-          std::equal_range(space.ids.begin(), space.ids.end(), std::pair{id, Key{}},
-                           [](const auto& a, const auto& b) { return a.first < b.first; });
-      for (auto entry = run.first; entry != run.second && best != kFound; ++entry) {
-        consider(entry->second);
+      for (const auto& [cardId, key] : space.CardsOf(id)) {
+        consider(key);
+        if (best == kFound) break;
       }
       for (const Space::Range& range : space.ranges) {
         if (range.from <= id && id <= range.to && (id - range.from) % range.step == 0) {
@@ -856,7 +909,9 @@ class Checker {
       size_t members = 0;
       size_t kept = 0;
       bool isLeftOut = false;
-      std::unordered_set<std::string_view> told;  // a value is named once however often it comes
+      // A value is named once however often it comes.
+      std::unordered_set<std::string_view>& told = told_;
+      if (!told.empty()) told.clear();
       ForEachMember(reference.spot, fields, [&](const Member& member) {
         if (isLeftOut || isRemoved(member.index)) return;
         ++members;
@@ -867,10 +922,15 @@ class Checker {
                       std::to_string(member.to) + " names nothing; it must name " + target.label;
           }
         } else {
-          const int id = LeadingInteger(fields[member.index]);
+          const int id = member.from;
           if (id > 0) {
             const bool mayBeSelf = hasOwnId && id == Card(key).id;
             const Match match = Find(target, id, mayBeSelf ? std::optional(key) : std::nullopt);
+            // Nearly every reference finds its card.
+            if (match.kind == Match::Found) {
+              ++kept;
+              return;
+            }
             if (match.kind == Match::Nothing && !isWhole_ && target.isSection &&
                 IsMeshOrSection(state.space)) {
               if (told.insert(fields[member.index]).second) {
@@ -911,10 +971,11 @@ class Checker {
         changed_ = true;
       });
       if (isLeftOut) return;
+      if ((reference.meanings & kMember) == 0 || kept > 0) continue;
       // Members that an earlier pass took out count as gone.
       const auto edit = removed_.find(KeyCode(key));
       const bool hadMembers = members > 0 || (edit != removed_.end() && !edit->second.empty());
-      if ((reference.meanings & kMember) != 0 && kept == 0 && hadMembers) {
+      if (hadMembers) {
         Report(key, "no member of " + std::string(reference.spot.name) + " is left; card left out",
                erroneous_.contains(KeyCode(key)));
         LeaveOut(key);
@@ -1039,6 +1100,7 @@ class Checker {
   bool changed_ = false;
   bool isWhole_;                // a deck with case control, which names all that it needs
   std::vector<uint32_t> room_;  // for the fields of the card being checked
+  std::unordered_set<std::string_view> told_;          // kept from card to card, as room_ is
   std::vector<std::vector<const Target*>> targetsOf_;  // by list, then by reference
 };
 
