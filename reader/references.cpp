@@ -83,10 +83,15 @@ std::optional<int> IntegerOf(std::string_view text) {
   const bool isNegative = text.starts_with('-');
   if (isNegative) text.remove_prefix(1);
   if (text.empty()) return std::nullopt;
+  // Up to 18 digits cannot overflow; more, which only leading zeros keep small, are capped as
+  // they are read.
+  constexpr size_t kSafeDigits = 18;
+  const bool isShort = text.size() <= kSafeDigits;
   int64_t magnitude = 0;
   for (const char c : text) {
     if (!IsDigit(c)) return std::nullopt;
-    magnitude = std::min(magnitude * 10 + (c - '0'), int64_t{Limits::max()} + 1);
+    magnitude = magnitude * 10 + (c - '0');
+    if (!isShort) magnitude = std::min(magnitude, int64_t{Limits::max()} + 1);
   }
   return static_cast<int>(
       std::clamp<int64_t>(isNegative ? -magnitude : magnitude, Limits::min(), Limits::max()));
@@ -348,6 +353,11 @@ void CheckReferenceFields(const CardReferences& references, Card& card) {
                              ? "is blank, but must name " + reference.label
                              : "is blank, but " + std::string(reference.spot.name) + " is needed");
       }
+      // Nearly every field names a card by its id, and is sound.
+      if (IsDigit(field.front()) && field.front() != '0' &&
+          std::all_of(field.begin() + 1, field.end(), IsDigit)) {
+        return;
+      }
       const std::optional<int> integer = IntegerOf(field);
       if (!integer || *integer > 0 || card.Text(index - 1) == "BY") return;
       const int value = *integer;
@@ -437,6 +447,7 @@ struct ListState {
   const CardReferences* references;
   const Spot* ownIds;  // null where the id is raw field 1
   std::vector<bool> isLeftOut;
+  bool hasLeftOut = false;  // whether any is
 };
 
 // What a reference or a selection may name, resolved against the deck's card lists.
@@ -530,6 +541,7 @@ class Checker {
   }
 
   void CheckReferences() {
+    PlanSingleFields();
     constexpr int kMostPasses = 50;
     // A card left out may leave out the cards that name it, so the check runs until none is.
     changed_ = true;
@@ -603,6 +615,7 @@ class Checker {
 
   void LeaveOut(Key key) {
     lists_[key.list].isLeftOut[key.card] = true;
+    lists_[key.list].hasLeftOut = true;
     changed_ = true;
   }
 
@@ -873,12 +886,68 @@ class Checker {
   }
 
   void CheckCard(Key key) {
+    if (FindsAll(key)) return;
     const ListState& state = lists_[key.list];
     const PackedCard& card = Card(key);
     PackedFields fields(state.name, bulk_.store.data() + card.offset, card.fieldCount,
                         std::move(room_));
     CheckFields(key, fields);
     room_ = fields.TakeRoom();
+  }
+
+  // Cards whose references are each one field, as those of grids and elements are, are first
+  // checked in one pass over their text, which only tells whether each finds a card of its kind.
+  // One that does not is checked again in full, which says what is wrong.
+  void PlanSingleFields() {
+    singleFields_.assign(lists_.size(), {});
+    for (uint32_t list = 0; list < lists_.size(); ++list) {
+      if (lists_[list].references == nullptr) continue;
+      std::vector<SingleField> plan;
+      bool isSimple = true;
+      for (const Reference& reference : lists_[list].references->references) {
+        if ((reference.meanings & kIdOnly) != 0) continue;
+        if (reference.condition || reference.spot.isWeighted || reference.spot.stride != 0 ||
+            reference.spot.first == 0) {
+          isSimple = false;
+          break;
+        }
+        plan.push_back({reference.spot.first, &TargetOf(&reference, reference.kinds)});
+      }
+      if (!isSimple) continue;
+      std::stable_sort(plan.begin(), plan.end(), [](const SingleField& a, const SingleField& b) {
+        return a.index < b.index;
+      });
+      singleFields_[list] = std::move(plan);
+    }
+  }
+
+  // Whether each reference of a card finds a card of its kind, as nearly all do; false also for a
+  // card that the single pass cannot check.
+  static const char* EndOfField(const char* text) {
+    while (*text != kFieldEnd) ++text;
+    return text;
+  }
+
+  bool FindsAll(Key key) const {
+    const std::optional<std::vector<SingleField>>& plan = singleFields_[key.list];
+    if (!plan || (!removed_.empty() && removed_.contains(KeyCode(key)))) return false;
+    const PackedCard& card = Card(key);
+    const bool hasOwnId = lists_[key.list].ownIds == nullptr;
+    const char* text = bulk_.store.data() + card.offset;  // of raw field 1
+    size_t index = 1;
+    for (const SingleField& field : *plan) {
+      // Fields past the end are blank, and name nothing.
+      if (field.index > static_cast<size_t>(card.fieldCount)) break;
+      for (; index < field.index; ++index) text = EndOfField(text) + 1;
+      const std::optional<int> id = IntegerOf({text, static_cast<size_t>(EndOfField(text) - text)});
+      if (!id || *id <= 0) continue;
+      const bool mayBeSelf = hasOwnId && *id == card.id;
+      if (Find(*field.target, *id, mayBeSelf ? std::optional(key) : std::nullopt).kind !=
+          Match::Found) {
+        return false;
+      }
+    }
+    return true;
   }
 
   void CheckFields(Key key, const PackedFields& fields) {
@@ -1051,6 +1120,8 @@ class Checker {
 
   void ApplyEdits() {
     for (uint32_t list = 0; list < lists_.size(); ++list) {
+      // Nearly every list of a sound deck stays as it was read.
+      if (!lists_[list].hasLeftOut && removed_.empty()) continue;
       std::vector<PackedCard>& cards = lists_[list].list->cards;
       std::vector<PackedCard> kept;
       kept.reserve(cards.size());
@@ -1102,6 +1173,13 @@ class Checker {
   std::vector<uint32_t> room_;  // for the fields of the card being checked
   std::unordered_set<std::string_view> told_;          // kept from card to card, as room_ is
   std::vector<std::vector<const Target*>> targetsOf_;  // by list, then by reference
+  struct SingleField {
+    size_t index;
+    const Target* target;
+  };
+  // By list: the fields that its cards' references lie in, in order; none for a list whose
+  // references are not all single fields.
+  std::vector<std::optional<std::vector<SingleField>>> singleFields_;
 };
 
 }  // namespace
