@@ -329,6 +329,14 @@ bool Holds(const Condition& condition, size_t size, const Text& text) {
   return isAmong != condition.isNegated;
 }
 
+// Whether a field of a reference holds what the reference may hold, as nearly every field does: a
+// blank where one may stand, an id, or 0 where it may stand.
+bool IsPlainlySound(const Reference& reference, std::string_view field) {
+  if (field.empty()) return (reference.meanings & kBlank) != 0;
+  if (field == "0") return (reference.meanings & kZero) != 0;
+  return field.front() != '0' && std::all_of(field.begin(), field.end(), IsDigit);
+}
+
 std::string FieldName(const Reference& reference) {
   return reference.spot.name.empty() ? "the field" : std::string(reference.spot.name);
 }
@@ -344,19 +352,17 @@ const CardReferences* FindReferences(std::string_view name) {
 void CheckReferenceFields(const CardReferences& references, Card& card) {
   const auto text = [&card](size_t index) { return card.Text(index); };
   for (const Reference& reference : references.references) {
+    const bool isSingle = reference.spot.stride == 0 && !reference.spot.isWeighted;
+    if (isSingle && IsPlainlySound(reference, card.Text(reference.spot.first))) continue;
     if (reference.condition && !Holds(*reference.condition, card.Size(), text)) continue;
     ForEachIndex(reference.spot, card.Size(), text, [&](size_t index) {
       const std::string_view field = card.Text(index);
+      if (IsPlainlySound(reference, field)) return;
       if (field.empty()) {
         if ((reference.meanings & kBlank) != 0) return;
         card.Fail(index, reference.spot.name.empty()
                              ? "is blank, but must name " + reference.label
                              : "is blank, but " + std::string(reference.spot.name) + " is needed");
-      }
-      // Nearly every field names a card by its id, and is sound.
-      if (IsDigit(field.front()) && field.front() != '0' &&
-          std::all_of(field.begin() + 1, field.end(), IsDigit)) {
-        return;
       }
       const std::optional<int> integer = IntegerOf(field);
       if (!integer || *integer > 0 || card.Text(index - 1) == "BY") return;
@@ -825,8 +831,11 @@ class Checker {
     for (const size_t index : target.spaces) {
       const Space& space = spaces_[index];
       for (const auto& [cardId, key] : space.CardsOf(id)) {
+        // Nothing is better than a card of the kind, which nearly every reference finds first.
+        if (target.accepts[key.list] && !IsLeftOut(key) && !(self && key == *self)) {
+          return {Match::Found, key};
+        }
         consider(key);
-        if (best == kFound) break;
       }
       for (const Space::Range& range : space.ranges) {
         if (range.from <= id && id <= range.to && (id - range.from) % range.step == 0) {
