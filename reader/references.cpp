@@ -333,8 +333,11 @@ bool Holds(const Condition& condition, size_t size, const Text& text) {
 // blank where one may stand, an id, or 0 where it may stand.
 bool IsPlainlySound(const Reference& reference, std::string_view field) {
   if (field.empty()) return (reference.meanings & kBlank) != 0;
-  if (field == "0") return (reference.meanings & kZero) != 0;
-  return field.front() != '0' && std::all_of(field.begin(), field.end(), IsDigit);
+  if (field.front() == '0') return field.size() == 1 && (reference.meanings & kZero) != 0;
+  for (const char c : field) {
+    if (!IsDigit(c)) return false;
+  }
+  return true;
 }
 
 std::string FieldName(const Reference& reference) {
@@ -937,21 +940,43 @@ class Checker {
     return text;
   }
 
+  // The id that a packed field holds, as LeadingInteger reads it, or 0 for a field that holds no
+  // id; `text` moves past the field's end.
+  static int ReadId(const char*& text) {
+    constexpr int64_t kMost = std::numeric_limits<int>::max();
+    int64_t value = 0;
+    bool isId = *text != kFieldEnd;
+    for (; *text != kFieldEnd; ++text) {
+      if (!IsDigit(*text)) {
+        isId = false;
+      } else if (isId) {
+        value = std::min(value * 10 + (*text - '0'), kMost);
+      }
+    }
+    ++text;
+    return isId ? static_cast<int>(value) : 0;
+  }
+
   bool FindsAll(Key key) const {
     const std::optional<std::vector<SingleField>>& plan = singleFields_[key.list];
     if (!plan || (!removed_.empty() && removed_.contains(KeyCode(key)))) return false;
     const PackedCard& card = Card(key);
     const bool hasOwnId = lists_[key.list].ownIds == nullptr;
-    const char* text = bulk_.store.data() + card.offset;  // of raw field 1
-    size_t index = 1;
+    const char* text = bulk_.store.data() + card.offset;  // of the field after `index`
+    size_t index = 0;                                     // of the field last read
+    int id = 0;                                           // that it holds
     for (const SingleField& field : *plan) {
       // Fields past the end are blank, and name nothing.
       if (field.index > static_cast<size_t>(card.fieldCount)) break;
-      for (; index < field.index; ++index) text = EndOfField(text) + 1;
-      const std::optional<int> id = IntegerOf({text, static_cast<size_t>(EndOfField(text) - text)});
-      if (!id || *id <= 0) continue;
-      const bool mayBeSelf = hasOwnId && *id == card.id;
-      if (Find(*field.target, *id, mayBeSelf ? std::optional(key) : std::nullopt).kind !=
+      // Two references may lie in one field.
+      if (field.index != index) {
+        for (size_t next = index + 1; next < field.index; ++next) text = EndOfField(text) + 1;
+        id = ReadId(text);
+        index = field.index;
+      }
+      if (id <= 0) continue;
+      const bool mayBeSelf = hasOwnId && id == card.id;
+      if (Find(*field.target, id, mayBeSelf ? std::optional(key) : std::nullopt).kind !=
           Match::Found) {
         return false;
       }
