@@ -77,7 +77,7 @@ bool IsIntegerText(std::string_view text) {
 }
 
 // An integer field's value in one pass over its text, as LeadingInteger gives it; nothing for a
-// field that is not an integer. Every reference of every card comes through here.
+// field that is not an integer.
 std::optional<int> IntegerOf(std::string_view text) {
   using Limits = std::numeric_limits<int>;
   const bool isNegative = text.starts_with('-');
@@ -933,8 +933,6 @@ class Checker {
     }
   }
 
-  // Whether each reference of a card finds a card of its kind, as nearly all do; false also for a
-  // card that the single pass cannot check.
   static const char* EndOfField(const char* text) {
     while (*text != kFieldEnd) ++text;
     return text;
@@ -957,6 +955,8 @@ class Checker {
     return isId ? static_cast<int>(value) : 0;
   }
 
+  // Whether each reference of a card finds a card of its kind, as nearly all do; false also for a
+  // card that the single pass cannot check.
   bool FindsAll(Key key) const {
     const std::optional<std::vector<SingleField>>& plan = singleFields_[key.list];
     if (!plan || (!removed_.empty() && removed_.contains(KeyCode(key)))) return false;
