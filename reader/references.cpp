@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
@@ -72,6 +74,27 @@ std::string WithArticle(std::string_view noun) {
 bool IsIntegerText(std::string_view text) {
   if (text.starts_with('-')) text.remove_prefix(1);
   return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
+}
+
+// An integer field's value in one pass over its text, as LeadingInteger gives it; nothing for a
+// field that is not an integer.
+std::optional<int> IntegerOf(std::string_view text) {
+  using Limits = std::numeric_limits<int>;
+  const bool isNegative = text.starts_with('-');
+  if (isNegative) text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+  // Up to 18 digits cannot overflow; more, which only leading zeros keep small, are capped as
+  // they are read.
+  constexpr size_t kSafeDigits = 18;
+  const bool isShort = text.size() <= kSafeDigits;
+  int64_t magnitude = 0;
+  for (const char c : text) {
+    if (!IsDigit(c)) return std::nullopt;
+    magnitude = magnitude * 10 + (c - '0');
+    if (!isShort) magnitude = std::min(magnitude, int64_t{Limits::max()} + 1);
+  }
+  return static_cast<int>(
+      std::clamp<int64_t>(isNegative ? -magnitude : magnitude, Limits::min(), Limits::max()));
 }
 
 std::vector<std::string_view> Words(std::string_view text, char separator = ' ') {
@@ -306,6 +329,17 @@ bool Holds(const Condition& condition, size_t size, const Text& text) {
   return isAmong != condition.isNegated;
 }
 
+// Whether a field of a reference holds what the reference may hold, as nearly every field does: a
+// blank where one may stand, an id, or 0 where it may stand.
+bool IsPlainlySound(const Reference& reference, std::string_view field) {
+  if (field.empty()) return (reference.meanings & kBlank) != 0;
+  if (field.front() == '0') return field.size() == 1 && (reference.meanings & kZero) != 0;
+  for (const char c : field) {
+    if (!IsDigit(c)) return false;
+  }
+  return true;
+}
+
 std::string FieldName(const Reference& reference) {
   return reference.spot.name.empty() ? "the field" : std::string(reference.spot.name);
 }
@@ -321,18 +355,22 @@ const CardReferences* FindReferences(std::string_view name) {
 void CheckReferenceFields(const CardReferences& references, Card& card) {
   const auto text = [&card](size_t index) { return card.Text(index); };
   for (const Reference& reference : references.references) {
+    const bool isSingle = reference.spot.stride == 0 && !reference.spot.isWeighted;
+    if (isSingle && IsPlainlySound(reference, card.Text(reference.spot.first))) continue;
     if (reference.condition && !Holds(*reference.condition, card.Size(), text)) continue;
     ForEachIndex(reference.spot, card.Size(), text, [&](size_t index) {
       const std::string_view field = card.Text(index);
+      if (IsPlainlySound(reference, field)) return;
       if (field.empty()) {
         if ((reference.meanings & kBlank) != 0) return;
         card.Fail(index, reference.spot.name.empty()
                              ? "is blank, but must name " + reference.label
                              : "is blank, but " + std::string(reference.spot.name) + " is needed");
       }
-      if (!IsIntegerText(field) || card.Text(index - 1) == "BY") return;
-      const int value = LeadingInteger(field);
-      if (value > 0 || (value == 0 && (reference.meanings & kZero) != 0) ||
+      const std::optional<int> integer = IntegerOf(field);
+      if (!integer || *integer > 0 || card.Text(index - 1) == "BY") return;
+      const int value = *integer;
+      if ((value == 0 && (reference.meanings & kZero) != 0) ||
           (value == -1 && (reference.meanings & kMinusOne) != 0)) {
         return;
       }
@@ -366,6 +404,44 @@ struct Space {
   };
   std::vector<Range> ranges;
 
+  // Where the cards of each id begin in `ids`, for ids that lie close together, as those of a mesh
+  // do: one look-up in memory that the cards of a mesh, naming their neighbours, read in order.
+  // Empty for ids spread too thin, which are searched for instead.
+  std::vector<uint32_t> starts;
+  int lowest = 0;
+
+  void Sort() {
+    // Cards mostly come in the order of their ids, and need no sorting.
+    const auto byId = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(ids.begin(), ids.end(), byId))
+      std::stable_sort(ids.begin(), ids.end(), byId);
+    if (ids.empty()) return;
+    lowest = ids.front().first;
+    const int64_t span = int64_t{ids.back().first} - lowest + 1;
+    constexpr int64_t kSlotsPerId = 2;
+    if (span > kSlotsPerId * static_cast<int64_t>(ids.size())) return;
+    starts.resize(static_cast<size_t>(span) + 1);
+    size_t entry = 0;
+    for (int64_t slot = 0; slot <= span; ++slot) {
+      while (entry < ids.size() && ids[entry].first < lowest + slot) ++entry;
+      starts[static_cast<size_t>(slot)] = static_cast<uint32_t>(entry);
+    }
+  }
+
+  // The cards of one id, in deck order.
+  std::span<const std::pair<int, Key>> CardsOf(int id) const {
+    if (starts.empty()) {
+      const auto run =
+          std::equal_range(ids.begin(), ids.end(), std::pair{id, Key{}},
+                           [](const auto& a, const auto& b) { return a.first < b.first; });
+      return {run.first, run.second};
+    }
+    const int64_t slot = int64_t{id} - lowest;
+    if (slot < 0 || slot + 1 >= static_cast<int64_t>(starts.size())) return {};
+    const size_t first = starts[static_cast<size_t>(slot)];
+    return std::span(ids).subspan(first, starts[static_cast<size_t>(slot) + 1] - first);
+  }
+
   std::string_view Family() const { return info != nullptr ? info->family : ""; }
   bool IsCombination(std::string_view name) const {
     return info != nullptr && std::find(info->combinations.begin(), info->combinations.end(),
@@ -380,6 +456,7 @@ struct ListState {
   const CardReferences* references;
   const Spot* ownIds;  // null where the id is raw field 1
   std::vector<bool> isLeftOut;
+  bool hasLeftOut = false;  // whether any is
 };
 
 // What a reference or a selection may name, resolved against the deck's card lists.
@@ -473,6 +550,7 @@ class Checker {
   }
 
   void CheckReferences() {
+    PlanSingleFields();
     constexpr int kMostPasses = 50;
     // A card left out may leave out the cards that name it, so the check runs until none is.
     changed_ = true;
@@ -546,6 +624,7 @@ class Checker {
 
   void LeaveOut(Key key) {
     lists_[key.list].isLeftOut[key.card] = true;
+    lists_[key.list].hasLeftOut = true;
     changed_ = true;
   }
 
@@ -571,16 +650,13 @@ class Checker {
             for (int64_t id = member.from; id <= member.to; id += member.step) {
               if (id > 0) space.ids.push_back({static_cast<int>(id), key});
             }
-          } else if (const int id = LeadingInteger(fields[member.index]); id > 0) {
-            space.ids.push_back({id, key});
+          } else if (member.from > 0) {
+            space.ids.push_back({member.from, key});
           }
         });
       }
     }
-    for (Space& space : spaces_) {
-      std::stable_sort(space.ids.begin(), space.ids.end(),
-                       [](const auto& a, const auto& b) { return a.first < b.first; });
-    }
+    for (Space& space : spaces_) space.Sort();
   }
 
   template <class Visit>
@@ -606,8 +682,9 @@ class Checker {
         visit(range);
         return;
       }
-      if (!IsIntegerText(text(index))) return;
-      visit(Member{index, index - spot.offset, index - spot.offset + spot.width});
+      const std::optional<int> value = IntegerOf(text(index));
+      if (!value) return;
+      visit(Member{index, index - spot.offset, index - spot.offset + spot.width, false, *value});
     });
   }
 
@@ -756,11 +833,12 @@ class Checker {
     };
     for (const size_t index : target.spaces) {
       const Space& space = spaces_[index];
-      const auto run =
-          std::equal_range(space.ids.begin(), space.ids.end(), std::pair{id, Key{}},
-                           [](const auto& a, const auto& b) { return a.first < b.first; });
-      for (auto entry = run.first; entry != run.second && best != kFound; ++entry) {
-        consider(entry->second);
+      for (const auto& [cardId, key] : space.CardsOf(id)) {
+        // Nothing is better than a card of the kind, which nearly every reference finds first.
+        if (target.accepts[key.list] && !IsLeftOut(key) && !(self && key == *self)) {
+          return {Match::Found, key};
+        }
+        consider(key);
       }
       for (const Space::Range& range : space.ranges) {
         if (range.from <= id && id <= range.to && (id - range.from) % range.step == 0) {
@@ -820,12 +898,90 @@ class Checker {
   }
 
   void CheckCard(Key key) {
+    if (FindsAll(key)) return;
     const ListState& state = lists_[key.list];
     const PackedCard& card = Card(key);
     PackedFields fields(state.name, bulk_.store.data() + card.offset, card.fieldCount,
                         std::move(room_));
     CheckFields(key, fields);
     room_ = fields.TakeRoom();
+  }
+
+  // Cards whose references are each one field, as those of grids and elements are, are first
+  // checked in one pass over their text, which only tells whether each finds a card of its kind.
+  // One that does not is checked again in full, which says what is wrong.
+  void PlanSingleFields() {
+    singleFields_.assign(lists_.size(), {});
+    for (uint32_t list = 0; list < lists_.size(); ++list) {
+      if (lists_[list].references == nullptr) continue;
+      std::vector<SingleField> plan;
+      bool isSimple = true;
+      for (const Reference& reference : lists_[list].references->references) {
+        if ((reference.meanings & kIdOnly) != 0) continue;
+        if (reference.condition || reference.spot.isWeighted || reference.spot.stride != 0 ||
+            reference.spot.first == 0) {
+          isSimple = false;
+          break;
+        }
+        plan.push_back({reference.spot.first, &TargetOf(&reference, reference.kinds)});
+      }
+      if (!isSimple) continue;
+      std::stable_sort(plan.begin(), plan.end(), [](const SingleField& a, const SingleField& b) {
+        return a.index < b.index;
+      });
+      singleFields_[list] = std::move(plan);
+    }
+  }
+
+  static const char* EndOfField(const char* text) {
+    while (*text != kFieldEnd) ++text;
+    return text;
+  }
+
+  // The id that a packed field holds, as LeadingInteger reads it, or 0 for a field that holds no
+  // id; `text` moves past the field's end.
+  static int ReadId(const char*& text) {
+    constexpr int64_t kMost = std::numeric_limits<int>::max();
+    int64_t value = 0;
+    bool isId = *text != kFieldEnd;
+    for (; *text != kFieldEnd; ++text) {
+      if (!IsDigit(*text)) {
+        isId = false;
+      } else if (isId) {
+        value = std::min(value * 10 + (*text - '0'), kMost);
+      }
+    }
+    ++text;
+    return isId ? static_cast<int>(value) : 0;
+  }
+
+  // Whether each reference of a card finds a card of its kind, as nearly all do; false also for a
+  // card that the single pass cannot check.
+  bool FindsAll(Key key) const {
+    const std::optional<std::vector<SingleField>>& plan = singleFields_[key.list];
+    if (!plan || (!removed_.empty() && removed_.contains(KeyCode(key)))) return false;
+    const PackedCard& card = Card(key);
+    const bool hasOwnId = lists_[key.list].ownIds == nullptr;
+    const char* text = bulk_.store.data() + card.offset;  // of the field after `index`
+    size_t index = 0;                                     // of the field last read
+    int id = 0;                                           // that it holds
+    for (const SingleField& field : *plan) {
+      // Fields past the end are blank, and name nothing.
+      if (field.index > static_cast<size_t>(card.fieldCount)) break;
+      // Two references may lie in one field.
+      if (field.index != index) {
+        for (size_t next = index + 1; next < field.index; ++next) text = EndOfField(text) + 1;
+        id = ReadId(text);
+        index = field.index;
+      }
+      if (id <= 0) continue;
+      const bool mayBeSelf = hasOwnId && id == card.id;
+      if (Find(*field.target, id, mayBeSelf ? std::optional(key) : std::nullopt).kind !=
+          Match::Found) {
+        return false;
+      }
+    }
+    return true;
   }
 
   void CheckFields(Key key, const PackedFields& fields) {
@@ -856,7 +1012,9 @@ class Checker {
       size_t members = 0;
       size_t kept = 0;
       bool isLeftOut = false;
-      std::unordered_set<std::string_view> told;  // a value is named once however often it comes
+      // A value is named once however often it comes.
+      std::unordered_set<std::string_view>& told = told_;
+      if (!told.empty()) told.clear();
       ForEachMember(reference.spot, fields, [&](const Member& member) {
         if (isLeftOut || isRemoved(member.index)) return;
         ++members;
@@ -867,10 +1025,15 @@ class Checker {
                       std::to_string(member.to) + " names nothing; it must name " + target.label;
           }
         } else {
-          const int id = LeadingInteger(fields[member.index]);
+          const int id = member.from;
           if (id > 0) {
             const bool mayBeSelf = hasOwnId && id == Card(key).id;
             const Match match = Find(target, id, mayBeSelf ? std::optional(key) : std::nullopt);
+            // Nearly every reference finds its card.
+            if (match.kind == Match::Found) {
+              ++kept;
+              return;
+            }
             if (match.kind == Match::Nothing && !isWhole_ && target.isSection &&
                 IsMeshOrSection(state.space)) {
               if (told.insert(fields[member.index]).second) {
@@ -911,10 +1074,11 @@ class Checker {
         changed_ = true;
       });
       if (isLeftOut) return;
+      if ((reference.meanings & kMember) == 0 || kept > 0) continue;
       // Members that an earlier pass took out count as gone.
       const auto edit = removed_.find(KeyCode(key));
       const bool hadMembers = members > 0 || (edit != removed_.end() && !edit->second.empty());
-      if ((reference.meanings & kMember) != 0 && kept == 0 && hadMembers) {
+      if (hadMembers) {
         Report(key, "no member of " + std::string(reference.spot.name) + " is left; card left out",
                erroneous_.contains(KeyCode(key)));
         LeaveOut(key);
@@ -990,6 +1154,8 @@ class Checker {
 
   void ApplyEdits() {
     for (uint32_t list = 0; list < lists_.size(); ++list) {
+      // Nearly every list of a sound deck stays as it was read.
+      if (!lists_[list].hasLeftOut && removed_.empty()) continue;
       std::vector<PackedCard>& cards = lists_[list].list->cards;
       std::vector<PackedCard> kept;
       kept.reserve(cards.size());
@@ -1039,7 +1205,15 @@ class Checker {
   bool changed_ = false;
   bool isWhole_;                // a deck with case control, which names all that it needs
   std::vector<uint32_t> room_;  // for the fields of the card being checked
+  std::unordered_set<std::string_view> told_;          // kept from card to card, as room_ is
   std::vector<std::vector<const Target*>> targetsOf_;  // by list, then by reference
+  struct SingleField {
+    size_t index;
+    const Target* target;
+  };
+  // By list: the fields that its cards' references lie in, in order; none for a list whose
+  // references are not all single fields.
+  std::vector<std::optional<std::vector<SingleField>>> singleFields_;
 };
 
 }  // namespace

@@ -41,5 +41,24 @@ TEST_F(Nodes, ASecondGridOrElementWithOneIdIsAnErrorThatNamesBoth) {
   EXPECT_THAT(Cards("CONM2"), IsEmpty());
 }
 
+// Grids come in any order, close together or far apart; an element finds each of them, from the
+// lowest id to the highest, and names one just past either end as missing.
+TEST_F(Nodes, ElementsFindGridsInAnyOrderHoweverFarApartTheirIdsLie) {
+  const std::string kRod = "PROD,1,1,1.\nMAT1,1,1.,,.3\n";
+  Translate(kRod +
+            "GRID,3\nGRID,1\nGRID,2\nGRID,5\nGRID,4\nCROD,1,1,1,5\nCROD,2,1,5,6\nCROD,3,1,2,4");
+  EXPECT_THAT(Cards("CROD"), ElementsAre(testing::StartsWith("CROD,1,1,1,5"),
+                                         testing::StartsWith("CROD,3,1,2,4")));
+  EXPECT_THAT(Messages(), Contains(HasSubstr("CROD 2: G2 \"6\" names nothing")));
+
+  Translate(kRod +
+            "GRID,2000000\nGRID,7\nGRID,100000\nCROD,1,1,7,2000000\nCROD,2,1,100000,1999999\n"
+            "CROD,3,1,6,100000\nCROD,4,1,100000,7");
+  EXPECT_THAT(Cards("CROD"), ElementsAre(testing::StartsWith("CROD,1,1,7,2000000"),
+                                         testing::StartsWith("CROD,4,1,100000,7")));
+  EXPECT_THAT(Messages(), Contains(HasSubstr("CROD 2: G2 \"1999999\" names nothing")));
+  EXPECT_THAT(Messages(), Contains(HasSubstr("CROD 3: G1 \"6\" names nothing")));
+}
+
 }  // namespace
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL
