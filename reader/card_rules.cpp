@@ -305,6 +305,34 @@ void BeamStations(Card& card) {
   FillStations(card, kEndA, stations, kValues);
 }
 
+// Walks the stations as BeamStations does, but only as far as the fields read so far decide them.
+size_t BeyondBeamEnd(const Card& card) {
+  constexpr size_t kEndFields = 16;
+  constexpr size_t kUndecided = std::string_view::npos;
+  const auto isWordAt = [&](size_t index) { return card.IsWord(index); };
+  const size_t size = card.Size();
+  size_t next = kSecondLine;
+  const auto skipLine = [&](bool isGiven) { next += isGiven ? kFieldsPerLine : 0; };
+  if (size <= next + kFieldsPerLine) return kUndecided;
+  skipLine(!isWordAt(next));
+  while (true) {
+    if (next + kEndFields >= size) return kUndecided;
+    if (!isWordAt(next) && !card.IsBlank(next)) break;
+    const std::string_view so = card.Text(next);
+    if (card.AreBlank(next, kFieldsPerLine)) {
+      next += kFieldsPerLine;
+      continue;
+    }
+    if (!so.empty() && !IsAmong(so, "YES YESA NO")) return kUndecided;
+    skipLine(true);
+    if (so.empty() || so == "YES") skipLine(!isWordAt(next));
+  }
+  for (size_t index = next + kEndFields; index < size; ++index) {
+    if (!card.IsBlank(index)) return index;
+  }
+  return kUndecided;
+}
+
 void ShapeStations(Card& card) {
   enum { TYPE = 4 };
   const size_t count = DimensionCount(card.Text(TYPE)) + 1;
@@ -364,6 +392,13 @@ void BushLines(Card& card) {
     for (size_t i = 1; i < kValues; ++i) card.Set(GE1 + i, card.Text(GE1));
   }
   for (size_t i = 0; i < 4; ++i) card.SetIfBlank(SA + i, "1.");
+}
+
+size_t BeforeBushKeyword(const Card& card) {
+  for (size_t index = kSecondLine; index < card.Size(); index += kFieldsPerLine) {
+    if (!card.IsBlank(index)) return index;
+  }
+  return std::string_view::npos;
 }
 
 void GapStiffnesses(Card& card) {

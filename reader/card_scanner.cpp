@@ -203,19 +203,31 @@ CardScanner::Parts CardScanner::Split(size_t index) {
           Slice(text, kSmallWidth, kDataEnd - kSmallWidth), false};
 }
 
-void CardScanner::AddField(Card& card, std::string_view text, const Line& line) {
+void CardScanner::AddField(Card& card, std::string_view text, const Line& line, bool mustKeep) {
   if (text.empty()) return AddBlanks(1, line);
+  lastLine_ = &line;
+  if (isRefused_) {
+    blanks_.clear();
+    const size_t index = size_++;
+    // The layout refuses a replication anywhere in the card before its rule sees the misplaced
+    // field, so the first one behind that field is kept too.
+    const bool isReplication = text.front() == '=' || text.front() == '*';
+    if (!mustKeep && (!isReplication || replication_ != kNone)) return;
+    if (!mustKeep) replication_ = index;
+    card.fields.push_back(card.MakeField(text, line, PositionOf(index)));
+    return;
+  }
   PlaceBlanks(card);
   card.fields.push_back(card.MakeField(text, line, PositionOf(size_++)));
-  lastLine_ = &line;
 }
 
 // A blank within a value would be squeezed out of sight: "1 000." would read as 1000, and the
 // digits that ran on from the field before would join this field's value.
 void CardScanner::AddField(Card& card, std::string_view text, std::string_view raw,
                            const Line& line) {
-  AddField(card, text, line);
-  if (!isChecked_ || text.empty() || Trim(raw).size() == text.size()) return;
+  const bool hasInnerBlanks = isChecked_ && !text.empty() && Trim(raw).size() != text.size();
+  AddField(card, text, line, hasInnerBlanks);
+  if (!hasInnerBlanks) return;
   card.fields.back().SetText(card.Keep(Trim(raw)));
   card.Fail(card.Size() - 1, "holds blanks within its value");
 }
@@ -306,12 +318,35 @@ void CardScanner::PadToMultiple(size_t count) {
 }
 
 void CardScanner::CutTo(Card& card, size_t size) {
+  if (isRefused_) {
+    if (replication_ != kNone && replication_ >= size) {
+      card.fields.pop_back();
+      replication_ = kNone;
+    }
+    blanks_.clear();
+    size_ = std::min(size_, size);
+    return;
+  }
   while (size_ > size && !blanks_.empty()) {
     const size_t cut = std::min(blanks_.back().count, size_ - size);
     size_ -= cut;
     if ((blanks_.back().count -= cut) == 0) blanks_.pop_back();
   }
   for (; size_ > size; --size_) card.fields.pop_back();
+}
+
+// A card that its rule refuses in any case keeps nothing behind the field refused, so that one of
+// a million lines that fails at its sixth takes no memory for the rest. The rest is still read, for
+// the errors that the scanner would give before the rule's. The card is asked each time it has
+// doubled, which costs little more than reading it.
+void CardScanner::StopAtMisplaced(Card& card) {
+  if (misplaced_ == nullptr || isRefused_ || openEnd_ != 0 || card.Size() < checkAt_) return;
+  checkAt_ = 2 * card.Size();
+  const size_t index = misplaced_(card);
+  if (index == kNone) return;
+  card.fields.resize(index + 1);
+  blanks_.clear();
+  isRefused_ = true;
 }
 
 bool CardScanner::IsStatement(size_t index) const {
@@ -339,6 +374,11 @@ bool CardScanner::Next(Card& card) {
   droppedGroups_ = {};
   mostBlankLines_ = 0;
   isChecked_ = false;
+  misplaced_ = nullptr;
+  constexpr size_t kFirstCheck = 64;
+  checkAt_ = kFirstCheck;
+  isRefused_ = false;
+  replication_ = kNone;
   lastLine_ = &lines_[next_];
   if (IsStatement(next_)) {
     card.Set(0, std::string(CopyField(LeadingName(TrimLeft(lines_[next_].text)), card)) + " =");
@@ -361,6 +401,7 @@ bool CardScanner::Next(Card& card) {
     if (!parts.isFree && IsTranslated(card)) RefuseIndentedCard(*parts.line, parts.text);
     parts.isLarge = parts.head.starts_with('*');
     Append(parts, card);
+    StopAtMisplaced(card);
   }
   return true;
 }
@@ -392,6 +433,7 @@ void CardScanner::Open(Parts& parts, Card& card) {
   droppedGroups_ = layout != nullptr ? layout->DroppedGroups() : Layout::BlankGroups{};
   mostBlankLines_ = layout != nullptr ? layout->MostBlankLines() : 0;
   isChecked_ = layout != nullptr && layout->IsChecked();
+  misplaced_ = layout != nullptr ? layout->FindsMisplaced() : nullptr;
   const std::string_view rest = TrimLeft(head.substr(name.size()));
   parts.isLarge = rest == "*";
   if (rest.empty() || parts.isLarge) return Append(parts, card);
