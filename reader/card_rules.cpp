@@ -305,29 +305,24 @@ void BeamStations(Card& card) {
   FillStations(card, kEndA, stations, kValues);
 }
 
-// Walks the stations as BeamStations does, but only as far as the fields read so far decide them.
+// Walks the lines as BeamStations does, but decides nothing that fields still to come could change.
 size_t BeyondBeamEnd(const Card& card) {
   constexpr size_t kEndFields = 16;
   constexpr size_t kUndecided = std::string_view::npos;
-  const auto isWordAt = [&](size_t index) { return card.IsWord(index); };
   const size_t size = card.Size();
-  size_t next = kSecondLine;
-  const auto skipLine = [&](bool isGiven) { next += isGiven ? kFieldsPerLine : 0; };
-  if (size <= next + kFieldsPerLine) return kUndecided;
-  skipLine(!isWordAt(next));
-  while (true) {
-    if (next + kEndFields >= size) return kUndecided;
-    if (!isWordAt(next) && !card.IsBlank(next)) break;
-    const std::string_view so = card.Text(next);
-    if (card.AreBlank(next, kFieldsPerLine)) {
-      next += kFieldsPerLine;
-      continue;
-    }
+  if (size <= kSecondLine + kFieldsPerLine) return kUndecided;
+  // A line that opens with a station has none of end A's stress values before it.
+  size_t line = kSecondLine + (card.IsWord(kSecondLine) ? 0 : kFieldsPerLine);
+  for (;; line += kFieldsPerLine) {
+    if (line + kEndFields >= size) return kUndecided;
+    const std::string_view so = card.Text(line);
+    if (!so.empty() && !IsLetter(so.front())) break;  // K1
+    if (card.AreBlank(line, kFieldsPerLine)) continue;
     if (!so.empty() && !IsAmong(so, "YES YESA NO")) return kUndecided;
-    skipLine(true);
-    if (so.empty() || so == "YES") skipLine(!isWordAt(next));
+    // The stress values of a station at YES, unless another station follows at once.
+    if ((so.empty() || so == "YES") && !card.IsWord(line + kFieldsPerLine)) line += kFieldsPerLine;
   }
-  for (size_t index = next + kEndFields; index < size; ++index) {
+  for (size_t index = line + kEndFields; index < size; ++index) {
     if (!card.IsBlank(index)) return index;
   }
   return kUndecided;
