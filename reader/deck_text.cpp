@@ -65,7 +65,9 @@ class LineCursor {
     // Not only on the first line: decks are often made by joining files.
     while (text.starts_with('\x1a')) text.remove_prefix(1);
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    return Line{text, file_, ++number_};
+    const Line line{text, file_, ++number_};
+    if (line.Text().size() != text.size()) line.Fail("the line is longer than a line can be");
+    return line;
   }
 
  private:
