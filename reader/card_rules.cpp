@@ -362,6 +362,9 @@ void BushLines(Card& card) {
 
   std::vector<Field> fields(lineStart(kKeywords.size()), card.fields.front().BlankAt(2));
   std::copy_n(card.fields.begin(), 2, fields.begin());
+  // Room for every line that is not one of the five, at once: grown line by line, a card of a
+  // million of them would take twice their room while it is copied.
+  fields.reserve(fields.size() + card.Size());
   for (size_t keyword = 2; keyword <= card.Size(); keyword += kFieldsPerLine) {
     if (keyword > 2) card.Convert(keyword - 1, FieldKind::Blank);
     if (card.AreBlank(keyword, kValues + 1)) continue;
