@@ -1,8 +1,10 @@
 // The raw fields of every card, as the importers get them.
 //
 // A row gives the card names, their group key, their fields in deck order from raw field 1 on, and
-// perhaps a rule (card_rules.h) for what the row cannot say. A card always has all the fields of
-// its row; a blank one without a default is "". Whatever else the deck gives follows behind them.
+// perhaps a rule (card_rules.h) for what the row cannot say, with the field that the rule refuses
+// in any case, so that a long card that holds one is not kept whole. A card always has all the
+// fields of its row; a blank one without a default is "". Whatever else the deck gives follows
+// behind them.
 //
 //   int, real    the kind of the fields that follow; a real is in C notation and has a point
 //   either       an integer or a real, left as it is because each has a meaning of its own
