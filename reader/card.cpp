@@ -115,7 +115,7 @@ void Card::Convert(size_t first, size_t count, FieldKind kind) {
 bool Card::IsOverflowBeforeTab(size_t index) const {
   constexpr size_t kWidth = 8;
   constexpr size_t kColumns = 72;
-  const std::string_view line = LineOf(fields[index]).text.substr(0, kColumns);
+  const std::string_view line = LineOf(fields[index]).Text().substr(0, kColumns);
   if (Text(index - 1).size() != kWidth || !IsReal(index - 1)) return false;
   if (line.find('\t') == std::string_view::npos || line.find(',') != std::string_view::npos) {
     return false;

@@ -1,8 +1,10 @@
 // The raw fields of every card, as the importers get them.
 //
 // A row gives the card names, their group key, their fields in deck order from raw field 1 on, and
-// perhaps a rule (card_rules.h) for what the row cannot say. A card always has all the fields of
-// its row; a blank one without a default is "". Whatever else the deck gives follows behind them.
+// perhaps a rule (card_rules.h) for what the row cannot say, with the field that the rule refuses
+// in any case, so that a long card that holds one is not kept whole. A card always has all the
+// fields of its row; a blank one without a default is "". Whatever else the deck gives follows
+// behind them.
 //
 //   int, real    the kind of the fields that follow; a real is in C notation and has a point
 //   either       an integer or a real, left as it is because each has a meaning of its own
@@ -127,13 +129,13 @@ constexpr LayoutRow kRows[] = {
     {"PROD", "properties", "id PID MID real A J C NSM end"},
     {"PTUBE", "properties", "id PID MID real OD T NSM OD2 end", SolidTube},
     {"PBAR", "properties", "id PID MID real A I1 I2 J NSM - | C1 C2 D1 D2 E1 E2 F1 F2 | K1 K2 I12 end"},
-    {"PBEAM", "properties", "id PID MID real A I1 I2 I12 J NSM runs 3", BeamStations},
+    {"PBEAM", "properties", "id PID MID real A I1 I2 I12 J NSM runs 3", BeamStations, BeyondBeamEnd},
     {"PBARL PBEAML", "properties", "id PID MID word GROUP TYPE - - - - most 1000", ShapeStations},
     {"PELAS", "properties", "groups max 2 id PID! real K GE S"},
     {"PDAMP", "properties", "groups id PID! real B"},
     {"PMASS", "properties", "groups id PID! real M"},
     {"PVISC", "properties", "groups max 2 id PID! real CE CR blank GAP", GroupsOfThree},
-    {"PBUSH", "properties", "id PID lines", BushLines},
+    {"PBUSH", "properties", "id PID lines", BushLines, BeforeBushKeyword},
     {"PGAP", "properties", "id PID real U0 F0 KA KB KT MU1 MU2=MU1 | TMAX MAR=100. TRMIN=.001 end", GapStiffnesses},
     {"PWELD", "properties", "id PID MID real D - - word MSET - TYPE lines"},
     {"PFAST", "properties", "id PID real D int MCID MFLAG real KT1 KT2 KT3 KR1 | KR2 KR3 MASS GE ALPHA TREF COINL end"},

@@ -305,6 +305,29 @@ void BeamStations(Card& card) {
   FillStations(card, kEndA, stations, kValues);
 }
 
+// Walks the lines as BeamStations does, but decides nothing that fields still to come could change.
+size_t BeyondBeamEnd(const Card& card) {
+  constexpr size_t kEndFields = 16;
+  constexpr size_t kUndecided = std::string_view::npos;
+  const size_t size = card.Size();
+  if (size <= kSecondLine + kFieldsPerLine) return kUndecided;
+  // A line that opens with a station has none of end A's stress values before it.
+  size_t line = kSecondLine + (card.IsWord(kSecondLine) ? 0 : kFieldsPerLine);
+  for (;; line += kFieldsPerLine) {
+    if (line + kEndFields >= size) return kUndecided;
+    const std::string_view so = card.Text(line);
+    if (!so.empty() && !IsLetter(so.front())) break;  // K1
+    if (card.AreBlank(line, kFieldsPerLine)) continue;
+    if (!so.empty() && !IsAmong(so, "YES YESA NO")) return kUndecided;
+    // The stress values of a station at YES, unless another station follows at once.
+    if ((so.empty() || so == "YES") && !card.IsWord(line + kFieldsPerLine)) line += kFieldsPerLine;
+  }
+  for (size_t index = line + kEndFields; index < size; ++index) {
+    if (!card.IsBlank(index)) return index;
+  }
+  return kUndecided;
+}
+
 void ShapeStations(Card& card) {
   enum { TYPE = 4 };
   const size_t count = DimensionCount(card.Text(TYPE)) + 1;
@@ -339,6 +362,9 @@ void BushLines(Card& card) {
 
   std::vector<Field> fields(lineStart(kKeywords.size()), card.fields.front().BlankAt(2));
   std::copy_n(card.fields.begin(), 2, fields.begin());
+  // Room for every line that is not one of the five, at once: grown line by line, a card of a
+  // million of them would take twice their room while it is copied.
+  fields.reserve(fields.size() + card.Size());
   for (size_t keyword = 2; keyword <= card.Size(); keyword += kFieldsPerLine) {
     if (keyword > 2) card.Convert(keyword - 1, FieldKind::Blank);
     if (card.AreBlank(keyword, kValues + 1)) continue;
@@ -364,6 +390,13 @@ void BushLines(Card& card) {
     for (size_t i = 1; i < kValues; ++i) card.Set(GE1 + i, card.Text(GE1));
   }
   for (size_t i = 0; i < 4; ++i) card.SetIfBlank(SA + i, "1.");
+}
+
+size_t BeforeBushKeyword(const Card& card) {
+  for (size_t index = kSecondLine; index < card.Size(); index += kFieldsPerLine) {
+    if (!card.IsBlank(index)) return index;
+  }
+  return std::string_view::npos;
 }
 
 void GapStiffnesses(Card& card) {

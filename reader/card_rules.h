@@ -57,6 +57,9 @@ void SolidTube(Card& card);
 // N2(B).
 void BeamStations(Card& card);
 
+// PBEAM: the first field behind the 16 end fields, where the stations end.
+size_t BeyondBeamEnd(const Card& card);
+
 // PBARL, PBEAML: from 9 on the dimensions and NSM of end A; then each whole station: SO, X/XB,
 // dimensions, NSM, with blank values worked out. An unknown shape is left in deck order.
 void ShapeStations(Card& card);
@@ -67,6 +70,9 @@ void GroupsOfThree(Card& card);
 // PBUSH: always five lines, with K at 2, B at 10, GE at 18, RCV at 26 and M at 34, each followed by
 // its values. A lone GE1 holds for all six; blank RCV values are 1. Other lines follow from 41 on.
 void BushLines(Card& card);
+
+// PBUSH: the first field given before the keyword of a further line.
+size_t BeforeBushKeyword(const Card& card);
 
 // PGAP: a blank KB is 1e-14 times KA, a blank KT is MU1 times KA.
 void GapStiffnesses(Card& card);

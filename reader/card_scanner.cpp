@@ -124,10 +124,10 @@ std::vector<size_t> MatchStrayContinuations(const std::vector<Line>& lines) {
   std::map<std::string, size_t> strays;  // kNone where a name is used twice
   std::vector<bool> isStray(lines.size());
   for (size_t i = 0; i < lines.size(); ++i) {
-    if (!StartsLikeMark(lines[i].text)) continue;
-    const std::string name = UpperCase(MarkName(OpeningMark(lines[i].text)));
+    if (!StartsLikeMark(lines[i].Text())) continue;
+    const std::string name = UpperCase(MarkName(OpeningMark(lines[i].Text())));
     if (name.empty()) continue;
-    if (i > 0 && name == ClosingMarkName(lines[i - 1].text)) continue;
+    if (i > 0 && name == ClosingMarkName(lines[i - 1].Text())) continue;
     isStray[i] = true;
     if (const auto [at, isNew] = strays.emplace(name, i); !isNew) at->second = kNone;
   }
@@ -136,10 +136,10 @@ std::vector<size_t> MatchStrayContinuations(const std::vector<Line>& lines) {
   std::vector<size_t> follower(lines.size(), kNone);
   for (size_t i = 0; i < lines.size(); ++i) {
     if (i + 1 < lines.size() && !isStray[i + 1]) {
-      const std::string_view next = OpeningMark(lines[i + 1].text);
+      const std::string_view next = OpeningMark(lines[i + 1].Text());
       if (next.empty() || StartsLikeMark(next)) continue;
     }
-    if (const auto stray = strays.find(ClosingMarkName(lines[i].text)); stray != strays.end()) {
+    if (const auto stray = strays.find(ClosingMarkName(lines[i].Text())); stray != strays.end()) {
       follower[i] = std::exchange(stray->second, kNone);
     }
   }
@@ -158,7 +158,7 @@ void GatherContinuations(std::vector<Line>& lines) {
   const auto goesOnAt = [&](size_t i) {
     if (follower[i] != kNone) return follower[i];
     if (i + 1 == lines.size() || isMoved[i + 1]) return kNone;
-    const std::string_view next = OpeningMark(lines[i + 1].text);
+    const std::string_view next = OpeningMark(lines[i + 1].Text());
     return next.empty() || StartsLikeMark(next) ? i + 1 : kNone;
   };
   std::vector<bool> hasParent(lines.size());
@@ -195,7 +195,7 @@ struct CardScanner::Parts {
 
 CardScanner::Parts CardScanner::Split(size_t index) {
   const Line& line = lines_[index];
-  const std::string_view text = ExpandTabs(line.text, expanded_);
+  const std::string_view text = ExpandTabs(line.Text(), expanded_);
   if (const size_t comma = FirstComma(text); comma != kNone) {
     return {&line, text, Trim(text.substr(0, comma)), text.substr(comma + 1), true};
   }
@@ -203,19 +203,31 @@ CardScanner::Parts CardScanner::Split(size_t index) {
           Slice(text, kSmallWidth, kDataEnd - kSmallWidth), false};
 }
 
-void CardScanner::AddField(Card& card, std::string_view text, const Line& line) {
+void CardScanner::AddField(Card& card, std::string_view text, const Line& line, bool mustKeep) {
   if (text.empty()) return AddBlanks(1, line);
+  lastLine_ = &line;
+  if (isRefused_) {
+    blanks_.clear();
+    const size_t index = size_++;
+    // The layout refuses a replication anywhere in the card before its rule sees the misplaced
+    // field, so the first one behind that field is kept too.
+    const bool isReplication = text.front() == '=' || text.front() == '*';
+    if (!mustKeep && (!isReplication || replication_ != kNone)) return;
+    if (!mustKeep) replication_ = index;
+    card.fields.push_back(card.MakeField(text, line, PositionOf(index)));
+    return;
+  }
   PlaceBlanks(card);
   card.fields.push_back(card.MakeField(text, line, PositionOf(size_++)));
-  lastLine_ = &line;
 }
 
 // A blank within a value would be squeezed out of sight: "1 000." would read as 1000, and the
 // digits that ran on from the field before would join this field's value.
 void CardScanner::AddField(Card& card, std::string_view text, std::string_view raw,
                            const Line& line) {
-  AddField(card, text, line);
-  if (!isChecked_ || text.empty() || Trim(raw).size() == text.size()) return;
+  const bool hasInnerBlanks = isChecked_ && !text.empty() && Trim(raw).size() != text.size();
+  AddField(card, text, line, hasInnerBlanks);
+  if (!hasInnerBlanks) return;
   card.fields.back().SetText(card.Keep(Trim(raw)));
   card.Fail(card.Size() - 1, "holds blanks within its value");
 }
@@ -306,6 +318,15 @@ void CardScanner::PadToMultiple(size_t count) {
 }
 
 void CardScanner::CutTo(Card& card, size_t size) {
+  if (isRefused_) {
+    if (replication_ != kNone && replication_ >= size) {
+      card.fields.pop_back();
+      replication_ = kNone;
+    }
+    blanks_.clear();
+    size_ = std::min(size_, size);
+    return;
+  }
   while (size_ > size && !blanks_.empty()) {
     const size_t cut = std::min(blanks_.back().count, size_ - size);
     size_ -= cut;
@@ -314,8 +335,22 @@ void CardScanner::CutTo(Card& card, size_t size) {
   for (; size_ > size; --size_) card.fields.pop_back();
 }
 
+// A card that its rule refuses in any case keeps nothing behind the field refused, so that one of
+// a million lines that fails at its sixth takes no memory for the rest. The rest is still read, for
+// the errors that the scanner would give before the rule's. The card is asked each time it has
+// doubled, which costs little more than reading it.
+void CardScanner::StopAtMisplaced(Card& card) {
+  if (misplaced_ == nullptr || isRefused_ || openEnd_ != 0 || card.Size() < checkAt_) return;
+  checkAt_ = 2 * card.Size();
+  const size_t index = misplaced_(card);
+  if (index == kNone) return;
+  card.fields.resize(index + 1);
+  blanks_.clear();
+  isRefused_ = true;
+}
+
 bool CardScanner::IsStatement(size_t index) const {
-  const std::string_view text = TrimLeft(lines_[index].text);
+  const std::string_view text = TrimLeft(lines_[index].Text());
   return hasStatements_ && IsLetter(text.front()) && text.find('=') != kNone;
 }
 
@@ -324,7 +359,7 @@ bool CardScanner::IsStatement(size_t index) const {
 // not kept is never touched, and so costs nothing.
 void CardScanner::MakeRoomForLines(Card& card) const {
   size_t end = next_ + 1;
-  while (end < lines_.size() && !IsLetter(lines_[end].text.front())) ++end;
+  while (end < lines_.size() && !IsLetter(lines_[end].Text().front())) ++end;
   if (end - next_ > 1) card.fields.reserve((end - next_) * kFieldsPerLine + 1);
 }
 
@@ -339,10 +374,15 @@ bool CardScanner::Next(Card& card) {
   droppedGroups_ = {};
   mostBlankLines_ = 0;
   isChecked_ = false;
+  misplaced_ = nullptr;
+  constexpr size_t kFirstCheck = 64;
+  checkAt_ = kFirstCheck;
+  isRefused_ = false;
+  replication_ = kNone;
   lastLine_ = &lines_[next_];
   if (IsStatement(next_)) {
-    card.Set(0, std::string(CopyField(LeadingName(TrimLeft(lines_[next_].text)), card)) + " =");
-    const std::string_view text = lines_[next_].text;
+    card.Set(0, std::string(CopyField(LeadingName(TrimLeft(lines_[next_].Text())), card)) + " =");
+    const std::string_view text = lines_[next_].Text();
     card.Set(1, CopyField(text.substr(text.find('=') + 1), card));
     size_ = card.Size();
   } else {
@@ -351,9 +391,9 @@ bool CardScanner::Next(Card& card) {
   }
   for (++next_; next_ < lines_.size() && !IsStatement(next_); ++next_) {
     // The usual case, told without cutting the line: a name, and no mark that it could repeat.
-    const std::string_view last = lines_[next_ - 1].text;
-    if (IsLetter(lines_[next_].text.front()) && last.size() <= kDataEnd && !IsLetter(last.back()) &&
-        last.find(',') == kNone && last.find('\t') == kNone) {
+    const std::string_view last = lines_[next_ - 1].Text();
+    if (IsLetter(lines_[next_].Text().front()) && last.size() <= kDataEnd &&
+        !IsLetter(last.back()) && last.find(',') == kNone && last.find('\t') == kNone) {
       break;
     }
     Parts parts = Split(next_);
@@ -361,6 +401,7 @@ bool CardScanner::Next(Card& card) {
     if (!parts.isFree && IsTranslated(card)) RefuseIndentedCard(*parts.line, parts.text);
     parts.isLarge = parts.head.starts_with('*');
     Append(parts, card);
+    StopAtMisplaced(card);
   }
   return true;
 }
@@ -370,7 +411,7 @@ bool CardScanner::Continues(const Parts& parts, const Card& card) const {
   if (head.empty() || StartsLikeMark(head)) return true;
   if (IsLetter(head.front()) && IsKnownName(LeadingName(head))) return false;
   if (StartsLikeNumber(head) && openEnd_ != 0) return true;
-  if (EqualIgnoringCase(head, ClosingMarkName(lines_[next_ - 1].text))) return true;
+  if (EqualIgnoringCase(head, ClosingMarkName(lines_[next_ - 1].Text()))) return true;
   // Equations and other cards that we only report may hold anything on their further lines.
   const bool isName = IsLetter(head.front()) && LeadingName(head).size() + 1 >= head.size();
   const bool isIndented = Trim(parts.text.substr(0, kSmallWidth)).empty();
@@ -392,6 +433,7 @@ void CardScanner::Open(Parts& parts, Card& card) {
   droppedGroups_ = layout != nullptr ? layout->DroppedGroups() : Layout::BlankGroups{};
   mostBlankLines_ = layout != nullptr ? layout->MostBlankLines() : 0;
   isChecked_ = layout != nullptr && layout->IsChecked();
+  misplaced_ = layout != nullptr ? layout->FindsMisplaced() : nullptr;
   const std::string_view rest = TrimLeft(head.substr(name.size()));
   parts.isLarge = rest == "*";
   if (rest.empty() || parts.isLarge) return Append(parts, card);
@@ -431,7 +473,7 @@ void CardScanner::Append(const Parts& parts, Card& card) {
 // belongs in field 10, but a short line may close with it at once: "SPC1,1,123,4,+A".
 bool CardScanner::IsClosingMark(std::string_view token, bool inFieldTen) const {
   const std::string_view next =
-      next_ + 1 < lines_.size() ? OpeningMark(lines_[next_ + 1].text) : "";
+      next_ + 1 < lines_.size() ? OpeningMark(lines_[next_ + 1].Text()) : "";
   if (!inFieldTen) {
     return IsOnlyAMark(token) || (StartsLikeMark(token) && EqualIgnoringCase(token, next));
   }

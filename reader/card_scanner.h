@@ -38,7 +38,7 @@ class CardScanner {
   void AppendFree(const Parts& parts, Card& card);
   bool IsClosingMark(std::string_view token, bool inFieldTen) const;
 
-  void AddField(Card& card, std::string_view text, const Line& line);
+  void AddField(Card& card, std::string_view text, const Line& line, bool mustKeep = false);
   void AddField(Card& card, std::string_view text, std::string_view raw, const Line& line);
   void AddBlanks(size_t count, const Line& line);
   void PlaceBlanks(Card& card);
@@ -48,6 +48,7 @@ class CardScanner {
   void MergeDroppedRun();
   void PadToMultiple(size_t count);
   void CutTo(Card& card, size_t size);
+  void StopAtMisplaced(Card& card);
 
   // Blank fields wait until data follows them, so that blanks at a card's end cost nothing, and
   // they are not kept where they mean nothing.
@@ -67,6 +68,10 @@ class CardScanner {
   Layout::BlankGroups droppedGroups_;
   size_t mostBlankLines_ = 0;
   bool isChecked_ = false;  // its layout checks its fields
+  Misplaced misplaced_ = nullptr;
+  size_t checkAt_ = 0;      // the card's size at which it is next asked for a misplaced field
+  bool isRefused_ = false;  // for a misplaced field, so that no more fields are kept
+  size_t replication_ = 0;  // where the one kept behind the misplaced field lies, or kNone
   const Line* lastLine_ = nullptr;
 };
 

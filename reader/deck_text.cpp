@@ -65,7 +65,9 @@ class LineCursor {
     // Not only on the first line: decks are often made by joining files.
     while (text.starts_with('\x1a')) text.remove_prefix(1);
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    return Line{text, file_, ++number_};
+    const Line line{text, file_, ++number_};
+    if (line.Text().size() != text.size()) line.Fail("the line is longer than a line can be");
+    return line;
   }
 
  private:
@@ -110,11 +112,11 @@ bool OpensPartition(std::string_view statement) {
 
 // The file name of an INCLUDE. In quotes it may hold a "$" and run over several lines.
 std::string ReadIncludeName(const Line& line, LineCursor& cursor) {
-  std::string_view rest = TrimLeft(TrimLeft(line.text).substr(kInclude.size()));
+  std::string_view rest = TrimLeft(TrimLeft(line.Text()).substr(kInclude.size()));
   if (rest.starts_with(',') || rest.starts_with('=')) rest = TrimLeft(rest.substr(1));
   if (WithoutComment(rest).empty()) {
     const auto next = cursor.Next();
-    rest = next ? TrimLeft(next->text) : "";
+    rest = next ? TrimLeft(next->Text()) : "";
     if (!rest.starts_with('\'') && !rest.starts_with('"')) line.Fail("INCLUDE names no file");
   }
   const char quote = rest.front();
@@ -126,7 +128,7 @@ std::string ReadIncludeName(const Line& line, LineCursor& cursor) {
     name += Trim(rest);
     const auto next = cursor.Next();
     if (!next) line.Fail("INCLUDE: the file name has no closing quote");
-    rest = next->text;
+    rest = next->Text();
   }
   return name += Trim(rest.substr(0, rest.find(quote)));
 }
@@ -173,14 +175,14 @@ class Loader {
     const bool hasZeroByte = file.text.find('\0') != std::string::npos;
     LineCursor cursor(file);
     while (const auto whole = cursor.Next()) {
-      const Line line{WithoutComment(whole->text), whole->file, whole->number};
-      const std::string_view statement = TrimLeft(line.text);
+      const Line line{WithoutComment(whole->Text()), whole->file, whole->number};
+      const std::string_view statement = TrimLeft(line.Text());
       if (statement.empty()) continue;
       if (end_) {
         if (end_->file != &file && !IsEndOfData(statement)) deck_.earlyEnd = end_;
         break;
       }
-      if (hasZeroByte && line.text.find('\0') != std::string_view::npos) {
+      if (hasZeroByte && line.Text().find('\0') != std::string_view::npos) {
         line.Fail("the file is binary, not the text of a deck");
       }
       if (StartsWithWord(statement, kInclude)) {

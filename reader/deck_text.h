@@ -1,6 +1,7 @@
 // The text of a deck: its files joined at their INCLUDE statements and cut into sections.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <stdexcept>
@@ -21,14 +22,26 @@ struct SourceFile {
   std::string text;
 };
 
-// A line that is not blank, without its comment and its trailing blanks.
+// A line that is not blank, without its comment and its trailing blanks. Kept small, since a deck
+// may have millions of short lines.
 struct Line {
-  std::string_view text;
+  Line(std::string_view text, const SourceFile* source, size_t lineNumber)
+      : file(source),
+        number(static_cast<uint32_t>(lineNumber)),
+        size_(static_cast<uint32_t>(text.size())),
+        start_(text.data()) {}
+
+  std::string_view Text() const { return {start_, size_}; }
+
   const SourceFile* file;
-  size_t number;
+  uint32_t number;
 
   std::string Place() const;
   [[noreturn]] void Fail(const std::string& problem) const;
+
+ private:
+  uint32_t size_;
+  const char* start_;
 };
 
 struct DeckText {

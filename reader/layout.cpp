@@ -10,7 +10,8 @@
 
 namespace deck {
 
-Layout::Layout(const LayoutRow& row) : group_(row.group), rule_(row.rule) {
+Layout::Layout(const LayoutRow& row)
+    : group_(row.group), rule_(row.rule), misplaced_(row.misplaced) {
   const std::map<std::string_view, FieldKind> kinds = {
       {"int", FieldKind::Integer}, {"real", FieldKind::Real}, {"either", FieldKind::Either},
       {"id", FieldKind::Id},       {"ids", FieldKind::Ids},   {"word", FieldKind::Word},

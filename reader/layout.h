@@ -13,12 +13,17 @@ namespace deck {
 // Does for one card what its layout cannot say.
 using Rule = void (*)(Card&);
 
+// The first field of a card, of those read so far, that its rule would refuse for having no place
+// in it, whatever fields follow; npos where the rule could still place every one.
+using Misplaced = size_t (*)(const Card&);
+
 // A row of the table in card_layouts.cpp, which explains the notation.
 struct LayoutRow {
   std::string_view names;
   std::string_view group;
   std::string_view fields;
   Rule rule = nullptr;
+  Misplaced misplaced = nullptr;
 };
 
 std::span<const LayoutRow> LayoutRows();
@@ -33,6 +38,9 @@ class Layout {
   bool IsChecked() const { return !head_.empty() || tailKind_ != Tail::Open; }
 
   void Complete(Card& card) const;
+
+  // Lets a card that is refused in any case stop growing long before its end.
+  Misplaced FindsMisplaced() const { return misplaced_; }
 
   // From this raw field on a blank field means nothing, as no importer sees it or the blanks are
   // taken out. Before it, a blank holds the place of the fields behind it.
@@ -80,6 +88,7 @@ class Layout {
 
   std::string_view group_;
   Rule rule_;
+  Misplaced misplaced_;
   std::vector<Slot> head_;
   std::vector<Slot> tail_;
   Tail tailKind_ = Tail::Open;

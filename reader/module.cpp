@@ -160,7 +160,7 @@ Object MakeGroups(BulkData bulk) {
 Object MakeLines(const std::vector<Line>& lines) {
   Object list = Own(PyList_New(0));
   for (const Line& line : lines) {
-    const Object pair = Own(PyTuple_Pack(2, Decode(line.Place()).get(), Decode(line.text).get()));
+    const Object pair = Own(PyTuple_Pack(2, Decode(line.Place()).get(), Decode(line.Text()).get()));
     Check(PyList_Append(list.get(), pair.get()));
   }
   return list;

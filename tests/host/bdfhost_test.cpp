@@ -182,6 +182,9 @@ TEST_F(Bdfhost, ALongCardTakesMemoryInProportionToItsText) {
       {"CONV", "CONV,1,1\n" + repeat(",1\n", kLines)},
       {"FREQ", "FREQ,1\n" + repeat(",1.5,1.5,1.5,1.5,1.5,1.5,1.5,1.5\n", kLines / 8)},
       {"TABLED1", "TABLED1,1\n" + repeat(",1.,1.,1.,1.,1.,1.,1.,1.\n", kLines / 4) + ",ENDT\n"},
+      // Refused at their second and fifth lines, for a field without a place.
+      {"PBUSH", "PBUSH,1,K,1.\n" + repeat(",1.\n", kLines)},
+      {"PBEAM", "PBEAM,1,1,1.\n" + repeat(",1.\n", kLines)},
   };
   for (const auto& [name, deck] : decks) {
     const std::string in = MakeFile("in.bdf", deck);

@@ -1,6 +1,6 @@
 """Cards reach the importers completed, in the importers' order, and with nothing left out."""
 
-from deck_case import DeckCase
+from deck_case import DeckCase, small
 
 
 class RawFieldsTest(DeckCase):
@@ -284,4 +284,19 @@ class RawFieldsTest(DeckCase):
             ("RBE2,1,2,3,1,THRU,2000000000", '1: RBE2 1: field 6 "THRU" makes a range of too many grids'),
             ("PBUSH,1,K,1.\n,,K,2.", '2: PBUSH 1: field 3 "K" is given twice'),
             ("GRDSET,,1\nGRDSET,,2", "2: GRDSET is given twice, with different values"),
+        ])
+
+    def test_a_long_card_that_has_a_field_without_place_still_gives_the_first_error(self):
+        no_field = "stands where the card has no field"
+        values = ",1.\n" * 100
+        stations = ",,.5,1.\n" * 100
+        self.assert_errors((text, "wing.bdf:" + message) for text, message in [
+            ("PBEAM,1,1,1.\n" + values, f'5: PBEAM 1: field 2 "1." {no_field}'),
+            ("PBEAM,1,1,1.\n" + stations + ",2.\n,\n,\n,3.\n" + values,
+             f'107: PBEAM 1: field 2 "1." {no_field}'),
+            ("PBEAM,1,1,1.\n" + values + ",*5\n" + values,
+             '102: PBEAM 1: field 2 "*5" asks for replication, which is not supported'),
+            ("PBUSH,1,K,1.\n" + values + small("", "1 0."),
+             '102: PBUSH 1: field 2 "1 0." holds blanks within its value'),
+            ("PBUSH,1,K,1.\n" + ",,B,1.\n" * 2 + values, '3: PBUSH 1: field 3 "B" is given twice'),
         ])
