@@ -49,6 +49,8 @@ void QxVmkNastranFemSubPart::ImportCards(QxVmkDataObjectSet* model) {
       TranslateCard(model, queue.cards[i], run->second);
     }
   }
+  // The cards go with the reader once all are translated; their memory is wanted for the model.
+  cardsByPriority.clear();
   GetMessageContext() = {};
   if (afterLastCard) afterLastCard(*model);
 }
