@@ -31,7 +31,9 @@ class QxReadBdf:
         return _WITH_CONTROL
 
     def Get_bdf_states_for_c(self):
-        return self._states
+        """Hands the states over and keeps no cards, whose memory the model is made in."""
+        states, self._states = self._states, None
+        return states
 
     def Is_empty(self, states):
         """Despite its name, true when there is something to take over."""

@@ -76,8 +76,16 @@ double RealValue(std::string_view text) {
 
 int LeadingInteger(std::string_view text) {
   using Limits = std::numeric_limits<int>;
-  int64_t magnitude = 0;
-  for (size_t at = SkipSign(text, 0); at < text.size() && IsDigit(text[at]); ++at) {
+  // Ids and counts are a few digits, which cannot overflow: millions of fields take this way.
+  const size_t first = SkipSign(text, 0);
+  const size_t safeEnd = std::min(text.size(), first + Limits::digits10);
+  int value = 0;
+  size_t at = first;
+  for (; at < safeEnd && IsDigit(text[at]); ++at) value = 10 * value + (text[at] - '0');
+  if (at == text.size() || !IsDigit(text[at])) return text.starts_with('-') ? -value : value;
+
+  int64_t magnitude = value;
+  for (; at < text.size() && IsDigit(text[at]); ++at) {
     magnitude = std::min(magnitude * 10 + (text[at] - '0'), int64_t{Limits::max()} + 1);
   }
   return static_cast<int>(std::clamp<int64_t>(text.starts_with('-') ? -magnitude : magnitude,

@@ -20,9 +20,10 @@ class QxNastranTransObj : public QxVmkTransBaseObj {
   std::string GetType() const override;
   const boost::python::object* GetObject() const override { return &object_; }
   int GetId() const override;
+  void LetGo() const override { object_ = boost::python::object(); }
 
  private:
-  boost::python::object object_;
+  mutable boost::python::object object_;
 };
 
 // Field 0 is the card name, field 1 its id; a blank field is an empty text.

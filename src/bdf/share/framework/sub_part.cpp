@@ -47,8 +47,11 @@ void QxVmkNastranFemSubPart::ImportCards(QxVmkDataObjectSet* model) {
     for (std::size_t i = 0; i < queue.cards.size(); ++i) {
       if (std::next(run) != queue.runs.end() && std::next(run)->first == i) ++run;
       TranslateCard(model, queue.cards[i], run->second);
+      queue.cards[i]->LetGo();
     }
   }
+  // The cards go with the reader once all are translated; their memory is wanted for the model.
+  cardsByPriority.clear();
   GetMessageContext() = {};
   if (afterLastCard) afterLastCard(*model);
 }

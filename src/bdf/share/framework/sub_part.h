@@ -25,6 +25,9 @@ class QxVmkTransBaseObj {
   virtual std::string GetType() const = 0;
   virtual const boost::python::api::object* GetObject() const = 0;
   virtual int GetId() const = 0;
+  // Gives back what the reader holds for the card once the card is translated, so that a large
+  // mesh's cards do not stay beside the model that is made of them. Nothing asks for it after.
+  virtual void LetGo() const {}
   virtual ~QxVmkTransBaseObj() = default;
 };
 

@@ -13,11 +13,16 @@ namespace {
 std::errc ReadInt(std::string_view text, int& value) {
   // Most fields are a few plain digits, which cannot overflow.
   constexpr std::size_t kSafeDigits = std::numeric_limits<int>::digits10;
-  if (!text.empty() && text.size() <= kSafeDigits &&
-      std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
-    value = 0;
-    for (const char c : text) value = 10 * value + (c - '0');
-    return std::errc();
+  if (!text.empty() && text.size() <= kSafeDigits) {
+    int digits = 0;
+    std::size_t at = 0;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+      digits = 10 * digits + (text[at] - '0');
+    }
+    if (at == text.size()) {
+      value = digits;
+      return std::errc();
+    }
   }
   while (!text.empty() && (text[0] == ' ' || (text[0] >= '\t' && text[0] <= '\r'))) {
     text.remove_prefix(1);
