@@ -212,6 +212,14 @@ constexpr SelectorRow kSelectors[] = {
 
 }  // namespace
 
+// A GRID in a system that the translator does not hold would land elsewhere, and a beam of a shape
+// that it does not hold would have no section: what names one cannot be kept whole.
+constexpr UntranslatedRow kUntranslated[] = {
+    {"CORD1R CORD1C CORD1S CORD3G CORD3R"},
+    {"PBARL PBEAML", 4, "ROD TUBE BOX BAR Z L CHAN CHAN1 CHAN2 I I1 H T T1 T2"},
+};
+
+std::span<const UntranslatedRow> UntranslatedRows() { return kUntranslated; }
 std::span<const KindRow> KindRows() { return kKinds; }
 std::span<const SpaceRow> SpaceRows() { return kSpaces; }
 std::span<const ReferenceRow> ReferenceRows() { return kReferences; }

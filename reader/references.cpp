@@ -380,6 +380,7 @@ struct ListState {
   const CardReferences* references;
   const Spot* ownIds;  // null where the id is raw field 1
   std::vector<bool> isLeftOut;
+  std::vector<bool> isUntranslated;  // left out by the translator, which says so itself
 };
 
 // What a reference or a selection may name, resolved against the deck's card lists.
@@ -454,6 +455,7 @@ class Checker {
       const auto own = catalog_.ownIds.find(name);
       lists_.push_back({name, &list, space, FindReferences(name),
                         own == catalog_.ownIds.end() ? nullptr : &own->second,
+                        std::vector<bool>(list.cards.size()),
                         std::vector<bool>(list.cards.size())});
     }
     targetsOf_.resize(lists_.size());
@@ -468,6 +470,25 @@ class Checker {
         CheckUnique(space);
       } else {
         CheckCombinations(space);
+      }
+    }
+  }
+
+  // The translator's own message names such a card, so it stays in the deck that it gets.
+  void MarkUntranslated() {
+    for (const UntranslatedRow& row : UntranslatedRows()) {
+      const std::vector<std::string_view> names = Words(row.names, ' ');
+      const std::vector<std::string_view> kept = Words(row.kept, ' ');
+      for (uint32_t list = 0; list < lists_.size(); ++list) {
+        ListState& state = lists_[list];
+        if (std::find(names.begin(), names.end(), state.name) == names.end()) continue;
+        for (uint32_t card = 0; card < state.list->cards.size(); ++card) {
+          const PackedFields fields = FieldsOf({list, card});
+          const std::string_view field = row.field < fields.size() ? fields[row.field] : "";
+          if (kept.empty() || std::find(kept.begin(), kept.end(), field) == kept.end()) {
+            state.isLeftOut[card] = state.isUntranslated[card] = true;
+          }
+        }
       }
     }
   }
@@ -994,7 +1015,7 @@ class Checker {
       std::vector<PackedCard> kept;
       kept.reserve(cards.size());
       for (uint32_t card = 0; card < cards.size(); ++card) {
-        if (lists_[list].isLeftOut[card]) continue;
+        if (lists_[list].isLeftOut[card] && !lists_[list].isUntranslated[card]) continue;
         PackedCard packed = cards[card];
         const auto edit = removed_.find(KeyCode({list, card}));
         if (edit != removed_.end() && !edit->second.empty())
@@ -1048,6 +1069,7 @@ CheckedDeck CheckReferences(BulkData& bulk, std::string_view sol,
                             const std::vector<Selection>& selections, bool isWhole) {
   Checker checker(bulk, isWhole);
   checker.CheckIds();
+  checker.MarkUntranslated();
   checker.CheckReferences();
   CheckedDeck bySelections;
   checker.CheckSelections(sol, selections, bySelections);

@@ -140,6 +140,41 @@ TEST_F(Drivers, ADeckWithSubcasesSaysWhatItNamesAndDoesNotHold) {
   EXPECT_THAT(Cards("MAT1"), ElementsAre(HasSubstr("MAT1,1,1.")));
 }
 
+// A card that is left out as it is translated takes with it what names it, so that the written
+// deck names only what it holds and reads back whole.
+TEST_F(Drivers, WhatNamesACardThatIsNotTranslatedIsLeftOutWithIt) {
+  const struct {
+    std::string bulk;
+    Lines said;
+  } cases[] = {
+      {"CBAR,31,31,1,2,0.,1.,0.\nPBARL,31,1,,BOX7\n,1.,1.\nMAT1,1,1.,,.3\nFORCE,1,2,,1.,1.",
+       {"error: in.bdf:8: CBAR 31: PID \"31\" names PBARL 31 at in.bdf:9, which is left out; card "
+        "left out",
+        "error 80: PBARL 31: this section shape is not supported; card left out"}},
+      {"CORD1C,1,1,2,3\nGRID,4,1,1.,0.,0.\nCTETRA,1,5,1,2,3,4\nPSOLID,5,1\nMAT1,1,1.,,.3\n"
+       "PLOAD4,1,1,5.,,,,1,2",
+       {"error: in.bdf:9: GRID 4: CP \"1\" names CORD1C 1 at in.bdf:8, which is left out; card "
+        "left out",
+        "error: in.bdf:10: CTETRA 1: G4 \"4\" names GRID 4 at in.bdf:9, which is left out; card "
+        "left out",
+        "error: in.bdf:13: PLOAD4 1: EID \"1\" names CTETRA 1 at in.bdf:10, which is left out; "
+        "card "
+        "left out",
+        "error: in.bdf:3: LOAD 1: a subcase selects it, but PLOAD4 1 at in.bdf:13 is left out; the "
+        "subcase runs without it",
+        "warning 26: CORD1C 1: card not translated"}},
+  };
+  for (const auto& [bulk, said] : cases) {
+    SCOPED_TRACE(bulk);
+    Reset();
+    Translate("SOL 101\nCEND\nLOAD = 1\nBEGIN BULK\nGRID,1\nGRID,2,,1.\nGRID,3,,0.,1.\n" + bulk);
+    EXPECT_THAT(Messages(), ElementsAreArray(said));
+    EXPECT_THAT(Cards("CBEAM"), IsEmpty());
+    EXPECT_THAT(Cards("CTETRA"), IsEmpty());
+    EXPECT_THAT(Cards("PLOAD4"), IsEmpty());
+  }
+}
+
 TEST_F(Drivers, WhatACardGivesBehindItsLastFieldIsNamed) {
   for (const std::string card :
        {"MAT8,1,1.,1.,.3", "MAT4,1,1.", "MATT1,1,2", "MATT4,1,2", "RBAR,1,1,2,123456",
