@@ -46,6 +46,12 @@
 
 #include "reader/references.h"
 
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "reader/numbers.h"
+
 namespace deck {
 namespace {
 
@@ -212,10 +218,38 @@ constexpr SelectorRow kSelectors[] = {
 
 }  // namespace
 
+// A system whose points coincide or lie on one line gives no axes. Points given in another system
+// are left to the translator, which finds them so only once they are in the basic one.
+bool GivesNoAxes(std::span<const std::string_view> fields) {
+  enum { RID = 2, A1, B1 = A1 + 3, C1 = B1 + 3 };
+  constexpr double kZeroTolerance = 1e-11;
+  if (fields.size() <= C1 + 2 || !(fields[RID].empty() || RealValue(fields[RID]) == 0.0)) {
+    return false;
+  }
+  const auto unit = [&fields](size_t from) {
+    std::array<double, 3> v{};
+    for (size_t i = 0; i < v.size(); ++i) {
+      v[i] = RealValue(fields[from + i]) - RealValue(fields[A1 + i]);
+    }
+    const double norm = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+    for (double& x : v) x /= norm;
+    return std::pair{v, norm};
+  };
+  const auto [along, ab] = unit(B1);
+  const auto [toC, ac] = unit(C1);
+  if (ab == 0.0 || ac == 0.0) return true;
+  const std::array<double, 3> across = {along[1] * toC[2] - along[2] * toC[1],
+                                        along[2] * toC[0] - along[0] * toC[2],
+                                        along[0] * toC[1] - along[1] * toC[0]};
+  return !(std::sqrt(across[0] * across[0] + across[1] * across[1] + across[2] * across[2]) >
+           kZeroTolerance);
+}
+
 // A GRID in a system that the translator does not hold would land elsewhere, and a beam of a shape
 // that it does not hold would have no section: what names one cannot be kept whole.
 constexpr UntranslatedRow kUntranslated[] = {
     {"CORD1R CORD1C CORD1S CORD3G CORD3R"},
+    {"CORD2R CORD2C CORD2S", 0, "", GivesNoAxes},
     {"PBARL PBEAML", 4, "ROD TUBE BOX BAR Z L CHAN CHAN1 CHAN2 I I1 H T T1 T2"},
 };
 

@@ -163,6 +163,29 @@ TEST_F(Drivers, WhatNamesACardThatIsNotTranslatedIsLeftOutWithIt) {
         "error: in.bdf:3: LOAD 1: a subcase selects it, but PLOAD4 1 at in.bdf:13 is left out; the "
         "subcase runs without it",
         "warning 26: CORD1C 1: card not translated"}},
+      // C blank is C at the origin, on the line of A and B.
+      {"CORD2C,1,,0.,0.,0.,0.,0.,1.\nGRID,4,,0.,0.,1.,1\nCTETRA,1,5,1,2,3,4\nPSOLID,5,1\n"
+       "MAT1,1,1.,,.3\nFORCE,1,4,,1.,1.",
+       {"error: in.bdf:9: GRID 4: CD \"1\" names CORD2C 1 at in.bdf:8, which is left out; card "
+        "left out",
+        "error: in.bdf:10: CTETRA 1: G4 \"4\" names GRID 4 at in.bdf:9, which is left out; card "
+        "left out",
+        "error: in.bdf:13: FORCE 1: G \"4\" names GRID 4 at in.bdf:9, which is left out; card left "
+        "out",
+        "error: in.bdf:3: LOAD 1: a subcase selects it, but FORCE 1 at in.bdf:13 is left out; the "
+        "subcase runs without it",
+        "error 28: CORD2C 1: its points or vectors coincide or lie on one line, so they give no "
+        "axes; card left out"}},
+      {"CORD2R,1,2,0.,0.,0.,0.,0.,1.\n,1.\nCORD2R,2,1,0.,0.,0.,0.,0.,1.\n,1.\nGRID,4,1\n"
+       "CELAS2,1,1.,4,1,1,1",
+       {"error: in.bdf:12: GRID 4: CP \"1\" names CORD2R 1 at in.bdf:8, which is left out; card "
+        "left out",
+        "error: in.bdf:13: CELAS2 1: G1 \"4\" names GRID 4 at in.bdf:12, which is left out; card "
+        "left out",
+        "error: in.bdf:3: LOAD 1: a subcase selects it, but the deck has no card of it; the "
+        "subcase runs without it",
+        "error 29: CORD2R 1, 2: it names a coordinate system that is missing or defined in a "
+        "circle; card left out (2 times)"}},
   };
   for (const auto& [bulk, said] : cases) {
     SCOPED_TRACE(bulk);
@@ -172,6 +195,7 @@ TEST_F(Drivers, WhatNamesACardThatIsNotTranslatedIsLeftOutWithIt) {
     EXPECT_THAT(Cards("CBEAM"), IsEmpty());
     EXPECT_THAT(Cards("CTETRA"), IsEmpty());
     EXPECT_THAT(Cards("PLOAD4"), IsEmpty());
+    EXPECT_THAT(Cards("CELAS1"), IsEmpty());
   }
 }
 
