@@ -250,7 +250,7 @@ bool GivesNoAxes(std::span<const std::string_view> fields) {
 constexpr UntranslatedRow kUntranslated[] = {
     {"CORD1R CORD1C CORD1S CORD3G CORD3R"},
     {"CORD2R CORD2C CORD2S", 0, "", GivesNoAxes},
-    {"PBARL PBEAML", 4, "ROD TUBE BOX BAR Z L CHAN CHAN1 CHAN2 I I1 H T T1 T2"},
+    {"PBARL PBEAML", 4, "ROD TUBE BAR Z L CHAN CHAN1 CHAN2 I I1 H T T1 T2"},
 };
 
 std::span<const UntranslatedRow> UntranslatedRows() { return kUntranslated; }

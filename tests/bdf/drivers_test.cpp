@@ -147,10 +147,15 @@ TEST_F(Drivers, WhatNamesACardThatIsNotTranslatedIsLeftOutWithIt) {
     std::string bulk;
     Lines said;
   } cases[] = {
-      {"CBAR,31,31,1,2,0.,1.,0.\nPBARL,31,1,,BOX7\n,1.,1.\nMAT1,1,1.,,.3\nFORCE,1,2,,1.,1.",
+      {"CBAR,31,31,1,2,0.,1.,0.\nPBARL,31,1,,BOX\n,1.,1.\nMAT1,1,1.,,.3\nFORCE,1,2,,1.,1.",
        {"error: in.bdf:8: CBAR 31: PID \"31\" names PBARL 31 at in.bdf:9, which is left out; card "
         "left out",
-        "error 80: PBARL 31: this section shape is not supported; card left out"}},
+        "error 36: PBARL 31: this section shape is not supported; card left out"}},
+      {"CBEAM,32,32,1,2,0.,1.,0.\nPBEAML,32,1,,HAT\n,1.,1.,.1,.1\nMAT1,1,1.,,.3\n"
+       "FORCE,1,2,,1.,1.",
+       {"error: in.bdf:8: CBEAM 32: PID \"32\" names PBEAML 32 at in.bdf:9, which is left out; "
+        "card left out",
+        "error 80: PBEAML 32: this section shape is not supported; card left out"}},
       {"CORD1C,1,1,2,3\nGRID,4,1,1.,0.,0.\nCTETRA,1,5,1,2,3,4\nPSOLID,5,1\nMAT1,1,1.,,.3\n"
        "PLOAD4,1,1,5.,,,,1,2",
        {"error: in.bdf:9: GRID 4: CP \"1\" names CORD1C 1 at in.bdf:8, which is left out; card "
