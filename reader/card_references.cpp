@@ -245,11 +245,30 @@ bool GivesNoAxes(std::span<const std::string_view> fields) {
            kZeroTolerance);
 }
 
-// A GRID in a system that the translator does not hold would land elsewhere, and a beam of a shape
-// that it does not hold would have no section: what names one cannot be kept whole.
+// A PSHELL of membrane alone, or of plane strain, has no bending for its shear material to act in.
+bool ShearsWithoutBending(std::span<const std::string_view> fields) {
+  enum { MID2 = 4, MID3 = 6 };
+  const auto given = [&fields](size_t index) {
+    return index < fields.size() && !fields[index].empty();
+  };
+  return given(MID3) && (!given(MID2) || RealValue(fields[MID2]) == -1.0);
+}
+
+// A laminate's first ply gives the material and thickness that later plies may leave blank.
+bool LacksFirstPly(std::span<const std::string_view> fields) {
+  enum { MID1 = 9, T1 };
+  constexpr double kZeroTolerance = 1e-11;
+  if (fields.size() <= T1) return false;
+  return RealValue(fields[MID1]) == 0.0 || !(RealValue(fields[T1]) >= kZeroTolerance);
+}
+
+// A GRID in a system that the translator does not hold would land elsewhere, and an element of a
+// property that it does not hold would have no stiffness: what names one cannot be kept whole.
 constexpr UntranslatedRow kUntranslated[] = {
     {"CORD1R CORD1C CORD1S CORD3G CORD3R"},
     {"CORD2R CORD2C CORD2S", 0, "", GivesNoAxes},
+    {"PSHELL", 0, "", ShearsWithoutBending},
+    {"PCOMP", 0, "", LacksFirstPly},
     {"PBARL PBEAML", 4, "ROD TUBE BAR Z L CHAN CHAN1 CHAN2 I I1 H T T1 T2"},
 };
 

@@ -156,6 +156,15 @@ TEST_F(Drivers, WhatNamesACardThatIsNotTranslatedIsLeftOutWithIt) {
        {"error: in.bdf:8: CBEAM 32: PID \"32\" names PBEAML 32 at in.bdf:9, which is left out; "
         "card left out",
         "error 80: PBEAML 32: this section shape is not supported; card left out"}},
+      {"CTRIA3,5,7,1,2,3\nPSHELL,7,1,.2,,,1\nMAT1,1,1.,,.3\nFORCE,1,2,,1.,1.",
+       {"error: in.bdf:8: CTRIA3 5: PID \"7\" names PSHELL 7 at in.bdf:9, which is left out; card "
+        "left out",
+        "error 56: PSHELL 7: a shear material (MID3) without a bending material (MID2); card left "
+        "out"}},
+      {"CTRIA3,5,7,1,2,3\nPCOMP,7\n,1,0.,45.\nMAT1,1,1.,,.3\nFORCE,1,2,,1.,1.",
+       {"error: in.bdf:8: CTRIA3 5: PID \"7\" names PCOMP 7 at in.bdf:9, which is left out; card "
+        "left out",
+        "error 58: PCOMP 7: the first ply has no thickness; card left out"}},
       {"CORD1C,1,1,2,3\nGRID,4,1,1.,0.,0.\nCTETRA,1,5,1,2,3,4\nPSOLID,5,1\nMAT1,1,1.,,.3\n"
        "PLOAD4,1,1,5.,,,,1,2",
        {"error: in.bdf:9: GRID 4: CP \"1\" names CORD1C 1 at in.bdf:8, which is left out; card "
@@ -201,6 +210,7 @@ TEST_F(Drivers, WhatNamesACardThatIsNotTranslatedIsLeftOutWithIt) {
     EXPECT_THAT(Cards("CTETRA"), IsEmpty());
     EXPECT_THAT(Cards("PLOAD4"), IsEmpty());
     EXPECT_THAT(Cards("CELAS1"), IsEmpty());
+    EXPECT_THAT(Cards("CTRIA3"), IsEmpty());
   }
 }
 
