@@ -262,11 +262,18 @@ bool LacksFirstPly(std::span<const std::string_view> fields) {
   return RealValue(fields[MID1]) == 0.0 || !(RealValue(fields[T1]) >= kZeroTolerance);
 }
 
+// A MAT1 without either modulus has no stiffness, and one made up would change what it means.
+bool LacksModulus(std::span<const std::string_view> fields) {
+  enum { E = 2, G };
+  return (E >= fields.size() || fields[E].empty()) && (G >= fields.size() || fields[G].empty());
+}
+
 // A GRID in a system that the translator does not hold would land elsewhere, and an element of a
 // property that it does not hold would have no stiffness: what names one cannot be kept whole.
 constexpr UntranslatedRow kUntranslated[] = {
     {"CORD1R CORD1C CORD1S CORD3G CORD3R"},
     {"CORD2R CORD2C CORD2S", 0, "", GivesNoAxes},
+    {"MAT1", 0, "", LacksModulus},
     {"PSHELL", 0, "", ShearsWithoutBending},
     {"PCOMP", 0, "", LacksFirstPly},
     {"PBARL PBEAML", 4, "ROD TUBE BAR Z L CHAN CHAN1 CHAN2 I I1 H T T1 T2"},
