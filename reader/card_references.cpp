@@ -46,6 +46,12 @@
 
 #include "reader/references.h"
 
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "reader/numbers.h"
+
 namespace deck {
 namespace {
 
@@ -212,6 +218,68 @@ constexpr SelectorRow kSelectors[] = {
 
 }  // namespace
 
+// A system whose points coincide or lie on one line gives no axes. Points given in another system
+// are left to the translator, which finds them so only once they are in the basic one.
+bool GivesNoAxes(std::span<const std::string_view> fields) {
+  enum { RID = 2, A1, B1 = A1 + 3, C1 = B1 + 3 };
+  constexpr double kZeroTolerance = 1e-11;
+  if (fields.size() <= C1 + 2 || !(fields[RID].empty() || RealValue(fields[RID]) == 0.0)) {
+    return false;
+  }
+  const auto unit = [&fields](size_t from) {
+    std::array<double, 3> v{};
+    for (size_t i = 0; i < v.size(); ++i) {
+      v[i] = RealValue(fields[from + i]) - RealValue(fields[A1 + i]);
+    }
+    const double norm = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+    for (double& x : v) x /= norm;
+    return std::pair{v, norm};
+  };
+  const auto [along, ab] = unit(B1);
+  const auto [toC, ac] = unit(C1);
+  if (ab == 0.0 || ac == 0.0) return true;
+  const std::array<double, 3> across = {along[1] * toC[2] - along[2] * toC[1],
+                                        along[2] * toC[0] - along[0] * toC[2],
+                                        along[0] * toC[1] - along[1] * toC[0]};
+  return !(std::sqrt(across[0] * across[0] + across[1] * across[1] + across[2] * across[2]) >
+           kZeroTolerance);
+}
+
+// A PSHELL of membrane alone, or of plane strain, has no bending for its shear material to act in.
+bool ShearsWithoutBending(std::span<const std::string_view> fields) {
+  enum { MID2 = 4, MID3 = 6 };
+  const auto given = [&fields](size_t index) {
+    return index < fields.size() && !fields[index].empty();
+  };
+  return given(MID3) && (!given(MID2) || RealValue(fields[MID2]) == -1.0);
+}
+
+// A laminate's first ply gives the material and thickness that later plies may leave blank.
+bool LacksFirstPly(std::span<const std::string_view> fields) {
+  enum { MID1 = 9, T1 };
+  constexpr double kZeroTolerance = 1e-11;
+  if (fields.size() <= T1) return false;
+  return RealValue(fields[MID1]) == 0.0 || !(RealValue(fields[T1]) >= kZeroTolerance);
+}
+
+// A MAT1 without either modulus has no stiffness, and one made up would change what it means.
+bool LacksModulus(std::span<const std::string_view> fields) {
+  enum { E = 2, G };
+  return (E >= fields.size() || fields[E].empty()) && (G >= fields.size() || fields[G].empty());
+}
+
+// A GRID in a system that the translator does not hold would land elsewhere, and an element of a
+// property that it does not hold would have no stiffness: what names one cannot be kept whole.
+constexpr UntranslatedRow kUntranslated[] = {
+    {"CORD1R CORD1C CORD1S CORD3G CORD3R"},
+    {"CORD2R CORD2C CORD2S", 0, "", GivesNoAxes},
+    {"MAT1", 0, "", LacksModulus},
+    {"PSHELL", 0, "", ShearsWithoutBending},
+    {"PCOMP", 0, "", LacksFirstPly},
+    {"PBARL PBEAML", 4, "ROD TUBE BAR Z L CHAN CHAN1 CHAN2 I I1 H T T1 T2"},
+};
+
+std::span<const UntranslatedRow> UntranslatedRows() { return kUntranslated; }
 std::span<const KindRow> KindRows() { return kKinds; }
 std::span<const SpaceRow> SpaceRows() { return kSpaces; }
 std::span<const ReferenceRow> ReferenceRows() { return kReferences; }

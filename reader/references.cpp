@@ -456,7 +456,8 @@ struct ListState {
   const CardReferences* references;
   const Spot* ownIds;  // null where the id is raw field 1
   std::vector<bool> isLeftOut;
-  bool hasLeftOut = false;  // whether any is
+  std::vector<bool> isUntranslated;  // left out by the translator, which says so itself
+  bool hasLeftOut = false;           // whether any is left out by the check
 };
 
 // What a reference or a selection may name, resolved against the deck's card lists.
@@ -531,6 +532,7 @@ class Checker {
       const auto own = catalog_.ownIds.find(name);
       lists_.push_back({name, &list, space, FindReferences(name),
                         own == catalog_.ownIds.end() ? nullptr : &own->second,
+                        std::vector<bool>(list.cards.size()),
                         std::vector<bool>(list.cards.size())});
     }
     targetsOf_.resize(lists_.size());
@@ -546,6 +548,72 @@ class Checker {
       } else {
         CheckCombinations(space);
       }
+    }
+  }
+
+  // The translator's own message names such a card, so it stays in the deck that it gets.
+  void MarkUntranslated() {
+    for (const UntranslatedRow& row : UntranslatedRows()) {
+      const std::vector<std::string_view> names = Words(row.names, ' ');
+      const std::vector<std::string_view> kept = Words(row.kept, ' ');
+      for (uint32_t list = 0; list < lists_.size(); ++list) {
+        ListState& state = lists_[list];
+        if (std::find(names.begin(), names.end(), state.name) == names.end()) continue;
+        for (uint32_t card = 0; card < state.list->cards.size(); ++card) {
+          const PackedFields fields = FieldsOf({list, card});
+          bool isLeftOut = false;
+          if (row.refuses != nullptr) {
+            std::vector<std::string_view> texts(fields.size());
+            for (size_t i = 0; i < texts.size(); ++i) texts[i] = fields[i];
+            isLeftOut = row.refuses(texts);
+          } else {
+            const std::string_view field = row.field < fields.size() ? fields[row.field] : "";
+            isLeftOut = kept.empty() || std::find(kept.begin(), kept.end(), field) == kept.end();
+          }
+          if (isLeftOut) {
+            state.isLeftOut[card] = state.isUntranslated[card] = true;
+          }
+        }
+      }
+    }
+  }
+
+  // Systems given in one another in a circle have no place in the basic system, and the
+  // translator leaves them out.
+  void MarkCircles() {
+    enum { RID = 2 };
+    std::map<int, Key> systems;
+    for (uint32_t list = 0; list < lists_.size(); ++list) {
+      if (!lists_[list].name.starts_with("CORD2")) continue;
+      for (uint32_t card = 0; card < lists_[list].list->cards.size(); ++card) {
+        systems.emplace(Card({list, card}).id, Key{list, card});
+      }
+    }
+    // Each system is walked once: by the place in the walk that meets it, or done.
+    constexpr size_t kDone = kNoEnd;
+    std::map<int, size_t> walked;
+    for (const auto& [id, start] : systems) {
+      std::vector<std::pair<int, Key>> chain;
+      std::optional<Key> at = start;
+      int atId = id;
+      while (at && !IsLeftOut(*at) && !walked.contains(atId)) {
+        walked[atId] = chain.size();
+        chain.emplace_back(atId, *at);
+        const PackedFields fields = FieldsOf(*at);
+        atId = RID < fields.size() ? LeadingInteger(fields[RID]) : 0;
+        const auto next = systems.find(atId);
+        at = next == systems.end() ? std::optional<Key>() : next->second;
+      }
+      const auto met = at ? walked.find(atId) : walked.end();
+      // One that names itself is the check's to report.
+      if (met != walked.end() && met->second != kDone && chain.size() - met->second >= 2) {
+        for (size_t member = met->second; member < chain.size(); ++member) {
+          const Key key = chain[member].second;
+          lists_[key.list].isLeftOut[key.card] = true;
+          lists_[key.list].isUntranslated[key.card] = true;
+        }
+      }
+      for (const auto& [walkedId, key] : chain) walked[walkedId] = kDone;
     }
   }
 
@@ -1160,7 +1228,7 @@ class Checker {
       std::vector<PackedCard> kept;
       kept.reserve(cards.size());
       for (uint32_t card = 0; card < cards.size(); ++card) {
-        if (lists_[list].isLeftOut[card]) continue;
+        if (lists_[list].isLeftOut[card] && !lists_[list].isUntranslated[card]) continue;
         PackedCard packed = cards[card];
         const auto edit = removed_.find(KeyCode({list, card}));
         if (edit != removed_.end() && !edit->second.empty())
@@ -1222,6 +1290,8 @@ CheckedDeck CheckReferences(BulkData& bulk, std::string_view sol,
                             const std::vector<Selection>& selections, bool isWhole) {
   Checker checker(bulk, isWhole);
   checker.CheckIds();
+  checker.MarkUntranslated();
+  checker.MarkCircles();
   checker.CheckReferences();
   CheckedDeck bySelections;
   checker.CheckSelections(sol, selections, bySelections);

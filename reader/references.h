@@ -43,6 +43,18 @@ struct SelectorRow {
   std::string_view keepsInSols;  // where a subcase without it would be no analysis at all
 };
 
+// Cards that the translator leaves out however they are named, as it leaves out cards it does not
+// translate: those whose field `field` is none of the words `kept`, or all of them where `kept` is
+// empty, and those that `refuses` finds wanting, given the completed card's fields. It says so of
+// each; the check leaves out the cards that name one, and so on.
+struct UntranslatedRow {
+  std::string_view names;
+  size_t field = 0;
+  std::string_view kept;
+  bool (*refuses)(std::span<const std::string_view> fields) = nullptr;
+};
+
+std::span<const UntranslatedRow> UntranslatedRows();
 std::span<const KindRow> KindRows();
 std::span<const SpaceRow> SpaceRows();
 std::span<const ReferenceRow> ReferenceRows();

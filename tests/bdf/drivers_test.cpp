@@ -140,6 +140,86 @@ TEST_F(Drivers, ADeckWithSubcasesSaysWhatItNamesAndDoesNotHold) {
   EXPECT_THAT(Cards("MAT1"), ElementsAre(HasSubstr("MAT1,1,1.")));
 }
 
+// A card that is left out as it is translated takes with it what names it, so that the written
+// deck names only what it holds and reads back whole.
+TEST_F(Drivers, WhatNamesACardThatIsNotTranslatedIsLeftOutWithIt) {
+  const struct {
+    std::string bulk;
+    Lines said;
+  } cases[] = {
+      {"CBAR,31,31,1,2,0.,1.,0.\nPBARL,31,1,,BOX\n,1.,1.\nMAT1,1,1.,,.3\nFORCE,1,2,,1.,1.",
+       {"error: in.bdf:8: CBAR 31: PID \"31\" names PBARL 31 at in.bdf:9, which is left out; card "
+        "left out",
+        "error 36: PBARL 31: this section shape is not supported; card left out"}},
+      {"CBEAM,32,32,1,2,0.,1.,0.\nPBEAML,32,1,,HAT\n,1.,1.,.1,.1\nMAT1,1,1.,,.3\n"
+       "FORCE,1,2,,1.,1.",
+       {"error: in.bdf:8: CBEAM 32: PID \"32\" names PBEAML 32 at in.bdf:9, which is left out; "
+        "card left out",
+        "error 80: PBEAML 32: this section shape is not supported; card left out"}},
+      {"CTRIA3,5,7,1,2,3\nPSHELL,7,1,.2,,,1\nMAT1,1,1.,,.3\nFORCE,1,2,,1.,1.",
+       {"error: in.bdf:8: CTRIA3 5: PID \"7\" names PSHELL 7 at in.bdf:9, which is left out; card "
+        "left out",
+        "error 56: PSHELL 7: a shear material (MID3) without a bending material (MID2); card left "
+        "out"}},
+      {"CTRIA3,5,7,1,2,3\nPCOMP,7\n,1,0.,45.\nMAT1,1,1.,,.3\nFORCE,1,2,,1.,1.",
+       {"error: in.bdf:8: CTRIA3 5: PID \"7\" names PCOMP 7 at in.bdf:9, which is left out; card "
+        "left out",
+        "error 58: PCOMP 7: the first ply has no thickness; card left out"}},
+      {"CTRIA3,5,7,1,2,3\nPSHELL,7,1,.2,1\nMAT1,1,,,.3\nFORCE,1,2,,1.,1.",
+       {"error: in.bdf:8: CTRIA3 5: PID \"7\" names PSHELL 7 at in.bdf:9, which is left out; card "
+        "left out",
+        "error: in.bdf:9: PSHELL 7: MID1 \"1\" names MAT1 1 at in.bdf:10, which is left out; card "
+        "left out",
+        "error: MAT1 1: it gives neither E nor G; card left out"}},
+      {"CORD1C,1,1,2,3\nGRID,4,1,1.,0.,0.\nCTETRA,1,5,1,2,3,4\nPSOLID,5,1\nMAT1,1,1.,,.3\n"
+       "PLOAD4,1,1,5.,,,,1,2",
+       {"error: in.bdf:9: GRID 4: CP \"1\" names CORD1C 1 at in.bdf:8, which is left out; card "
+        "left out",
+        "error: in.bdf:10: CTETRA 1: G4 \"4\" names GRID 4 at in.bdf:9, which is left out; card "
+        "left out",
+        "error: in.bdf:13: PLOAD4 1: EID \"1\" names CTETRA 1 at in.bdf:10, which is left out; "
+        "card "
+        "left out",
+        "error: in.bdf:3: LOAD 1: a subcase selects it, but PLOAD4 1 at in.bdf:13 is left out; the "
+        "subcase runs without it",
+        "warning 26: CORD1C 1: card not translated"}},
+      // C blank is C at the origin, on the line of A and B.
+      {"CORD2C,1,,0.,0.,0.,0.,0.,1.\nGRID,4,,0.,0.,1.,1\nCTETRA,1,5,1,2,3,4\nPSOLID,5,1\n"
+       "MAT1,1,1.,,.3\nFORCE,1,4,,1.,1.",
+       {"error: in.bdf:9: GRID 4: CD \"1\" names CORD2C 1 at in.bdf:8, which is left out; card "
+        "left out",
+        "error: in.bdf:10: CTETRA 1: G4 \"4\" names GRID 4 at in.bdf:9, which is left out; card "
+        "left out",
+        "error: in.bdf:13: FORCE 1: G \"4\" names GRID 4 at in.bdf:9, which is left out; card left "
+        "out",
+        "error: in.bdf:3: LOAD 1: a subcase selects it, but FORCE 1 at in.bdf:13 is left out; the "
+        "subcase runs without it",
+        "error 28: CORD2C 1: its points or vectors coincide or lie on one line, so they give no "
+        "axes; card left out"}},
+      {"CORD2R,1,2,0.,0.,0.,0.,0.,1.\n,1.\nCORD2R,2,1,0.,0.,0.,0.,0.,1.\n,1.\nGRID,4,1\n"
+       "CELAS2,1,1.,4,1,1,1",
+       {"error: in.bdf:12: GRID 4: CP \"1\" names CORD2R 1 at in.bdf:8, which is left out; card "
+        "left out",
+        "error: in.bdf:13: CELAS2 1: G1 \"4\" names GRID 4 at in.bdf:12, which is left out; card "
+        "left out",
+        "error: in.bdf:3: LOAD 1: a subcase selects it, but the deck has no card of it; the "
+        "subcase runs without it",
+        "error 29: CORD2R 1, 2: it names a coordinate system that is missing or defined in a "
+        "circle; card left out (2 times)"}},
+  };
+  for (const auto& [bulk, said] : cases) {
+    SCOPED_TRACE(bulk);
+    Reset();
+    Translate("SOL 101\nCEND\nLOAD = 1\nBEGIN BULK\nGRID,1\nGRID,2,,1.\nGRID,3,,0.,1.\n" + bulk);
+    EXPECT_THAT(Messages(), ElementsAreArray(said));
+    EXPECT_THAT(Cards("CBEAM"), IsEmpty());
+    EXPECT_THAT(Cards("CTETRA"), IsEmpty());
+    EXPECT_THAT(Cards("PLOAD4"), IsEmpty());
+    EXPECT_THAT(Cards("CELAS1"), IsEmpty());
+    EXPECT_THAT(Cards("CTRIA3"), IsEmpty());
+  }
+}
+
 TEST_F(Drivers, WhatACardGivesBehindItsLastFieldIsNamed) {
   for (const std::string card :
        {"MAT8,1,1.,1.,.3", "MAT4,1,1.", "MATT1,1,2", "MATT4,1,2", "RBAR,1,1,2,123456",

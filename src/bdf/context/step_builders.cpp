@@ -204,10 +204,26 @@ BucklingSources TakeBucklingSources(SubcaseRecord& record, const std::set<int>& 
     sources.preload = 0;
   }
   const int unknownLoad = namesNone(sources.load) ? std::exchange(sources.load, 0) : 0;
+  const bool isGiven = sources.load != 0;
   if (sources.load == 0 && !statics.empty()) {
     // As in a solver, the first static subcase is the default.
     const bool skipPreload = *statics.begin() == sources.preload && statics.size() > 1;
     sources.load = *std::next(statics.begin(), skipPreload ? 1 : 0);
+  }
+  // A preload is written as the static subcase before the buckling step, and a buckling load of
+  // nothing has no card to be written with: the preload's loads are the ones that it buckles under.
+  const auto& records = Records();
+  const auto loadless = [&records](int number) {
+    const SubcaseRecord& load = records.at({number});
+    return load[Load] == 0 && load[TemperatureLoad] == 0;
+  };
+  if (sources.preload != 0 && sources.load != 0 && loadless(sources.load)) {
+    ReportError((isGiven ? NameOf(loadLink) + " " + std::to_string(sources.load) + " names"
+                         : "its first static subcase, " + std::to_string(sources.load) + ", is") +
+                " a subcase without loads, under which nothing buckles; in its place the "
+                "buckling step takes the loads of its preload, subcase " +
+                std::to_string(sources.preload));
+    sources.load = std::exchange(sources.preload, 0);
   }
   if (unknownLoad != 0) {
     ReportError(NameOf(loadLink) + " " + std::to_string(unknownLoad) +

@@ -84,7 +84,8 @@ template <class Plane>
 bool WritePlanes(const QxVmkDataObjectSet& model, PropertyType type, int mid2) {
   return ForEachProperty<Plane>(model, type, [mid2](const Plane& plane) {
     CardWriter card("PSHELL", PropertyCardCount);
-    card.Int(plane.id).Int(plane.GetMaterial()).RealOrBlank(plane.GetThickness());
+    // A membrane without a material of its own is written as the deck gave it, blank.
+    card.Int(plane.id).IntOrBlank(plane.GetMaterial()).RealOrBlank(plane.GetThickness());
     card.IntOrBlank(mid2).Blank(3).Real(plane.GetNonStructuralMass()).End();
   });
 }

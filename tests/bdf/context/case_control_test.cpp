@@ -122,6 +122,8 @@ TEST_F(CaseControlTest, BucklingKeepsTheLoadsAndConstraintsOfItsStaticSubcase) {
       {"SUBCASE=1 LOAD=5 SUBCASE=2 LOAD=6 SUBCASE=3 METHOD=10 STATSUB(PRELOAD)=1 "
        "STATSUB(BUCKLING)=2",
        "SUBCASE1 LOAD=5 SUBCASE2 LOAD=6 SUBCASE3 METHOD=2 STATSUB=2 STATSUB(PRELOAD)=1"},
+      {"SUBCASE=1 LOAD=5 SUBCASE=2 SUBCASE=3 METHOD=10 STATSUB(PRELOAD)=1 STATSUB(BUCKLING)=2",
+       "SUBCASE1 LOAD=5 SUBCASE2 METHOD=1 STATSUB=1"},
   };
   for (const auto& [control, expected] : cases) {
     Translate(Deck("105 " + control, "MPC,3,2,1,1.\n"));
@@ -274,8 +276,13 @@ TEST_F(CaseControlTest, WhatIsRefusedOrLeftOutIsNamed) {
       {"103 METHOD=10 STATSUB=1", true, "STATSUB 1 names no static subcase"},
       {"105 SUBCASE=1 LOAD=5 SUBCASE=2 LOAD=6 SUBCASE=3 METHOD=10", true,
        "subcase 2: it becomes no analysis step"},
+      {"105 SPC=1 SUBCASE=1 SUBCASE=2 LOAD=5 SUBCASE=3 SPC=2 METHOD=10 "
+       "STATSUB(PRELOAD)=1",
+       true, "subcase 3: its own SPC and MPC are left out"},
+      // The written deck has no card for a buckling load of nothing after a preload.
       {"105 SPC=1 SUBCASE=1 SUBCASE=2 SUBCASE=3 SPC=2 METHOD=10 STATSUB(PRELOAD)=1", true,
-       "subcase 3: its own SPC and MPC are left out"},
+       "error: subcase 3: its first static subcase, 2, is a subcase without loads, under which "
+       "nothing buckles; in its place the buckling step takes the loads of its preload, subcase 1"},
   };
   for (const auto& [control, read, message] : cases) {
     Reset();
