@@ -53,6 +53,17 @@ TEST_F(ModalDamping, ReachesEveryStepThatSelectsIt) {
   EXPECT_THAT(Cards("TABDMP1"), Contains(HasSubstr("TABDMP1,4,G,")));
 }
 
+// A word that no solver takes would be held as no type, which is written blank and so read as G.
+TEST_F(ModalDamping, ATypeOtherThanGCritOrQRefusesTheCard) {
+  Translate(
+      "SOL 111\nCEND\nMETHOD=1\nFREQ=1\nDLOAD=1\nSDAMPING=3\nBEGIN BULK\nEIGRL,1,,,2\n"
+      "FREQ1,1,1.,1.\nGRID,1\nFORCE,7,1,,1.,1.\nRLOAD1,1,7,,,9\nTABLED1,9\n,0.,1.,ENDT\n"
+      "TABDMP1,3,KRIT\n,0.,.02,ENDT");
+  EXPECT_THAT(Messages(), Contains("error: TABDMP1 3: its TYPE \"KRIT\" is none of G, CRIT and Q; "
+                                   "card left out"));
+  EXPECT_THAT(Cards("TABDMP1"), IsEmpty());
+}
+
 TEST_F(ModalDamping, ATableThatDampsNoDynamicStepIsKeptButNamed) {
   const std::string bulk = R"(
     EIGRL,1,,,2
