@@ -272,6 +272,7 @@ bool LacksModulus(std::span<const std::string_view> fields) {
 // property that it does not hold would have no stiffness: what names one cannot be kept whole.
 constexpr UntranslatedRow kUntranslated[] = {
     {"CORD1R CORD1C CORD1S CORD3G CORD3R"},
+    {"TABLED3 TABLED4 TABLEM3 TABLEM4"},
     {"CORD2R CORD2C CORD2S", 0, "", GivesNoAxes},
     {"MAT1", 0, "", LacksModulus},
     {"PSHELL", 0, "", ShearsWithoutBending},

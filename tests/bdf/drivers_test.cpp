@@ -206,6 +206,10 @@ TEST_F(Drivers, WhatNamesACardThatIsNotTranslatedIsLeftOutWithIt) {
         "subcase runs without it",
         "error 29: CORD2R 1, 2: it names a coordinate system that is missing or defined in a "
         "circle; card left out (2 times)"}},
+      {"MAT4,1,50.\nMATT4,1,5\nTABLEM3,5,0.,1.\n,0.,1.,1.,1.,ENDT\nFORCE,1,2,,1.,1.",
+       {"error: in.bdf:9: MATT4 1: K \"5\" names TABLEM3 5 at in.bdf:10, which is left out; card "
+        "left out",
+        "warning 26: TABLEM3 5: card not translated"}},
   };
   for (const auto& [bulk, said] : cases) {
     SCOPED_TRACE(bulk);
@@ -217,6 +221,7 @@ TEST_F(Drivers, WhatNamesACardThatIsNotTranslatedIsLeftOutWithIt) {
     EXPECT_THAT(Cards("PLOAD4"), IsEmpty());
     EXPECT_THAT(Cards("CELAS1"), IsEmpty());
     EXPECT_THAT(Cards("CTRIA3"), IsEmpty());
+    EXPECT_THAT(Cards("MATT4"), IsEmpty());
   }
 }
 
