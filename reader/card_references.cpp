@@ -269,9 +269,11 @@ bool LacksModulus(std::span<const std::string_view> fields) {
 }
 
 // A GRID in a system that the translator does not hold would land elsewhere, and an element of a
-// property that it does not hold would have no stiffness: what names one cannot be kept whole.
+// property or material that it does not hold would have no stiffness, and a load or material that
+// varies by a table that it does not hold would lose that: what names one cannot be kept whole.
 constexpr UntranslatedRow kUntranslated[] = {
     {"CORD1R CORD1C CORD1S CORD3G CORD3R"},
+    {"MAT2 MAT3 MAT5 MAT9 MAT10 MAT11 MAT12 MATHE MATHP"},
     {"TABLED3 TABLED4 TABLEM3 TABLEM4"},
     {"CORD2R CORD2C CORD2S", 0, "", GivesNoAxes},
     {"MAT1", 0, "", LacksModulus},

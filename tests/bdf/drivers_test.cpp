@@ -171,6 +171,12 @@ TEST_F(Drivers, WhatNamesACardThatIsNotTranslatedIsLeftOutWithIt) {
         "error: in.bdf:9: PSHELL 7: MID1 \"1\" names MAT1 1 at in.bdf:10, which is left out; card "
         "left out",
         "error: MAT1 1: it gives neither E nor G; card left out"}},
+      {"CTRIA3,5,7,1,2,3\nPSHELL,7,1,.2\nMAT2,1,1.,,1.\nFORCE,1,2,,1.,1.",
+       {"error: in.bdf:8: CTRIA3 5: PID \"7\" names PSHELL 7 at in.bdf:9, which is left out; card "
+        "left out",
+        "error: in.bdf:9: PSHELL 7: MID1 \"1\" names MAT2 1 at in.bdf:10, which is left out; card "
+        "left out",
+        "warning 26: MAT2 1: card not translated"}},
       {"CORD1C,1,1,2,3\nGRID,4,1,1.,0.,0.\nCTETRA,1,5,1,2,3,4\nPSOLID,5,1\nMAT1,1,1.,,.3\n"
        "PLOAD4,1,1,5.,,,,1,2",
        {"error: in.bdf:9: GRID 4: CP \"1\" names CORD1C 1 at in.bdf:8, which is left out; card "
