@@ -223,9 +223,7 @@ constexpr SelectorRow kSelectors[] = {
 bool GivesNoAxes(std::span<const std::string_view> fields) {
   enum { RID = 2, A1, B1 = A1 + 3, C1 = B1 + 3 };
   constexpr double kZeroTolerance = 1e-11;
-  if (fields.size() <= C1 + 2 || !(fields[RID].empty() || RealValue(fields[RID]) == 0.0)) {
-    return false;
-  }
+  if (fields.size() <= C1 + 2) return false;
   const auto unit = [&fields](size_t from) {
     std::array<double, 3> v{};
     for (size_t i = 0; i < v.size(); ++i) {
@@ -237,7 +235,10 @@ bool GivesNoAxes(std::span<const std::string_view> fields) {
   };
   const auto [along, ab] = unit(B1);
   const auto [toC, ac] = unit(C1);
-  if (ab == 0.0 || ac == 0.0) return true;
+  // Two points given alike are one point in any system; whether three lie on one line can be told
+  // only in the basic system, as a curved one bends lines.
+  if (ab == 0.0 || ac == 0.0 || (along == toC && ab == ac)) return true;
+  if (!(fields[RID].empty() || RealValue(fields[RID]) == 0.0)) return false;
   const std::array<double, 3> across = {along[1] * toC[2] - along[2] * toC[1],
                                         along[2] * toC[0] - along[0] * toC[2],
                                         along[0] * toC[1] - along[1] * toC[0]};

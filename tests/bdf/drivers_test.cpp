@@ -212,6 +212,17 @@ TEST_F(Drivers, WhatNamesACardThatIsNotTranslatedIsLeftOutWithIt) {
         "subcase runs without it",
         "error 29: CORD2R 1, 2: it names a coordinate system that is missing or defined in a "
         "circle; card left out (2 times)"}},
+      // Points given alike are one point in any system, a curved one too.
+      {"CORD2R,2,,0.,0.,0.,0.,0.,1.\n,1.\nCORD2C,1,2,0.,0.,0.,0.,0.,0.\n,1.\nGRID,4,1,1.\n"
+       "CELAS2,1,1.,4,1,1,1",
+       {"error: in.bdf:12: GRID 4: CP \"1\" names CORD2C 1 at in.bdf:10, which is left out; card "
+        "left out",
+        "error: in.bdf:13: CELAS2 1: G1 \"4\" names GRID 4 at in.bdf:12, which is left out; card "
+        "left out",
+        "error: in.bdf:3: LOAD 1: a subcase selects it, but the deck has no card of it; the "
+        "subcase runs without it",
+        "error 28: CORD2C 1: its points or vectors coincide or lie on one line, so they give no "
+        "axes; card left out"}},
       {"MAT4,1,50.\nMATT4,1,5\nTABLEM3,5,0.,1.\n,0.,1.,1.,1.,ENDT\nFORCE,1,2,,1.,1.",
        {"error: in.bdf:9: MATT4 1: K \"5\" names TABLEM3 5 at in.bdf:10, which is left out; card "
         "left out",
