@@ -255,6 +255,16 @@ bool ShearsWithoutBending(std::span<const std::string_view> fields) {
   return given(MID3) && (!given(MID2) || RealValue(fields[MID2]) == -1.0);
 }
 
+// A PSHELL without a membrane or a bending material has no stiffness at all. A MID2 of 0 is a
+// blank.
+bool GivesNoMaterial(std::span<const std::string_view> fields) {
+  enum { MID1 = 2, MID2 = 4 };
+  const auto none = [&fields](size_t index) {
+    return index >= fields.size() || fields[index].empty() || RealValue(fields[index]) == 0.0;
+  };
+  return none(MID1) && none(MID2);
+}
+
 // A laminate's first ply gives the material and thickness that later plies may leave blank.
 bool LacksFirstPly(std::span<const std::string_view> fields) {
   enum { MID1 = 9, T1 };
@@ -279,6 +289,7 @@ constexpr UntranslatedRow kUntranslated[] = {
     {"CORD2R CORD2C CORD2S", 0, "", GivesNoAxes},
     {"MAT1", 0, "", LacksModulus},
     {"PSHELL", 0, "", ShearsWithoutBending},
+    {"PSHELL", 0, "", GivesNoMaterial},
     {"PCOMP", 0, "", LacksFirstPly},
     {"PBARL PBEAML", 4, "ROD TUBE BAR Z L CHAN CHAN1 CHAN2 I I1 H T T1 T2"},
 };

@@ -212,6 +212,14 @@ TEST_F(Drivers, WhatNamesACardThatIsNotTranslatedIsLeftOutWithIt) {
         "subcase runs without it",
         "error 29: CORD2R 1, 2: it names a coordinate system that is missing or defined in a "
         "circle; card left out (2 times)"}},
+      {"CTRIA3,1,7,1,2,3\nPSHELL,7,,.2,0\nPLOAD4,1,1,5.",
+       {"error: in.bdf:8: CTRIA3 1: PID \"7\" names PSHELL 7 at in.bdf:9, which is left out; card "
+        "left out",
+        "error: in.bdf:10: PLOAD4 1: EID \"1\" names CTRIA3 1 at in.bdf:8, which is left out; card "
+        "left out",
+        "error: in.bdf:3: LOAD 1: a subcase selects it, but PLOAD4 1 at in.bdf:10 is left out; the "
+        "subcase runs without it",
+        "error: PSHELL 7: it gives neither MID1 nor MID2, so it has no material; card left out"}},
       // Points given alike are one point in any system, a curved one too.
       {"CORD2R,2,,0.,0.,0.,0.,0.,1.\n,1.\nCORD2C,1,2,0.,0.,0.,0.,0.,0.\n,1.\nGRID,4,1,1.\n"
        "CELAS2,1,1.,4,1,1,1",

@@ -24,8 +24,10 @@ TEST_F(ShellProperties, ComeBackAsASolverReadThem) {
       {"PSHELL,1,5,.2,5,,6", {"PSHELL,1,5,.2,5,1.,5,.833333,0."}, "MID3"},
       {"PSHELL,1,5,.2,5\n,,,6", {"PSHELL,1,5,.2,5,1.,,.833333,0."}, "MID4"},
       {"PSHELL,1,,.2,6", {"PSHELL,1,6,.2,6,1.,,.833333,0."}, "no membrane material"},
-      // A membrane without a material reads back only as it was, with MID1 blank.
-      {"PSHELL,1,,.2", {"PSHELL,1,,.2,,,,,0."}},
+      // A shell of neither a membrane nor a bending material has no stiffness, which solvers
+      // refuse.
+      {"PSHELL,1,,.2", {}, "neither MID1 nor MID2"},
+      {"PSHELL,1,,.2,0", {}, "neither MID1 nor MID2"},
       {"PSHELL,1,5,.2,,,5", {}, "error 56"},
       {"PSHELL,1,5,.2,-1,,5", {}, "error 56"},
       {"PCOMP,1\n,5,.1,45.,,,,-45.", {"PCOMP,1,-.1,0.,,,,,,5,.1,45.,NO,5,.1,-45.,NO"}},
