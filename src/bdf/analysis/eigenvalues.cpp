@@ -151,12 +151,9 @@ bool ReadCardEIGB(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
     return WhatRunsInstead(*model, CaseKeyword::Method, fields->Int(SID));
   };
   if (fields->IsBlank(NDP) && fields->Int(NEP) > 0) {
-    std::string text =
-        "its NEP of " + std::string(fields->Text(NEP)) +
-        " asks for three times as many roots, more than a card can hold; card left out";
-    if (const std::optional<std::string> instead = takeInstead())
-      text += ", and in its place " + *instead;
-    ThrowError(text);
+    RefuseForCount("its NEP of " + std::string(fields->Text(NEP)) +
+                       " asks for three times as many roots, more than a card can hold",
+                   takeInstead);
   }
   CheckCount(*fields, NDP, "NDP", takeInstead);
   WarnOfUnkeptFields(*fields, {{NDN, "the number of negative roots NDN"}});

@@ -39,11 +39,16 @@ void WarnOfUnkeptFields(const CardFields& fields, std::initializer_list<UnkeptFi
 void CheckCount(const CardFields& fields, std::size_t index, std::string_view name,
                 const TakeInstead& takeInstead) {
   if (fields.Int(index) <= kLargestFieldInt) return;
-  std::string text = "its " + std::string(name) + " of " + std::string(fields.Text(index)) +
-                     " is more than a card can hold; card left out";
+  RefuseForCount("its " + std::string(name) + " of " + std::string(fields.Text(index)) +
+                     " is more than a card can hold",
+                 takeInstead);
+}
+
+void RefuseForCount(std::string why, const TakeInstead& takeInstead) {
+  why += "; card left out";
   if (const std::optional<std::string> instead = takeInstead())
-    text += ", and in its place " + *instead;
-  ThrowError(text);
+    why += ", and in its place " + *instead;
+  ThrowError(why);
 }
 
 void SetFixedIncrement(QxVmkDataTimeStepIncrement& increment, double size) {

@@ -38,6 +38,8 @@ void WarnOfUnkeptFields(const CardFields& fields, std::initializer_list<UnkeptFi
 using TakeInstead = std::function<std::optional<std::string>()>;
 void CheckCount(const CardFields& fields, std::size_t index, std::string_view name,
                 const TakeInstead& takeInstead);
+// Refuses the card for a count, with `why` and what runs in its place.
+[[noreturn]] void RefuseForCount(std::string why, const TakeInstead& takeInstead);
 
 void SetFixedIncrement(QxVmkDataTimeStepIncrement& increment, double size);
 
