@@ -256,13 +256,13 @@ bool ShearsWithoutBending(std::span<const std::string_view> fields) {
 }
 
 // A PSHELL without a membrane or a bending material has no stiffness at all. A MID2 of 0 is a
-// blank.
+// blank, and one of -1 asks for plane strain of MID1.
 bool GivesNoMaterial(std::span<const std::string_view> fields) {
   enum { MID1 = 2, MID2 = 4 };
-  const auto none = [&fields](size_t index) {
-    return index >= fields.size() || fields[index].empty() || RealValue(fields[index]) == 0.0;
+  const auto value = [&fields](size_t index) {
+    return index >= fields.size() || fields[index].empty() ? 0.0 : RealValue(fields[index]);
   };
-  return none(MID1) && none(MID2);
+  return value(MID1) == 0.0 && !(value(MID2) > 0.0);
 }
 
 // A laminate's first ply gives the material and thickness that later plies may leave blank.

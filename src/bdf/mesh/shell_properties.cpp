@@ -198,7 +198,7 @@ bool ReadCardPSHELL(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
   // A solver refuses a shell without stiffness, and a material made up would change what it means.
-  if (fields->Int(MID1) == 0 && fields->Int(MID2) == 0) {
+  if (fields->Int(MID1) == 0 && fields->Int(MID2) <= 0) {
     ThrowError("it gives neither MID1 nor MID2, so it has no material; card left out");
   }
   Warn(Message::PshellFieldsUnused);

@@ -28,6 +28,7 @@ TEST_F(ShellProperties, ComeBackAsASolverReadThem) {
       // refuse.
       {"PSHELL,1,,.2", {}, "neither MID1 nor MID2"},
       {"PSHELL,1,,.2,0", {}, "neither MID1 nor MID2"},
+      {"PSHELL,1,,.2,-1", {}, "neither MID1 nor MID2"},
       {"PSHELL,1,5,.2,,,5", {}, "error 56"},
       {"PSHELL,1,5,.2,-1,,5", {}, "error 56"},
       {"PCOMP,1\n,5,.1,45.,,,,-45.", {"PCOMP,1,-.1,0.,,,,,,5,.1,45.,NO,5,.1,-45.,NO"}},
