@@ -6,6 +6,7 @@
 #include "src/bdf/analysis/solution_control.h"
 #include "src/bdf/context/case_control_import.h"
 #include "src/bdf/context/missing_cards.h"
+#include "src/bdf/context/step_builders.h"
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/mesh/nodes.h"
 #include "src/bdf/mesh/own_properties.h"
@@ -64,6 +65,7 @@ void ImportBulkData(const QxBdfTranslateContext& context) {
   TranslateFemSubParts(context);
   AddOwnProperties(*context.objectSet);
   SplitTemperatureLoads(*context.objectSet);
+  SettleBucklingLoads(*context.objectSet);
   WarnOfUnkeptNodeData(*context.objectSet);
   ImportParamDefaults(*context.objectSet);
   WarnOfChangedCaseControl(*context.objectSet);

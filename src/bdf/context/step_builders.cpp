@@ -322,6 +322,69 @@ void BuildStepsSol105(Model& model) {
   for (const auto& [number, place] : loadCarriers) RegisterImportStep({number}, place);
 }
 
+// Whether the set holds a load of any kind once the bulk data is read.
+bool HoldsLoads(const Model& model, int id) {
+  const QxVmkDataLoadSet* set = id == 0 ? nullptr : FindLoadSetById(model, id);
+  if (!set) return false;
+  const QxVmkDictInt32Pointer groups = set->GetLoadGroupDict();
+  return std::ranges::any_of(groups.GetKeys(), [&groups](int type) {
+    const auto* group = dynamic_cast<const QxVmkDataLoadGroup*>(groups.GetValue(type, nullptr));
+    return group && group->GetLoadGroup().Size() > 0;
+  });
+}
+
+// The subcases that this deck made and that begin with a buckling step: those without a preload.
+bool HasBucklingWithoutPreload(const Model& model) {
+  return std::ranges::any_of(Records(), [&model](const auto& entry) {
+    const std::optional<StepRef> place = LookupImportStep(entry.first);
+    const QxVmkDataAnalysisStep* first = place ? FindStep(model, {place->subcaseId, 1}) : nullptr;
+    return first && StepTypeOf(*first) == StepType::LinearBuckling;
+  });
+}
+
+// The static subcase of the deck whose step begins that subcase of the model; 0 for none.
+int PreloadAt(const Model& model, int subcaseId) {
+  const QxVmkDataAnalysisStep* first = FindStep(model, {subcaseId, 1});
+  if (!first || StepTypeOf(*first) != StepType::Static) return 0;
+  for (const auto& [key, record] : Records()) {
+    if (record[Method] == 0 && LookupImportStep(key) == StepRef{subcaseId, 1}) return key.number;
+  }
+  return 0;
+}
+
+// A buckling step with a preload, whose own loads are all zero or left out, is one that a solver
+// cannot solve. As for a buckling subcase without loads, it takes those of its preload, which is
+// what the deck written from it reads back as: alone when it has the constraints of its preload
+// and the deck has no mass parameters, and otherwise after the preload's static step.
+void BuckleUnderPreload(Model& model, SubcaseRecord& record, StepRef place, int preload) {
+  QxVmkDataAnalysisStep& step = *FindStep(model, place);
+  const SubcaseRecord& preloadRecord = Records().at({preload});
+  const int given = record[Load] != 0 ? record[Load] : record[TemperatureLoad];
+  ReportError("its buckling loads, " + NameOf(record[Load] != 0 ? Load : TemperatureLoad) + " " +
+              std::to_string(given) +
+              ", come to no load, under which nothing buckles; in its place the buckling step "
+              "takes the loads of its preload, subcase " +
+              std::to_string(preload));
+  QxVmkDataSubCase& subcase = *FindSubCaseById(model, place.subcaseId);
+  QxVmkGroupPointer::Values steps;
+  subcase.GetAnalysisStepGroup().Get(steps);
+  if (HasMassParameters() || !HaveSameConstraints(record, preloadRecord) || steps.size() != 2 ||
+      HasBucklingWithoutPreload(model)) {
+    step.SetLoadSet(0);
+    record[Load] = record[TemperatureLoad] = 0;
+    record.bucklesUnderStepBefore = true;
+    return;
+  }
+  const QxVmkDataAnalysisStep& preloadStep = *FindStep(model, {place.subcaseId, 1});
+  step.SetLoadSet(preloadStep.GetLoadSet());
+  step.id = 1;
+  steps.erase(steps.begin());
+  subcase.GetAnalysisStepGroup().Set(steps);
+  DropImportStep({place.subcaseId, 1}, place);
+  record[Load] = preloadRecord[Load];
+  record[TemperatureLoad] = preloadRecord[TemperatureLoad];
+}
+
 bool IsLinear(SolutionKind kind) {
   using enum SolutionKind;
   return kind != NonlinearStatics && kind != NonlinearTransient && kind != SteadyHeat &&
@@ -388,6 +451,24 @@ void AttachSetsToSteps(Model& model, SolutionKind kind) {
 void BuildNoSteps(Model&) { Warn("complex eigenvalue analysis is not supported"); }
 
 }  // namespace
+
+void SettleBucklingLoads(QxVmkDataObjectSet& model) {
+  const QxVmkNastranSubPartContext& context = SubPartContext();
+  const auto kind = context.solKinds.find(context.solNumber);
+  if (kind == context.solKinds.end() || kind->second != SolutionKind::Buckling) return;
+  for (auto& [key, record] : Records()) {
+    const MessageSubject subject("subcase", key.number);
+    const std::optional<StepRef> place = LookupImportStep(key);
+    const QxVmkDataAnalysisStep* step = place ? FindStep(model, *place) : nullptr;
+    if (!step || record[Method] == 0 || StepTypeOf(*step) != StepType::LinearBuckling ||
+        record.bucklesUnderStepBefore || HoldsLoads(model, step->GetLoadSet())) {
+      continue;
+    }
+    if (const int preload = PreloadAt(model, place->subcaseId); preload != 0) {
+      BuckleUnderPreload(model, record, *place, preload);
+    }
+  }
+}
 
 void BuildAnalysisSteps(QxVmkDataObjectSet& model) {
   static const std::map<SolutionKind, void (*)(Model&)> kBuilders = {

@@ -10,4 +10,8 @@ namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 // so. Throws for a solution that cannot be imported.
 void BuildAnalysisSteps(QxVmkDataObjectSet& model);
 
+// Once the bulk data is read: a buckling step whose loads came to nothing buckles under those of
+// its preload, with an error.
+void SettleBucklingLoads(QxVmkDataObjectSet& model);
+
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

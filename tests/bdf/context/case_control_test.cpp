@@ -2,6 +2,7 @@
 
 #include "src/bdf/share/steps/step_settings.h"
 #include "tests/support/deck_test.h"
+#include "tests/support/written_decks.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {
@@ -130,6 +131,34 @@ TEST_F(CaseControlTest, BucklingKeepsTheLoadsAndConstraintsOfItsStaticSubcase) {
     EXPECT_EQ(Control(), "SOL105 CEND " + expected);
     Translate(std::string(written));
     EXPECT_EQ(Control(), "SOL105 CEND " + expected) << "read again";
+  }
+}
+
+// A solver finds no buckling under loads that are all zero, so the written deck buckles under the
+// preload, as where the buckling subcase selects no loads, and reads back so.
+TEST_F(CaseControlTest, BucklingLoadsThatComeToNothingAreThoseOfThePreload) {
+  const struct {
+    std::string bulk, written;
+  } cases[] = {
+      {"FORCE,20,2,,0.,1.\n", "SUBCASE1 LOAD=5 SUBCASE2 METHOD=1 STATSUB=1"},
+      {"FORCE,20,2,,80.,-0.\n", "SUBCASE1 LOAD=5 SUBCASE2 METHOD=1 STATSUB=1"},
+      {"LOAD,20,0.,1.,6\n", "SUBCASE1 LOAD=5 SUBCASE2 METHOD=1 STATSUB=1"},
+      {"FORCE1,20,2,1.,1,2\n", "SUBCASE1 LOAD=5 SUBCASE2 METHOD=1 STATSUB=1"},
+      {"FORCE,20,2,,0.,1.\nPARAM,WTMASS,.0025\n", "SUBCASE1 LOAD=5 SUBCASE2 METHOD=2 STATSUB=1"},
+  };
+  for (const auto& [bulk, expected] : cases) {
+    Translate(
+        Deck("105 SUBCASE=1 LOAD=5 SUBCASE=2 LOAD=20 SUBCASE=3 METHOD=10 "
+             "STATSUB(PRELOAD)=1 STATSUB(BUCKLING)=2",
+             bulk));
+    EXPECT_THAT(Messages(), Contains("error: subcase 3: its buckling loads, LOAD 20, come to no "
+                                     "load, under which nothing buckles; in its place the "
+                                     "buckling step takes the loads of its preload, subcase 1"))
+        << bulk;
+    EXPECT_EQ(Control(), "SOL105 CEND " + expected) << bulk;
+    const std::string first = written;
+    Translate(std::string(written));
+    EXPECT_EQ(FirstDifference(first, written), "") << bulk;
   }
 }
 

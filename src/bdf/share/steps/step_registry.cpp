@@ -44,6 +44,14 @@ std::optional<StepRef> LookupImportStep(SubcaseKey key) {
   return Lookup(ImportStepRegistry.steps, key);
 }
 
+void DropImportStep(StepRef gone, StepRef heir) {
+  for (auto& [key, place] : ImportStepRegistry.steps) {
+    if (place == gone) place = heir;
+    if (place.subcaseId == gone.subcaseId && place.stepNumber > gone.stepNumber) --place.stepNumber;
+  }
+  --ImportStepRegistry.stepCounts.at(gone.subcaseId - 1);
+}
+
 void RegisterExportStepMap(StepRef step, SubcaseKey key) { ExportStepMap.try_emplace(step, key); }
 
 std::optional<SubcaseKey> LookupExportStepMap(StepRef step) { return Lookup(ExportStepMap, step); }

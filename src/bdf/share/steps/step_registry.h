@@ -30,6 +30,9 @@ inline constexpr int kNextStep = 0;
 void RegisterImportStep(SubcaseKey key, StepRef place, int heldSteps = 0);
 int NextImportSubcaseId();
 std::optional<StepRef> LookupImportStep(SubcaseKey key);
+// The step at `gone` leaves its subcase, and the keys that named it name the step at `heir`. The
+// steps after it in that subcase move up by one.
+void DropImportStep(StepRef gone, StepRef heir);
 
 // A step that is registered keeps its first key.
 void RegisterExportStepMap(StepRef step, SubcaseKey key);
