@@ -249,6 +249,18 @@ void WeightedGrids(Card& card) {
       card.Convert(index, kind);
     }
   }
+  // A weight is followed by its components and at least one grid; a solver refuses a real there.
+  for (size_t index = kFirst; index < card.Size(); ++index) {
+    const std::string_view text = card.Text(index);
+    if (text == "UM" || text == "ALPHA" || text == "TREF") break;
+    if (card.IsInteger(index)) continue;
+    for (size_t after = index + 1; after <= index + 2; ++after) {
+      if (after >= card.Size() || !card.IsInteger(after)) {
+        card.Fail(index, after == index + 1 ? "is a weight without components after it"
+                                            : "is a weight without a grid after its components");
+      }
+    }
+  }
 }
 
 void SolidTube(Card& card) {

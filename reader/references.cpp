@@ -783,7 +783,23 @@ class Checker {
   void TellApart(std::vector<Key> keys, int id) {
     std::sort(keys.begin(), keys.end(),
               [this](Key a, Key b) { return Card(a).offset < Card(b).offset; });
-    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    // A card of several ids, such as a PELAS, that gives one of them twice defines it twice.
+    for (auto twice = std::adjacent_find(keys.begin(), keys.end()); twice != keys.end();
+         twice = std::adjacent_find(twice, keys.end())) {
+      const Key key = *twice;
+      const Spot* ownIds = lists_[key.list].ownIds;
+      const auto end = std::find_if(twice, keys.end(), [key](Key other) { return other != key; });
+      if (ownIds != nullptr && ownIds->isList) {
+        twice = keys.erase(std::next(twice), end);
+        continue;
+      }
+      if (!IsLeftOut(key)) {
+        Report(key, "it gives the id " + std::to_string(id) + " twice; this card is left out");
+        LeaveOut(key);
+      }
+      twice = keys.erase(twice, end);
+    }
+    if (keys.size() < 2) return;
     const Key first = keys.front();
     const std::string_view firstFields = FieldsOf(first).Whole();
     // Copies are told once, however many there are.

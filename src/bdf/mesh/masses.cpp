@@ -5,6 +5,7 @@
 
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/mesh/element_store.h"
+#include "src/bdf/mesh/own_properties.h"
 #include "src/bdf/mesh/property_store.h"
 #include "src/bdf/python/card_fields.h"
 #include "src/bdf/share/geometry/geometry.h"
@@ -29,16 +30,7 @@ struct Body {
   bool HasOneMass() const { return masses[1] == masses[0] && masses[2] == masses[0]; }
 };
 
-void StoreScalarMass(QxVmkDataObjectSet& model, int id, int grid, int propertyId, double mass) {
-  const std::array grids = {grid};
-  const std::array regions = {CreateNodeRegion(model, grids)};
-  CreateProperty<QxVmkDataScalarMassProperty>(model, kScalarTypeName, propertyId).SetMass(mass);
-  AppendElementRow(model, ElementType::ScalarMass, {id, propertyId, regions});
-  RegisterElementTopology(grids, id);
-}
-
-void StoreGeneralMass(QxVmkDataObjectSet& model, int id, int grid, int propertyId,
-                      const Body& body) {
+void MakeGeneralMassProperty(QxVmkDataObjectSet& model, int propertyId, const Body& body) {
   auto& property = CreateProperty<QxVmkDataGeneralMassProperty>(model, "General Mass", propertyId);
   property.SetCoordSystem(body.systemId);
   property.SetXMass(body.masses[0]);
@@ -52,16 +44,24 @@ void StoreGeneralMass(QxVmkDataObjectSet& model, int id, int grid, int propertyI
   property.SetMomentOfInertiaXZ(xz);
   property.SetMomentOfInertiaYZ(yz);
   property.SetMomentOfInertiaZZ(zz);
-  AppendElement(model, ElementType::GeneralMass, {id, propertyId, std::array{grid}});
 }
 
 // No inertia is too small to count: in tonnes and metres, that of a bolt is 1e-12.
 void StoreMass(QxVmkDataObjectSet& model, int id, int grid, const Body& body) {
-  const int propertyId = SubPartContext().NextId(IdKind::Property);
   if (body.HasOneMass() && body.offset == Body().offset && body.inertia == Body().inertia) {
-    StoreScalarMass(model, id, grid, propertyId, body.masses[0]);
+    const std::array grids = {grid};
+    const std::array regions = {CreateNodeRegion(model, grids)};
+    GiveNewProperty(AppendElementRow(model, ElementType::ScalarMass, {id, 0, regions}),
+                    [mass = body.masses[0]](QxVmkDataObjectSet& made, int propertyId) {
+                      CreateProperty<QxVmkDataScalarMassProperty>(made, kScalarTypeName, propertyId)
+                          .SetMass(mass);
+                    });
+    RegisterElementTopology(grids, id);
   } else {
-    StoreGeneralMass(model, id, grid, propertyId, body);
+    GiveNewProperty(AppendElement(model, ElementType::GeneralMass, {id, 0, std::array{grid}}),
+                    [body](QxVmkDataObjectSet& made, int propertyId) {
+                      MakeGeneralMassProperty(made, propertyId, body);
+                    });
   }
 }
 

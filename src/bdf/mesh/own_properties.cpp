@@ -23,6 +23,14 @@ struct OwnProperty {
 
 std::vector<OwnProperty> ownProperties;
 
+struct NewProperty {
+  QxVmkDataMeshElementSet* set;
+  std::size_t row;
+  std::function<void(QxVmkDataObjectSet&, int)> make;
+};
+
+std::vector<NewProperty> newProperties;
+
 // Shells of one property whose sections are held alike.
 struct SectionKey {
   bool operator==(const SectionKey&) const = default;
@@ -78,9 +86,21 @@ void GiveOwnProperty(QxVmkDataMeshElementSet& set, std::string_view card,
   ownProperties.push_back({&set, set.GetIdGroup().Size() - 1, card, section, differences});
 }
 
+void GiveNewProperty(QxVmkDataMeshElementSet& set,
+                     std::function<void(QxVmkDataObjectSet& model, int id)> make) {
+  newProperties.push_back({&set, set.GetIdGroup().Size() - 1, std::move(make)});
+}
+
 void AddOwnProperties(QxVmkDataObjectSet& model) {
-  if (ownProperties.empty()) return;
+  if (ownProperties.empty() && newProperties.empty()) return;
   const std::unordered_map<int, std::size_t> shellCounts = CountShellsAndReserveIds(model);
+  QxVmkNastranSubPartContext& context = SubPartContext();
+  for (const auto& [set, row, make] : newProperties) {
+    const int id = context.NextId(IdKind::Property);
+    make(model, id);
+    set->GetPropertyGroup().Set(row, id);
+  }
+  newProperties.clear();
   const std::set<int> patches = PatchPropertyIds(model);
 
   // Shells share a section that their cards would give alike; the first of them gives its values.
@@ -96,7 +116,6 @@ void AddOwnProperties(QxVmkDataObjectSet& model) {
     ++uses[keys.back()].shellCount;
   }
 
-  QxVmkNastranSubPartContext& context = SubPartContext();
   for (std::size_t i = 0; i < ownProperties.size(); ++i) {
     const auto& [set, row, card, section, differences] = ownProperties[i];
     const SectionKey& key = keys[i];
@@ -120,6 +139,9 @@ void AddOwnProperties(QxVmkDataObjectSet& model) {
   }
 }
 
-void ClearOwnProperties() { ownProperties.clear(); }
+void ClearOwnProperties() {
+  ownProperties.clear();
+  newProperties.clear();
+}
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -2,6 +2,7 @@
 
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/mesh/element_store.h"
+#include "src/bdf/mesh/own_properties.h"
 #include "src/bdf/mesh/property_store.h"
 #include "src/bdf/python/card_fields.h"
 
@@ -72,21 +73,21 @@ int CreateSpringOption(QxVmkDataObjectSet& model, const SpringEnds& ends) {
   return option.id;
 }
 
-void CreateSpringElement(QxVmkDataObjectSet& model, int id, int propertyId,
-                         const SpringEnds& ends) {
+QxVmkDataMeshElementSet& CreateSpringElement(QxVmkDataObjectSet& model, int id, int propertyId,
+                                             const SpringEnds& ends) {
   const auto [a, b] = ends;
   if (a.grid != 0 && b.grid != 0) {
-    AppendElement(model, ElementType::Spring,
-                  {id, propertyId, std::array{a.grid, b.grid}, CreateSpringOption(model, ends)});
-    return;
+    return AppendElement(
+        model, ElementType::Spring,
+        {id, propertyId, std::array{a.grid, b.grid}, CreateSpringOption(model, ends)});
   }
   const SpringEnd free = a.grid != 0 ? a : b;
   auto& option =
       CreateObject<QxVmkDataElementGroundSpringOption>(model, "ST element ground spring option");
   option.SetComponent(free.component);
   option.SetRefCoordinateSystem(SubPartContext().GetMappedId(free.grid));
-  AppendElement(model, ElementType::GroundSpring,
-                {id, propertyId, std::array{free.grid}, option.id});
+  return AppendElement(model, ElementType::GroundSpring,
+                       {id, propertyId, std::array{free.grid}, option.id});
 }
 
 void CreateSpringDamperProperty(QxVmkDataObjectSet& model, int id, double stiffness, double damping,
@@ -104,8 +105,6 @@ bool ReadCardCELAS1(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { EID = 1, PID };
   const auto fields = OpenCard(card, PID);
   if (!fields) return false;
-  // Should its PELAS be missing, it must not get the stiffness of some CELAS2.
-  SubPartContext().ReserveId(IdKind::Property, fields->Int(PID));
   CreateSpringElement(*model, fields->Int(EID), fields->Int(PID), ReadSpringEnds(*fields));
   return true;
 }
@@ -115,10 +114,11 @@ bool ReadCardCELAS2(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
   const SpringEnds ends = ReadSpringEnds(*fields);
-  const int propertyId = SubPartContext().NextId(IdKind::Property);
-  CreateSpringDamperProperty(*model, propertyId, fields->Real(K), fields->Real(GE),
-                             fields->Real(S));
-  CreateSpringElement(*model, fields->Int(EID), propertyId, ends);
+  const std::array values = {fields->Real(K), fields->Real(GE), fields->Real(S)};
+  GiveNewProperty(CreateSpringElement(*model, fields->Int(EID), 0, ends),
+                  [values](QxVmkDataObjectSet& made, int id) {
+                    CreateSpringDamperProperty(made, id, values[0], values[1], values[2]);
+                  });
   return true;
 }
 

@@ -39,7 +39,6 @@ TEST_F(RigidElements, ARefusedCardLeavesNothingBehind) {
       {"RBAR,9,1,2,1234,23", "both ends"},
       {"RBAR,9,1,2,1234566", "error 37"},
       {"RBE2,9,1,123", "no dependent grid"},
-      {"RBE3,9,,5,123,1.,123,1,2\n,2.,123", "warning 26"},
       {"RBE2,9,5,123,1,77", "GM \"77\" names nothing; it must name a grid; card left out"},
   };
   for (const auto& [card, message] : cases) {

@@ -46,12 +46,25 @@ TEST_F(Springs, ANewPropertyMissesEveryIdThatTheDeckUses) {
 
   Translate(kGrids + "CELAS2,3,30.,1,1\nCELAS1,4,1,2,1\nPELAS,1,5.");
   EXPECT_THAT(Cards("PELAS"), ElementsAre("PELAS,1,5.,0.,0.", "PELAS,2,30.,0.,0."));
+
+  // Bulk data alone keeps an element whose property it lacks, whatever card comes after.
+  Translate(kGrids + "CELAS2,3,30.,1,1\nCONM2,5,1,,2.\nCGAP,4,2,1,2,1.,0.,0.\nCROD,6,3,1,2\n");
+  EXPECT_THAT(Cards("PELAS"), ElementsAre("PELAS,4,30.,0.,0."));
+  EXPECT_THAT(Cards("CGAP"), ElementsAre(HasSubstr("CGAP,4,2,")));
+  EXPECT_THAT(Cards("CROD"), ElementsAre("CROD,6,3,1,2"));
 }
 
 TEST_F(Springs, ACardOfTwoPropertiesIsRefusedAsAWhole) {
   Translate("PELAS,1,10.\nPELAS,2,20.,,,1,30.");
   EXPECT_THAT(Cards(), ElementsAre("PELAS,1,10.,0.,0."));
   ExpectOnlyMessage("PELAS 2: PELAS 1 at in.bdf:1 has the id 1 too; this card is left out");
+
+  // And so is one that gives an id twice, with what names it.
+  Translate(kGrids + "PELAS,5,1.,,,5,2.\nCELAS1,1,5,1,1,2,1\n");
+  EXPECT_THAT(Cards(), ElementsAre(HasSubstr("GRID,1"), HasSubstr("GRID,2")));
+  EXPECT_THAT(Messages(),
+              Contains(HasSubstr("PELAS 5: it gives the id 5 twice; this card is left out")));
+  EXPECT_THAT(Messages(), Contains(HasSubstr("CELAS1 1: PID \"5\" names PELAS 5")));
 }
 
 TEST_F(Springs, DampersThatDoNotComeBackAreNamed) {
