@@ -400,6 +400,11 @@ void DropUnusedSelections(SubcaseRecord& record, StepType type, SolutionKind kin
   for (const CaseKeyword link : {Statsub, StatsubPreload, StatsubBuckling}) {
     drop(link, "this subcase cannot take it");
   }
+  // A solver extracts modes without them; the deck written would hold loads that nothing selects.
+  if (type == StepType::Frequency) {
+    drop(Load, "normal modes take no loads");
+    drop(Dload, "normal modes take no loads");
+  }
   if (record[Load] != 0) drop(Dload, "a step holds one load set, and LOAD is selected too");
   // A solver ignores it there, but it would turn the step into a nonlinear one.
   if (IsLinear(kind)) {

@@ -303,6 +303,9 @@ TEST_F(CaseControlTest, WhatIsRefusedOrLeftOutIsNamed) {
       {"109 TSTEP=13 LOAD=6 DLOAD=7", true, "DLOAD is left out"},
       {"103 METHOD=99", true, "METHOD 99: a subcase selects it, but the deck has no card"},
       {"103 METHOD=10 STATSUB=1", true, "STATSUB 1 names no static subcase"},
+      {"103 LOAD=5 METHOD=10", true, "LOAD is left out: normal modes take no loads"},
+      {"103 SUBCASE=1 LOAD=5 SUBCASE=2 STATSUB=1 DLOAD=7 METHOD=10", true,
+       "subcase 2: DLOAD is left out: normal modes take no loads"},
       {"105 SUBCASE=1 LOAD=5 SUBCASE=2 LOAD=6 SUBCASE=3 METHOD=10", true,
        "subcase 2: it becomes no analysis step"},
       {"105 SPC=1 SUBCASE=1 SUBCASE=2 LOAD=5 SUBCASE=3 SPC=2 METHOD=10 "
