@@ -202,16 +202,29 @@ int NumberAfterStatics(Model& model, StepRef place) {
 
 void WriteCaseControlDynamic(Model& model, int sol) {
   Blocks blocks = OneBlockEach(model);
-  std::map<int, std::size_t> preloads;  // the first static block of each subcase
+  std::map<int, std::size_t> preloads;  // the last static block of each subcase so far
+  std::set<int> numbers;
+  bool areDistinct = true;
   for (std::size_t i = 0; i < blocks.size(); ++i) {
     Block& block = blocks[i];
     const StepRef place = block.places.front();
     if (IsStatic(*block.step)) {
-      preloads.try_emplace(place.subcaseId, i);
-      continue;
+      preloads[place.subcaseId] = i;
+    } else {
+      block.number = preloads.empty() ? place.stepNumber : NumberAfterStatics(model, place);
+      if (preloads.contains(place.subcaseId)) block.links[Statsub] = preloads.at(place.subcaseId);
     }
-    block.number = preloads.empty() ? place.stepNumber : NumberAfterStatics(model, place);
-    if (preloads.contains(place.subcaseId)) block.links[Statsub] = preloads.at(place.subcaseId);
+    areDistinct = numbers.insert(block.number).second && areDistinct;
+  }
+  // A subcase of several static steps, as a nonlinear deck has, is numbered anew as the deck
+  // written reads back: each static step a subcase of its own, and the dynamic ones after them.
+  if (!areDistinct && !preloads.empty()) {
+    int next = 0;
+    for (const bool isStatic : {true, false}) {
+      for (Block& block : blocks) {
+        if (IsStatic(*block.step) == isStatic) block.number = ++next;
+      }
+    }
   }
   WriteBlocks(model, sol, std::move(blocks));
 }

@@ -97,11 +97,19 @@ TEST_F(CaseControlTest, EverySolutionBecomesItsStepsAndComesBack) {
       {"153 NLPARM=15",
        {{SteadyHeat}},
        "SOL153 CEND SUBCASE1 ANALYSIS=HEAT TEMPERATURE(INITIAL)=1 NLPARM=1"},
+      // Without NLPARM the load steps are linear, and each becomes a subcase of its own.
+      {"106 SUBCASE=1 LOAD=5 METHOD=10 SUBCASE=2 LOAD=6 METHOD=11",
+       {{Static, Frequency, Static, Frequency}},
+       "SOL103 CEND SUBCASE1 LOAD=5 SUBCASE2 LOAD=6 SUBCASE3 METHOD=2 STATSUB=1 SUBCASE4 METHOD=4 "
+       "STATSUB=2"},
   };
   for (const auto& [control, steps, expected] : cases) {
     Translate(Deck(control));
     EXPECT_EQ(StepTypes(), steps) << control;
     EXPECT_EQ(Control(), expected);
+    const std::string first = written;
+    Translate(first);
+    EXPECT_EQ(FirstDifference(first, written), "") << control << " read again";
   }
 }
 
