@@ -132,13 +132,16 @@ void BuildDynamicSteps(Model& model, StepType type, std::initializer_list<CaseKe
   const bool isModal = type == StepType::ModalHarmonic || type == StepType::LinearModalTransient;
   const std::set<int> onlyForModes = isModal ? ShareFirstMethod() : std::set<int>();
   std::set<int> others;
-  std::set<int> preloads;
   for (const auto& [key, record] : Records()) {
     const auto lacks = [&selected = record](CaseKeyword keyword) { return selected[keyword] == 0; };
     if (std::ranges::any_of(needed, lacks) && !onlyForModes.contains(key.number)) {
       others.insert(key.number);
     }
-    preloads.insert({record[Statsub], record[StatsubPreload]});
+  }
+  // Only a dynamic subcase follows its link; the others leave it out.
+  std::set<int> preloads;
+  for (const auto& [key, record] : Records()) {
+    if (!others.contains(key.number)) preloads.insert({record[Statsub], record[StatsubPreload]});
   }
   for (auto& [key, record] : Records()) {
     const MessageSubject subject("subcase", key.number);

@@ -87,6 +87,10 @@ TEST_F(CaseControlTest, EverySolutionBecomesItsStepsAndComesBack) {
       {"109 SUBCASE=1 LOAD=6 SUBCASE=2 STATSUB=1 TSTEP=13 DLOAD=7",
        {{Static, DirectTransient}},
        "SOL109 CEND SUBCASE1 LOAD=6 SUBCASE2 DLOAD=7 STATSUB=1 TSTEP=2"},
+      // A subcase without TSTEP follows no STATSUB, so what it names is no preload either.
+      {"109 SUBCASE=1 LOAD=6 SUBCASE=2 STATSUB=1 DLOAD=7",
+       {{DirectTransient}, {DirectTransient}},
+       "SOL109 CEND SUBCASE1 DLOAD=6 TSTEP=1 SUBCASE2 DLOAD=7 TSTEP=2"},
       {"111 METHOD=10 FREQ=12 DLOAD=9",
        {{ModalHarmonic}},
        "SOL111 CEND SUBCASE1 DLOAD=9 METHOD=1 FREQUENCY=1"},
