@@ -4,6 +4,8 @@
 #include <Python.h>
 #include <structmember.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -44,7 +46,7 @@ struct CardObject {
   PyObject* name;
   PyObject* store;
   const char* fields;
-  int fieldCount;
+  uint32_t size;  // of the fields, each with its end
   int id;
 };
 
@@ -69,17 +71,17 @@ PyObject* AsciiString(const char* text, Py_ssize_t size) {
 
 PyObject* RawFields(PyObject* self, PyObject* /*unused*/) {
   const auto* const card = reinterpret_cast<CardObject*>(self);
-  Object list(PyList_New(card->fieldCount + 1));
+  const char* const end = card->fields + card->size;
+  Object list(PyList_New(1 + std::count(card->fields, end, kFieldEnd)));
   if (!list) return nullptr;
   PyList_SET_ITEM(list.get(), 0, Py_NewRef(card->name));
-  const char* start = card->fields;
-  for (int index = 1; index <= card->fieldCount; ++index) {
-    const char* end = start;
-    while (*end != kFieldEnd) ++end;
-    PyObject* const field = AsciiString(start, end - start);
+  Py_ssize_t index = 1;
+  for (const char* start = card->fields; start != end; ++index) {
+    const char* const stop = std::find(start, end, kFieldEnd);
+    PyObject* const field = AsciiString(start, stop - start);
     if (field == nullptr) return nullptr;
     PyList_SET_ITEM(list.get(), index, field);
-    start = end + 1;
+    start = stop + 1;
   }
   return list.release();
 }
@@ -88,13 +90,7 @@ PyObject* RawFields(PyObject* self, PyObject* /*unused*/) {
 // not have a str made for every field of a million cards.
 int GetFieldBuffer(PyObject* self, Py_buffer* view, int flags) {
   const auto* const card = reinterpret_cast<CardObject*>(self);
-  const char* end = card->fields;
-  for (int index = 0; index < card->fieldCount; ++index) {
-    while (*end != kFieldEnd) ++end;
-    ++end;
-  }
-  return PyBuffer_FillInfo(view, self, const_cast<char*>(card->fields), end - card->fields, 1,
-                           flags);
+  return PyBuffer_FillInfo(view, self, const_cast<char*>(card->fields), card->size, 1, flags);
 }
 
 PyObject* MakeCardType() {
@@ -138,7 +134,7 @@ Object MakeCards(const std::string& name, const CardList& list, PyObject* store)
     card->name = Py_NewRef(type.get());
     card->store = Py_NewRef(store);
     card->fields = text + packed.offset;
-    card->fieldCount = packed.fieldCount;
+    card->size = packed.size;
     card->id = packed.id;
     PyList_SET_ITEM(cards.get(), index++, &card->base);
   }
