@@ -44,7 +44,7 @@ Object Decode(std::string_view text) {
 struct CardObject {
   PyObject base;
   PyObject* name;
-  PyObject* store;
+  PyObject* block;  // the capsule of the CardBlock that holds it
   const char* fields;
   uint32_t size;  // of the fields, each with its end
   int id;
@@ -53,12 +53,19 @@ struct CardObject {
 PyObject* cardType = nullptr;
 PyObject* deckError = nullptr;
 
+// The cards of one name lie in one block, which the last of them to go takes with it. The
+// interpreter's own memory for a million small objects would be pages fresh from the system, where
+// the block takes memory that the deck's text has just left.
+struct CardBlock {
+  Object store;  // the capsule of the text of their fields
+  std::unique_ptr<CardObject[]> cards;
+};
+
 void DeleteCard(PyObject* self) {
   auto* const card = reinterpret_cast<CardObject*>(self);
   PyTypeObject* const type = Py_TYPE(self);
   Py_DECREF(card->name);
-  Py_DECREF(card->store);
-  PyObject_Free(self);
+  Py_DECREF(card->block);  // which may take the card's memory with it
   Py_DECREF(type);
 }
 
@@ -123,16 +130,26 @@ Object MakeStore(std::string text) {
   return capsule;
 }
 
+CardBlock* BlockOf(PyObject* capsule) {
+  return static_cast<CardBlock*>(PyCapsule_GetPointer(capsule, nullptr));
+}
+
 Object MakeCards(const std::string& name, const CardList& list, PyObject* store) {
   const Object type = Own(PyUnicode_InternFromString(name.c_str()));
   const char* const text = StoreOf(store)->data();
   Object cards = Own(PyList_New(static_cast<Py_ssize_t>(list.cards.size())));
+  auto made = std::make_unique<CardBlock>(CardBlock{
+      Object(Py_NewRef(store)), std::make_unique_for_overwrite<CardObject[]>(list.cards.size())});
+  CardObject* const block = made->cards.get();
+  const Object capsule =
+      Own(PyCapsule_New(made.get(), nullptr, [](PyObject* self) { delete BlockOf(self); }));
+  [[maybe_unused]] const CardBlock* const nowTheCapsules = made.release();
   Py_ssize_t index = 0;
   for (const PackedCard& packed : list.cards) {
-    auto* const card = PyObject_New(CardObject, reinterpret_cast<PyTypeObject*>(cardType));
-    if (card == nullptr) throw PythonError{};
+    CardObject* const card = block + index;
+    PyObject_Init(&card->base, reinterpret_cast<PyTypeObject*>(cardType));
     card->name = Py_NewRef(type.get());
-    card->store = Py_NewRef(store);
+    card->block = Py_NewRef(capsule.get());
     card->fields = text + packed.offset;
     card->size = packed.size;
     card->id = packed.id;
