@@ -1,6 +1,7 @@
 #include "reader/bulk_data.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "reader/card.h"
@@ -119,6 +120,10 @@ void PackCard(const Card& card, CardList& list, std::string& store) {
   const size_t offset = store.size();
   size_t size = fields.size();
   for (const Field& field : fields) size += field.Text().size();
+  if (size > std::numeric_limits<uint32_t>::max()) {
+    card.LineOf(card.fields.front())
+        .Fail(std::string(card.Name()) + " is longer than a card can be");
+  }
   store.resize(offset + size, kFieldEnd);
   char* out = store.data() + offset;
   for (const Field& field : fields) {
@@ -127,7 +132,7 @@ void PackCard(const Card& card, CardList& list, std::string& store) {
   }
   MakeRoom(list.cards, 1);
   list.cards.push_back({offset, static_cast<int>(fields.size()), LeadingInteger(card.Text(1)),
-                        &card.LineOf(card.fields.front())});
+                        &card.LineOf(card.fields.front()), static_cast<uint32_t>(size)});
 }
 
 BulkData ReadBulkData(DeckText& deck) {

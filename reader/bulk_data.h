@@ -1,6 +1,7 @@
 // The bulk data of a deck, checked, completed and packed until the importers ask for it.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@ struct PackedCard {
   int fieldCount;  // without the name
   int id;
   const Line* line;  // the first, while the deck's text lives
+  // Of its fields with their ends, so that no reader of the card need look for where it ends.
+  uint32_t size;
 };
 
 struct CardList {

@@ -4,6 +4,8 @@
 #include <Python.h>
 #include <structmember.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -42,21 +44,28 @@ Object Decode(std::string_view text) {
 struct CardObject {
   PyObject base;
   PyObject* name;
-  PyObject* store;
+  PyObject* block;  // the capsule of the CardBlock that holds it
   const char* fields;
-  int fieldCount;
+  uint32_t size;  // of the fields, each with its end
   int id;
 };
 
 PyObject* cardType = nullptr;
 PyObject* deckError = nullptr;
 
+// The cards of one name lie in one block, which the last of them to go takes with it. The
+// interpreter's own memory for a million small objects would be pages fresh from the system, where
+// the block takes memory that the deck's text has just left.
+struct CardBlock {
+  Object store;  // the capsule of the text of their fields
+  std::unique_ptr<CardObject[]> cards;
+};
+
 void DeleteCard(PyObject* self) {
   auto* const card = reinterpret_cast<CardObject*>(self);
   PyTypeObject* const type = Py_TYPE(self);
   Py_DECREF(card->name);
-  Py_DECREF(card->store);
-  PyObject_Free(self);
+  Py_DECREF(card->block);  // which may take the card's memory with it
   Py_DECREF(type);
 }
 
@@ -69,17 +78,17 @@ PyObject* AsciiString(const char* text, Py_ssize_t size) {
 
 PyObject* RawFields(PyObject* self, PyObject* /*unused*/) {
   const auto* const card = reinterpret_cast<CardObject*>(self);
-  Object list(PyList_New(card->fieldCount + 1));
+  const char* const end = card->fields + card->size;
+  Object list(PyList_New(1 + std::count(card->fields, end, kFieldEnd)));
   if (!list) return nullptr;
   PyList_SET_ITEM(list.get(), 0, Py_NewRef(card->name));
-  const char* start = card->fields;
-  for (int index = 1; index <= card->fieldCount; ++index) {
-    const char* end = start;
-    while (*end != kFieldEnd) ++end;
-    PyObject* const field = AsciiString(start, end - start);
+  Py_ssize_t index = 1;
+  for (const char* start = card->fields; start != end; ++index) {
+    const char* const stop = std::find(start, end, kFieldEnd);
+    PyObject* const field = AsciiString(start, stop - start);
     if (field == nullptr) return nullptr;
     PyList_SET_ITEM(list.get(), index, field);
-    start = end + 1;
+    start = stop + 1;
   }
   return list.release();
 }
@@ -88,13 +97,7 @@ PyObject* RawFields(PyObject* self, PyObject* /*unused*/) {
 // not have a str made for every field of a million cards.
 int GetFieldBuffer(PyObject* self, Py_buffer* view, int flags) {
   const auto* const card = reinterpret_cast<CardObject*>(self);
-  const char* end = card->fields;
-  for (int index = 0; index < card->fieldCount; ++index) {
-    while (*end != kFieldEnd) ++end;
-    ++end;
-  }
-  return PyBuffer_FillInfo(view, self, const_cast<char*>(card->fields), end - card->fields, 1,
-                           flags);
+  return PyBuffer_FillInfo(view, self, const_cast<char*>(card->fields), card->size, 1, flags);
 }
 
 PyObject* MakeCardType() {
@@ -127,18 +130,28 @@ Object MakeStore(std::string text) {
   return capsule;
 }
 
+CardBlock* BlockOf(PyObject* capsule) {
+  return static_cast<CardBlock*>(PyCapsule_GetPointer(capsule, nullptr));
+}
+
 Object MakeCards(const std::string& name, const CardList& list, PyObject* store) {
   const Object type = Own(PyUnicode_InternFromString(name.c_str()));
   const char* const text = StoreOf(store)->data();
   Object cards = Own(PyList_New(static_cast<Py_ssize_t>(list.cards.size())));
+  auto made = std::make_unique<CardBlock>(CardBlock{
+      Object(Py_NewRef(store)), std::make_unique_for_overwrite<CardObject[]>(list.cards.size())});
+  CardObject* const block = made->cards.get();
+  const Object capsule =
+      Own(PyCapsule_New(made.get(), nullptr, [](PyObject* self) { delete BlockOf(self); }));
+  [[maybe_unused]] const CardBlock* const nowTheCapsules = made.release();
   Py_ssize_t index = 0;
   for (const PackedCard& packed : list.cards) {
-    auto* const card = PyObject_New(CardObject, reinterpret_cast<PyTypeObject*>(cardType));
-    if (card == nullptr) throw PythonError{};
+    CardObject* const card = block + index;
+    PyObject_Init(&card->base, reinterpret_cast<PyTypeObject*>(cardType));
     card->name = Py_NewRef(type.get());
-    card->store = Py_NewRef(store);
+    card->block = Py_NewRef(capsule.get());
     card->fields = text + packed.offset;
-    card->fieldCount = packed.fieldCount;
+    card->size = packed.size;
     card->id = packed.id;
     PyList_SET_ITEM(cards.get(), index++, &card->base);
   }

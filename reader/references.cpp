@@ -1269,6 +1269,7 @@ class Checker {
     }
     packed.offset = bulk_.store.size();
     packed.fieldCount = count;
+    packed.size = static_cast<uint32_t>(text.size());
     bulk_.store += text;
   }
 

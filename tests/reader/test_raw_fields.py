@@ -1,5 +1,7 @@
 """Cards reach the importers completed, in the importers' order, and with nothing left out."""
 
+import gc
+
 from deck_case import DeckCase, small
 
 
@@ -304,3 +306,13 @@ class RawFieldsTest(DeckCase):
              '102: PBUSH 1: field 2 "1 0." holds blanks within its value'),
             ("PBUSH,1,K,1.\n" + ",,B,1.\n" * 2 + values, '3: PBUSH 1: field 3 "B" is given twice'),
         ])
+
+    def test_a_card_kept_alone_keeps_its_fields(self):
+        # The cards of a name share their memory, which must stay while any of them is held.
+        groups = self.read("GRID,1,,1.\nGRID,2,,2.\nGRID,3,,3.\nCONM2,4,1,,5.\n")["bulk cards"]
+        kept = groups["nodes"]["GRID"][1]
+        del groups
+        self.reader = None
+        gc.collect()
+        self.assertEqual(kept.raw_fields(), ["GRID", "2", "0", "2.", "0.", "0.", "0", "", ""])
+        self.assertEqual(bytes(memoryview(kept)), b"2 0 2. 0. 0. 0   ")

@@ -1,5 +1,7 @@
 #include "src/bdf/python/card_object.h"
 
+#include <structmember.h>
+
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
@@ -27,6 +29,40 @@ struct AttributeNames {
 const AttributeNames& Names() {
   static const AttributeNames names;
   return names;
+}
+
+// The module's own cards hold their name and id as members. Reading them where the type's
+// descriptors say they lie spares an attribute look-up for every card of a million, and for the id
+// the making of an int. A type without such members gives no places, and its cards are asked.
+struct CardMembers {
+  PyObject* type = nullptr;  // held, so that no other type takes its place in memory
+  Py_ssize_t nameAt = -1;    // of a str that is always set
+  Py_ssize_t idAt = -1;      // of an int
+};
+
+Py_ssize_t PlaceOf(PyTypeObject* type, const char* name, int kind) {
+  PyObject* const descriptor = PyDict_GetItemString(type->tp_dict, name);  // borrowed
+  if (descriptor == nullptr || !PyObject_TypeCheck(descriptor, &PyMemberDescr_Type)) return -1;
+  const PyMemberDef* const member = reinterpret_cast<PyMemberDescrObject*>(descriptor)->d_member;
+  return member->type == kind ? member->offset : -1;
+}
+
+// Of the module's own cards, or none.
+const CardMembers* MembersOf(PyObject* object) {
+  PyTypeObject* const type = Py_TYPE(object);
+  static CardMembers members;
+  if (members.type != reinterpret_cast<PyObject*>(type)) {
+    if (type->tp_name != std::string_view("qx_deck.Card")) return nullptr;
+    Py_XDECREF(members.type);
+    members = {Py_NewRef(reinterpret_cast<PyObject*>(type)), PlaceOf(type, "type", T_OBJECT_EX),
+               PlaceOf(type, "raw_id", T_INT)};
+  }
+  return &members;
+}
+
+template <class Value>
+Value Member(PyObject* object, Py_ssize_t place) {
+  return *reinterpret_cast<const Value*>(reinterpret_cast<const char*>(object) + place);
 }
 
 // Takes over the result of a call into Python. A failed call leaves no error pending.
@@ -57,6 +93,9 @@ std::string QxNastranTransObj::GetType() const {
 }
 
 int QxNastranTransObj::GetId() const {
+  if (const CardMembers* members = MembersOf(object_.ptr()); members && members->idAt >= 0) {
+    return Member<int>(object_.ptr(), members->idAt);
+  }
   // A card that offers its id spares the making of all its fields.
   if (PyObject* id = PyObject_GetAttr(object_.ptr(), Names().rawId)) {
     const py::object held = Result(id);
@@ -84,7 +123,8 @@ std::vector<std::string> RawFieldsOf(const py::object& card) {
 // buffer, like the name, is part of the card and stays as it is while the card lives.
 bool ViewFieldsOf(const py::object& card, CardFields::Views& views) {
   PyObject* const object = card.ptr();
-  if (Py_TYPE(object)->tp_name != std::string_view("qx_deck.Card")) return false;
+  const CardMembers* const members = MembersOf(object);
+  if (members == nullptr) return false;
   Py_buffer view;
   if (!PyObject_CheckBuffer(object)) return false;
   if (PyObject_GetBuffer(object, &view, PyBUF_SIMPLE) != 0) {
@@ -93,7 +133,11 @@ bool ViewFieldsOf(const py::object& card, CardFields::Views& views) {
   }
   const std::string_view packed(static_cast<const char*>(view.buf), view.len);
   PyBuffer_Release(&view);
-  const py::object name = Result(PyObject_GetAttr(object, Names().type));
+  // The card holds its name while it lives.
+  PyObject* const held =
+      members->nameAt >= 0 ? Member<PyObject*>(object, members->nameAt) : nullptr;
+  const py::object name = held != nullptr ? py::object(py::borrowed(held))
+                                          : Result(PyObject_GetAttr(object, Names().type));
   Py_ssize_t size = 0;
   const char* const text = PyUnicode_AsUTF8AndSize(name.ptr(), &size);
   if (!text) {

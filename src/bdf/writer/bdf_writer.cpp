@@ -54,7 +54,11 @@ class CardText {
 
 struct OpenCard {
   CardText text;
-  std::string id;              // its first data field, for messages
+  // Its first data field, for messages: where it stands in the text, which spares a copy of it for
+  // every card, or the whole of it when it was too wide to stand there.
+  std::size_t idAt = 0;
+  std::size_t idSize = 0;
+  std::string wideId;
   std::size_t fieldIndex = 0;  // in the current line: 1 is the name or the continuation mark
   const char* fault = nullptr;
 };
@@ -155,19 +159,28 @@ void WriteReal(double value) {
 
 void WriteString(std::string_view text) {
   const bool isName = card.fieldIndex == 0;
-  if (card.fieldIndex == 1) card.id = text;
+  const bool isId = card.fieldIndex == 1;
   NextField();
   const std::size_t width = isName ? kNameWidth : fieldWidth;
-  if (text.size() > width) card.fault = "a value is too wide for its field; card not written";
+  if (text.size() > width) {
+    card.fault = "a value is too wide for its field; card not written";
+    if (isId) card.wideId = text;
+  }
   text = text.substr(0, width);
-  char* const field = card.text.Extend(width);
-  text.copy(field + (isName ? 0 : width - text.size()), text.size());
+  char* const field = card.text.Extend(width) + (isName ? 0 : width - text.size());
+  text.copy(field, text.size());
+  if (isId) {
+    card.idAt = static_cast<std::size_t>(field - card.text.View().data());
+    card.idSize = text.size();
+  }
 }
 
 void EndCard() {
   if (card.fault) {
     const std::string_view text = card.text.View();
-    ReportUnwritable(text.substr(0, std::min(text.find(' '), kNameWidth)), card.id, card.fault);
+    const std::string_view id =
+        card.wideId.empty() ? text.substr(card.idAt, card.idSize) : card.wideId;
+    ReportUnwritable(text.substr(0, std::min(text.find(' '), kNameWidth)), id, card.fault);
   } else {
     Put(card.text.Append("\n").View());
     ++cardsWritten;
@@ -179,7 +192,9 @@ std::size_t CardsWritten() { return cardsWritten; }
 
 void AbandonCard() {
   card.text.Clear();
-  card.id.clear();
+  card.idAt = 0;
+  card.idSize = 0;
+  card.wideId.clear();
   card.fieldIndex = 0;
   card.fault = nullptr;
 }
