@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <tuple>
 
 #include "src/bdf/context/set_selections.h"
@@ -426,7 +427,26 @@ void NoteSpcValue(QxVmkDataObjectSet& model, int spcSet, const PointValue& given
   state.spcValues.push_back({spcSet, given});
 }
 
+// Solvers differ on which of two values of one freedom holds, so the one kept is named.
+void WarnOfSpcValuesGivenTwice() {
+  std::map<std::tuple<int, int, int>, double> firstValues;
+  std::set<std::tuple<int, int, int>> told;
+  for (const auto& [spcSet, given] : state.spcValues) {
+    for (int component = 0; component <= 6; ++component) {
+      if ((given.freedoms & FreedomBit(component)) == 0) continue;
+      const auto key = std::tuple(spcSet, given.point, component);
+      const auto [first, isFirst] = firstValues.try_emplace(key, given.value);
+      if (isFirst || first->second == given.value || !told.insert(key).second) continue;
+      std::ostringstream text;
+      text << "point " << given.point << " is given " << first->second << " and " << given.value
+           << " in component " << component << "; the first holds";
+      WarnAbout("SPC", spcSet, text.str());
+    }
+  }
+}
+
 void FileSpcValues(QxVmkDataObjectSet& model) {
+  WarnOfSpcValuesGivenTwice();
   for (const auto& [spcSet, given] : state.spcValues) {
     for (const QxLoadTarget& target : EnsureSubcaseLoadSets(model, CaseKeyword::Spc, spcSet)) {
       const int open = state.prescribed.Add(target.loadSetId, given.point, given.freedoms);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <sstream>
 #include <unordered_map>
 
 #include "src/bdf/loads/deck_points.h"
@@ -124,7 +125,15 @@ void SetSubcaseAmbientTemp(QxVmkDataObjectSet& model, int spcSet, double tempera
 }
 
 bool RecordSpcValue(int spcSet, int point, double temperature) {
-  return SpcNodeValues[point].try_emplace(spcSet, temperature).second;
+  const auto [held, isNew] = SpcNodeValues[point].try_emplace(spcSet, temperature);
+  // Solvers differ on which of two temperatures of one point holds, so the one kept is named.
+  if (!isNew && held->second != temperature) {
+    std::ostringstream text;
+    text << "point " << point << " is held at " << held->second << " and " << temperature
+         << " in SPC set " << spcSet << "; the first holds";
+    Warn(text.str());
+  }
+  return isNew;
 }
 
 std::vector<std::pair<int, double>> BoundaryTemperatures(const CardFields& fields) {

@@ -122,6 +122,22 @@ TEST_F(Constraints, WithoutAConstrainSetTheDisplacementsHoldTheirFreedomsUnderTh
   EXPECT_THAT(Subcase(2), ElementsAre("SPC1,1,3", "SPCD,3,1,.5"));
 }
 
+// Solvers differ on which of two values of one freedom holds, so the one that is kept is named.
+TEST_F(Constraints, TwoValuesOfOneFreedomKeepTheFirstAndSaySo) {
+  Translate(101, "SPC=1\nLOAD=10",
+            "SPC,1,1,1,.5\nSPC,1,1,13,.7,2,1,.5\nSPC,1,1,2,.5\nFORCE,10,2,,1.,1.");
+  EXPECT_THAT(Subcase(1), testing::IsSupersetOf({"SPCD,1,1,.5", "SPCD,1,3,.7", "SPCD,1,2,.5"}));
+  EXPECT_THAT(Subcase(1), Not(Contains("SPCD,1,1,.7")));
+  ExpectOnlyMessage("warning: SPC 1: point 1 is given 0.5 and 0.7 in component 1; the first holds");
+
+  Translate(153, "SPC=1\nLOAD=10\nNLPARM=1",
+            "NLPARM,1\nMAT4,5,1.\nSPC,1,1,1,20.\nTEMPBC,1,STAT,30.,1\nSPC,1,2,1,20.,2,1,20.\nQVOL,"
+            "10,1.,,1");
+  EXPECT_THAT(
+      Messages(),
+      Contains("warning: TEMPBC 1: point 1 is held at 20 and 30 in SPC set 1; the first holds"));
+}
+
 TEST_F(Constraints, AnSpcdOverridesTheValueOfAnSpcInItsOwnSubcase) {
   Translate(101, "SPC=1\nSUBCASE 1\nLOAD=10\nSUBCASE 2", R"(
       SPC,1,1,123,9.
