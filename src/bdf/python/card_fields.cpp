@@ -10,10 +10,6 @@
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {
 
-// A card may have millions of fields, and offsets grown one by one would hold the old and the new
-// at once, so the room for a long card is counted and taken once. A short one is not counted.
-constexpr std::size_t kLongCardBytes = 4096;
-
 std::uint32_t Offset(std::size_t offset) {
   if (offset > std::numeric_limits<std::uint32_t>::max()) {
     throw std::length_error("a card of more than 4 GB of text");
@@ -41,12 +37,12 @@ CardFields::CardFields(std::vector<std::string> fields) {
 
 CardFields::CardFields(std::string_view name, std::string_view packed, char fieldEnd)
     : name_(name), text_(packed.data()) {
-  if (packed.size() > kLongCardBytes) {
-    starts_.reserve(1 + std::count(packed.begin(), packed.end(), fieldEnd));
-  }
-  starts_.push_back(0);
+  // Counted first, so that the room of a card of millions of fields is taken once.
+  starts_.resize(1 + std::count(packed.begin(), packed.end(), fieldEnd));
+  starts_[0] = 0;
+  std::size_t field = 1;
   for (std::size_t end = 0; end < packed.size(); ++end) {
-    if (packed[end] == fieldEnd) starts_.push_back(Offset(end + 1));
+    if (packed[end] == fieldEnd) starts_[field++] = Offset(end + 1);
   }
 }
 

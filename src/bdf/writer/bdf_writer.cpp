@@ -29,26 +29,21 @@ constexpr char kNotFinite[] = "a value is infinite or not a number; card not wri
 class CardText {
  public:
   // The start of the text, as far as its first block goes.
-  std::string_view Start() const {
-    return blocks_.empty() ? std::string_view() : blocks_.front().View();
-  }
+  std::string_view Start() const { return blocks_.front().View(); }
 
   template <class Write>
   void WriteTo(Write write) const {
-    for (std::size_t i = 0; i <= last_ && i < blocks_.size(); ++i) write(blocks_[i].View());
+    for (const Block& block : blocks_) write(block.View());
   }
 
   // Adds `width` blank columns and gives the first.
   char* Extend(std::size_t width) {
-    if (blocks_.empty()) blocks_.emplace_back();
-    if (blocks_[last_].size > 0 && blocks_[last_].size + width > kBlockBytes) {
-      if (++last_ == blocks_.size()) blocks_.emplace_back();
-    }
-    Block& block = blocks_[last_];
+    Block* block = &blocks_.back();
+    if (block->size + width > kBlockBytes && block->size > 0) block = &blocks_.emplace_back();
     // The string grows its room by itself; blanking only what is used leaves the rest untouched.
-    if (block.text.size() < block.size + width) block.text.resize(block.size + width, ' ');
-    char* const added = block.text.data() + block.size;
-    block.size += width;
+    if (block->text.size() < block->size + width) block->text.resize(block->size + width, ' ');
+    char* const added = block->text.data() + block->size;
+    block->size += width;
     return added;
   }
 
@@ -58,11 +53,9 @@ class CardText {
   }
 
   void Clear() {
-    if (blocks_.empty()) return;
+    blocks_.resize(1);  // the room of a long card is given back
     std::fill_n(blocks_.front().text.begin(), blocks_.front().size, ' ');
     blocks_.front().size = 0;
-    blocks_.resize(1);  // the room of a long card is given back
-    last_ = 0;
   }
 
  private:
@@ -73,8 +66,7 @@ class CardText {
     std::size_t size = 0;
   };
 
-  std::vector<Block> blocks_;
-  std::size_t last_ = 0;
+  std::vector<Block> blocks_ = std::vector<Block>(1);
 };
 
 struct OpenCard {
