@@ -275,6 +275,9 @@ void BeamStations(Card& card) {
   // Builds the card anew, since inserting lines into one with very many stations would be slow.
   // The fields are taken rather than copied, as a card may have millions.
   const std::vector<Field> all = std::exchange(card.fields, {});
+  // Room for every line in full, at once: grown line by line, the new card would take twice its
+  // room while it is copied. Only a station that lacks its line of points needs more.
+  card.fields.reserve(kSecondLine + (all.back().Line() + 1) * kFieldsPerLine);
   card.fields.assign(all.begin(), all.begin() + kSecondLine);
   const std::span<const Field> given = std::span(all).subspan(kSecondLine);
   size_t next = 0;

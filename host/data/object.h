@@ -120,12 +120,12 @@ using StandInOwner = boost::intrusive_ptr<T>;
   mutable Handle::Storage m##Name##Dict;
 
 // Get<Name>DictGroup, a handle on a dictionary of lists, and Add<Name>DictGroup for an empty list.
-#define QX_DICT_GROUP(Name)                                                   \
- public:                                                                      \
-  QxVmkDictInt32GroupDouble Get##Name##DictGroup() const {                    \
-    return QxVmkDictInt32GroupDouble(&m##Name##DictGroup);                    \
-  }                                                                           \
-  void Add##Name##DictGroup(int key) { m##Name##DictGroup.try_emplace(key); } \
-                                                                              \
- private:                                                                     \
+#define QX_DICT_GROUP(Name)                                           \
+ public:                                                              \
+  QxVmkDictInt32GroupDouble Get##Name##DictGroup() const {            \
+    return QxVmkDictInt32GroupDouble(&m##Name##DictGroup);            \
+  }                                                                   \
+  void Add##Name##DictGroup(int key) { m##Name##DictGroup.Add(key); } \
+                                                                      \
+ private:                                                             \
   mutable QxVmkDictInt32GroupDouble::Storage m##Name##DictGroup;

@@ -181,6 +181,9 @@ TEST_F(Bdfhost, ALongCardTakesMemoryInProportionToItsText) {
       {"TSTEP", "TSTEP,1,1,.1,1\n" + repeat(",,2,.1,1\n", kLines)},
       {"CONV", "CONV,1,1\n" + repeat(",1\n", kLines)},
       {"FREQ", "FREQ,1\n" + repeat(",1.5,1.5,1.5,1.5,1.5,1.5,1.5,1.5\n", kLines / 8)},
+      // Three million frequencies, each a point of the model's function, in small and large fields.
+      {"FREQ of 1.", "FREQ,1,1.\n" + repeat(",1.,1.,1.,1.,1.,1.,1.,1.\n", 3 * kLines / 8)},
+      {"FREQ*", "FREQ*,1,1.\n" + repeat("*,1.,1.,1.,1.\n", 3 * kLines / 4)},
       {"TABLED1", "TABLED1,1\n" + repeat(",1.,1.,1.,1.,1.,1.,1.,1.\n", kLines / 4) + ",ENDT\n"},
       // Refused at their second and fifth lines, for a field without a place.
       {"PBUSH", "PBUSH,1,K,1.\n" + repeat(",1.\n", kLines)},

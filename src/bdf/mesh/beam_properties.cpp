@@ -31,26 +31,27 @@ Beam& CreateBeam(QxVmkDataObjectSet& model, const CardFields& fields) {
   return beam;
 }
 
+// Where a station's values stand on the card, which are read as it is stored: a card may have
+// half a million stations, and their values held all at once would take several times its text.
 struct Station {
   double position;
-  BeamSection section;
+  std::size_t first;  // the first of its six values, which its stress points follow
   StressOutput output;
 };
 
-void AddBeamSection(Beam& beam, Station station) {
-  if (station.output == StressOutput::AtEndA) {
-    station.section.points = GetBeamSections(beam, 1).at(0).points;
-  }
-  station.section.hasPoints = station.output != StressOutput::None;
-  AddBeamSectionStation(beam, station.position, station.section);
+// The stress points follow the six values, whether the station has any or not.
+BeamSection ReadSection(const CardFields& fields, std::size_t first) {
+  const auto [area, i1, i2, i12, j, nsm] = fields.Reals<kSectionFields>(first);
+  return {area, i1, i2, i12, j, nsm, fields.Reals<kPointFields>(first + kSectionFields)};
 }
 
-// The stress points follow the six values, whether the station has any or not.
-Station ReadStation(const CardFields& fields, double position, std::size_t first,
-                    StressOutput output) {
-  const auto [area, i1, i2, i12, j, nsm] = fields.Reals<kSectionFields>(first);
-  const StressPoints points = fields.Reals<kPointFields>(first + kSectionFields);
-  return {position, {area, i1, i2, i12, j, nsm, points}, output};
+void AddBeamSection(Beam& beam, const CardFields& fields, const Station& station) {
+  BeamSection section = ReadSection(fields, station.first);
+  if (station.output == StressOutput::AtEndA) {
+    section.points = GetBeamSections(beam, 1).at(0).points;
+  }
+  section.hasPoints = station.output != StressOutput::None;
+  AddBeamSectionStation(beam, station.position, section);
 }
 
 // SO of a station: YES for points of its own, YESA for those of end A, NO for no stresses. Any
@@ -69,17 +70,18 @@ std::size_t ReadStations(const CardFields& fields, std::size_t so, std::vector<S
     const std::string_view text = fields.Text(so);
     if (text.empty() || IsRealText(text) || IsIntegerText(text)) return so;
     output = OutputOf(text, output);
-    stations.push_back(ReadStation(fields, fields.Real(so + X_XB), so + A, output));
+    stations.push_back({fields.Real(so + X_XB), so + A, output});
     so += A + kSectionFields + (output == StressOutput::Own ? kPointFields : 0);
   }
 }
 
 void StoreBeamEnds(Beam& beam, const CardFields& fields, std::size_t first) {
   using namespace tail;
-  const std::vector<BeamSection> sections = GetBeamSections(beam, beam.GetSectionNum());
+  const double areaA = GetBeamSection(beam, 0).value().area;
+  const double areaB = GetBeamSection(beam, beam.GetSectionNum() - 1).value().area;
   const auto shearAreas = [&](std::size_t field) {
     const double factor = fields.RealOr(first + field, 1.0);
-    return std::vector{factor * sections.front().area, factor * sections.back().area};
+    return std::vector{factor * areaA, factor * areaB};
   };
   const auto offsets = [&](std::size_t atA, std::size_t atB) {
     const double offset = fields.Real(first + atA);
@@ -134,30 +136,35 @@ void WriteBeamEnds(CardWriter& card, const Beam& beam, double areaA) {
 
 void WriteBeam(const Beam& beam) {
   const MessageSubject subject("PBEAM", beam.id);
-  const std::vector<BeamSection> sections = GetBeamSections(beam, beam.GetSectionNum());
-  if (sections.empty() || std::ssize(sections) < beam.GetSectionNum()) {
+  // Each section is fetched as it is written, since a beam may have half a million of them.
+  const int count = beam.GetSectionNum();
+  int held = 0;
+  while (held < count && GetBeamSection(beam, held)) ++held;
+  if (held == 0 || held < count) {
     return ReportError("some or all of its sections are missing; not written");
   }
-  if (!SuitsPbeam(sections.front())) {
+  const BeamSection endA = GetBeamSection(beam, 0).value();
+  if (!SuitsPbeam(endA)) {
     Warn("a solver may refuse it: A, I1 and I2 must be above zero, and I1*I2 above I12*I12");
   }
   // A model may hold the stations after end A in any order, but a solver takes them in the order
   // of the card and end B from the last.
   const QxVmkGroupDouble positions = beam.GetSectionPosGroup();
-  std::vector<std::size_t> order(sections.size());
+  std::vector<std::size_t> order(held);
   std::iota(order.begin(), order.end(), 0);
   std::ranges::stable_sort(order.begin() + 1, order.end(), {},
                            [&positions](std::size_t i) { return positions.Get(i, 0.0); });
   CardWriter card("PBEAM", PropertyCardCount);
   card.Int(beam.id).Int(beam.GetMaterial());
   for (const std::size_t i : order) {
-    const auto& [area, i1, i2, i12, j, nsm, points, hasPoints] = sections[i];
+    const auto [area, i1, i2, i12, j, nsm, points, hasPoints] =
+        GetBeamSection(beam, static_cast<int>(i)).value();
     // End A always has its line of points; a later station has it only with YES.
     if (i > 0) card.Text(hasPoints ? "YES" : "NO").Real(positions.Get(i, 0.0));
     card.Real(area).Real(i1).Real(i2).Real(i12).Real(j).Real(nsm);
     if (i == 0 || hasPoints) card.Reals(points);
   }
-  WriteBeamEnds(card, beam, sections.front().area);
+  WriteBeamEnds(card, beam, endA.area);
   card.End();
 }
 
@@ -186,13 +193,13 @@ bool ReadCardPBEAM(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { A = 3, SO = 17 };
   const auto fields = OpenCard(card, SO);
   if (!fields) return false;
-  std::vector stations = {ReadStation(*fields, 0.0, A, StressOutput::Own)};
+  std::vector<Station> stations = {{0.0, A, StressOutput::Own}};
   const std::size_t k1 = ReadStations(*fields, SO, stations);
   if (fields->Size() < k1 + tail::kFieldCount) return false;
   std::ranges::stable_sort(stations.begin() + 1, stations.end(), {}, &Station::position);
 
   Beam& beam = CreateBeam(*model, *fields);
-  for (const Station& station : stations) AddBeamSection(beam, station);
+  for (const Station& station : stations) AddBeamSection(beam, *fields, station);
   CloseBeamSections(beam);
   StoreBeamEnds(beam, *fields, k1);
   return true;

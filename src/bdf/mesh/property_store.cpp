@@ -20,10 +20,7 @@ bool ReadPropertyGroups(const QxVmkDataObjectSet& model, const QxVmkTransBaseObj
                         const std::function<void(const CardFields& group)>& create) {
   const auto fields = OpenCard(card, 1 + groupSize);
   if (!fields || (fields->Size() - 1) % groupSize != 0) return false;
-  const auto groupAt = [&](std::size_t first) {
-    const auto texts = fields->From(first).first(groupSize);
-    return CardFields(CardFields::Views(texts.begin(), texts.end()));
-  };
+  const auto groupAt = [&](std::size_t first) { return CardFields(*fields, first, groupSize); };
   std::unordered_set<int> ids;
   for (std::size_t first = 1; first < fields->Size(); first += groupSize) {
     const int id = groupAt(first).Int(0);

@@ -4,9 +4,9 @@
 #include <array>
 #include <boost/container/small_vector.hpp>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,17 +20,19 @@ namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 // Field 0 is the card name. A field past the end is blank, and a blank one reads as 0.
 class CardFields {
  public:
-  using Views = boost::container::small_vector<std::string_view, 24>;  // most cards hold fewer
-
   CardFields() = default;  // of no card at all
   explicit CardFields(std::vector<std::string> fields);
-  // Of texts that outlive this, such as those of the card that an importer is reading.
-  explicit CardFields(Views fields) : fields_(std::move(fields)) {}
+  // Of texts that outlive this: fields from 1 on that stand in `packed` one after the other, each
+  // followed by `fieldEnd`, which none of them holds.
+  CardFields(std::string_view name, std::string_view packed, char fieldEnd);
+  // The `count` fields of `card` from `first` on, the first of them as the name.
+  CardFields(const CardFields& card, std::size_t first, std::size_t count);
 
-  std::size_t Size() const { return fields_.size(); }
+  std::size_t Size() const { return starts_.size(); }
   std::string_view Name() const { return Text(0); }
   std::string_view Text(std::size_t i) const {
-    return i < Size() ? fields_[i] : std::string_view();
+    if (i == 0 || i >= Size()) return i == 0 ? name_ : std::string_view();
+    return {text_ + starts_[i - 1], starts_[i] - starts_[i - 1] - 1};
   }
   bool IsBlank(std::size_t i) const { return Text(i).empty(); }
   int Int(std::size_t i) const { return ParseInt(Text(i)); }
@@ -56,9 +58,7 @@ class CardFields {
   }
 
   // The fields from `first` on.
-  std::span<const std::string_view> From(std::size_t first) const {
-    return std::span(fields_.data(), Size()).subspan(std::min(first, Size()));
-  }
+  std::vector<std::string_view> From(std::size_t first) const;
 
   // For values that the model has no place for: whether any of the fields holds a word or a number
   // other than zero.
@@ -69,12 +69,12 @@ class CardFields {
   void WarnOfFieldsBehind(std::size_t end) const;
 
  private:
-  // OpenCard fills the views of a card of the deck's own in place.
-  friend std::optional<CardFields> OpenCard(const QxVmkTransBaseObj* card,
-                                            std::size_t minimumFields);
-
-  std::shared_ptr<const std::vector<std::string>> kept_;  // the texts, unless they live elsewhere
-  Views fields_;
+  std::shared_ptr<const std::string> kept_;  // the texts, unless they live elsewhere
+  std::string_view name_;
+  const char* text_ = nullptr;
+  // Where each field from 1 on starts in `text_`, and where the last one's end is followed. A card
+  // may have millions of fields, so these take four bytes a field rather than a view's sixteen.
+  boost::container::small_vector<std::uint32_t, 24> starts_;  // most cards hold fewer
 };
 
 // Fetches the fields and makes the card the subject of messages; none when it has too few. The

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -16,7 +17,6 @@ namespace {
 namespace py = boost::python;
 
 constexpr char kPackedFieldEnd = ' ';
-constexpr std::size_t kLongCardBytes = 4096;
 
 // Boost makes a new string of an attribute's name at every access; these are asked a million times.
 // They are never released, as the interpreter is never finalised.
@@ -84,6 +84,37 @@ auto ConvertDict(const py::object& dict, Convert convert) {
   return converted;
 }
 
+// The module's own cards also offer their fields from 1 on as one buffer, each field followed by a
+// blank, which no field holds. That spares the making of a str for every field of every card. The
+// buffer, like the name, is part of the card and stays as it is while the card lives.
+std::optional<CardFields> ViewFieldsOf(const py::object& card) {
+  PyObject* const object = card.ptr();
+  const CardMembers* const members = MembersOf(object);
+  if (members == nullptr) return std::nullopt;
+  Py_buffer view;
+  if (!PyObject_CheckBuffer(object)) return std::nullopt;
+  if (PyObject_GetBuffer(object, &view, PyBUF_SIMPLE) != 0) {
+    DropPythonError();
+    return std::nullopt;
+  }
+  const std::string_view packed(static_cast<const char*>(view.buf), view.len);
+  PyBuffer_Release(&view);
+  // The card holds its name while it lives.
+  PyObject* const held =
+      members->nameAt >= 0 ? Member<PyObject*>(object, members->nameAt) : nullptr;
+  const py::object name = held != nullptr ? py::object(py::borrowed(held))
+                                          : Result(PyObject_GetAttr(object, Names().type));
+  Py_ssize_t size = 0;
+  const char* const text = PyUnicode_AsUTF8AndSize(name.ptr(), &size);
+  if (!text) {
+    DropPythonError();
+    throw std::bad_cast();
+  }
+  std::optional<CardFields> fields;  // the one object returned, so that it is never moved
+  fields.emplace(std::string_view(text, size), packed, kPackedFieldEnd);
+  return fields;
+}
+
 }  // namespace
 
 std::string QxNastranTransObj::GetType() const {
@@ -113,50 +144,19 @@ int QxNastranTransObj::GetId() const {
 }
 
 std::vector<std::string> RawFieldsOf(const py::object& card) {
-  CardFields::Views views;
-  if (ViewFieldsOf(card, views)) return {views.begin(), views.end()};
+  if (const std::optional<CardFields> fields = ViewFieldsOf(card)) {
+    std::vector<std::string> texts;
+    texts.reserve(fields->Size());
+    for (std::size_t i = 0; i < fields->Size(); ++i) texts.emplace_back(fields->Text(i));
+    return texts;
+  }
   return PyObjectToStringList(Result(PyObject_CallMethodNoArgs(card.ptr(), Names().rawFields)));
 }
 
-// The module's own cards also offer their fields from 1 on as one buffer, each field followed by a
-// blank, which no field holds. That spares the making of a str for every field of every card. The
-// buffer, like the name, is part of the card and stays as it is while the card lives.
-bool ViewFieldsOf(const py::object& card, CardFields::Views& views) {
-  PyObject* const object = card.ptr();
-  const CardMembers* const members = MembersOf(object);
-  if (members == nullptr) return false;
-  Py_buffer view;
-  if (!PyObject_CheckBuffer(object)) return false;
-  if (PyObject_GetBuffer(object, &view, PyBUF_SIMPLE) != 0) {
-    DropPythonError();
-    return false;
-  }
-  const std::string_view packed(static_cast<const char*>(view.buf), view.len);
-  PyBuffer_Release(&view);
-  // The card holds its name while it lives.
-  PyObject* const held =
-      members->nameAt >= 0 ? Member<PyObject*>(object, members->nameAt) : nullptr;
-  const py::object name = held != nullptr ? py::object(py::borrowed(held))
-                                          : Result(PyObject_GetAttr(object, Names().type));
-  Py_ssize_t size = 0;
-  const char* const text = PyUnicode_AsUTF8AndSize(name.ptr(), &size);
-  if (!text) {
-    DropPythonError();
-    throw std::bad_cast();
-  }
-  // A card may have millions of fields, and views grown one by one would hold the old and the new
-  // at once, so the room for a long card is counted and taken once. A short one is not counted.
-  if (packed.size() > kLongCardBytes) {
-    views.reserve(views.size() + 1 + std::count(packed.begin(), packed.end(), kPackedFieldEnd));
-  }
-  views.emplace_back(text, size);
-  const char* start = packed.data();
-  for (const char* end = start; end != packed.data() + packed.size(); ++end) {
-    if (*end != kPackedFieldEnd) continue;
-    views.emplace_back(start, end - start);
-    start = end + 1;
-  }
-  return true;
+std::optional<CardFields> FieldsOf(const py::object& card) {
+  std::optional<CardFields> fields = ViewFieldsOf(card);
+  if (!fields) fields.emplace(RawFieldsOf(card));
+  return fields;
 }
 
 std::vector<QxNastranTransObj> PyListToTransObjs(const py::object& list) {

@@ -3,6 +3,7 @@
 
 #include <boost/python/object.hpp>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,9 +30,8 @@ class QxNastranTransObj : public QxVmkTransBaseObj {
 // Field 0 is the card name, field 1 its id; a blank field is an empty text.
 std::vector<std::string> RawFieldsOf(const boost::python::object& card);
 
-// The same as views into a card of the module's own, which keeps its texts while it lives. False,
-// and nothing added, for any other card.
-bool ViewFieldsOf(const boost::python::object& card, CardFields::Views& views);
+// The same, as views into a card of the module's own, which keeps its texts while it lives.
+std::optional<CardFields> FieldsOf(const boost::python::object& card);
 
 using CardLists = std::map<std::string, std::vector<QxNastranTransObj>>;  // by card name
 using CardTable = std::map<std::string, CardLists>;                       // by group key

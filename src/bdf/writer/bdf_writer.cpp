@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "src/bdf/share/text/messages.h"
 #include "src/bdf/share/text/numbers.h"
@@ -21,19 +23,27 @@ constexpr std::size_t kLastColumn = 72;
 constexpr int kParamPrecision = 6;
 constexpr char kNotFinite[] = "a value is infinite or not a number; card not written";
 
-// The text of the card being written. Behind the text the buffer is kept blank, so that a field
-// costs only the copy of its own characters.
+// The text of the card being written, in blocks of a megabyte: a card of millions of fields held
+// in one string would take its old and its new room at once each time that grew. Behind the text
+// each block is kept blank, so that a field costs only the copy of its own characters.
 class CardText {
  public:
-  std::string_view View() const { return {buffer_.data(), size_}; }
+  // The start of the text, as far as its first block goes.
+  std::string_view Start() const { return blocks_.front().View(); }
+
+  template <class Write>
+  void WriteTo(Write write) const {
+    for (const Block& block : blocks_) write(block.View());
+  }
 
   // Adds `width` blank columns and gives the first.
   char* Extend(std::size_t width) {
-    // The string grows its room by itself; blanking only what is used leaves the rest of a card of
-    // millions of fields untouched.
-    if (buffer_.size() < size_ + width) buffer_.resize(size_ + width, ' ');
-    char* const added = buffer_.data() + size_;
-    size_ += width;
+    Block* block = &blocks_.back();
+    if (block->size + width > kBlockBytes && block->size > 0) block = &blocks_.emplace_back();
+    // The string grows its room by itself; blanking only what is used leaves the rest untouched.
+    if (block->text.size() < block->size + width) block->text.resize(block->size + width, ' ');
+    char* const added = block->text.data() + block->size;
+    block->size += width;
     return added;
   }
 
@@ -43,13 +53,20 @@ class CardText {
   }
 
   void Clear() {
-    std::fill_n(buffer_.begin(), size_, ' ');
-    size_ = 0;
+    blocks_.resize(1);  // the room of a long card is given back
+    std::fill_n(blocks_.front().text.begin(), blocks_.front().size, ' ');
+    blocks_.front().size = 0;
   }
 
  private:
-  std::string buffer_;
-  std::size_t size_ = 0;
+  static constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
+  struct Block {
+    std::string_view View() const { return {text.data(), size}; }
+    std::string text;
+    std::size_t size = 0;
+  };
+
+  std::vector<Block> blocks_ = std::vector<Block>(1);
 };
 
 struct OpenCard {
@@ -170,19 +187,19 @@ void WriteString(std::string_view text) {
   char* const field = card.text.Extend(width) + (isName ? 0 : width - text.size());
   text.copy(field, text.size());
   if (isId) {
-    card.idAt = static_cast<std::size_t>(field - card.text.View().data());
+    card.idAt = static_cast<std::size_t>(field - card.text.Start().data());
     card.idSize = text.size();
   }
 }
 
 void EndCard() {
   if (card.fault) {
-    const std::string_view text = card.text.View();
+    const std::string_view text = card.text.Start();
     const std::string_view id =
         card.wideId.empty() ? text.substr(card.idAt, card.idSize) : card.wideId;
     ReportUnwritable(text.substr(0, std::min(text.find(' '), kNameWidth)), id, card.fault);
   } else {
-    Put(card.text.Append("\n").View());
+    card.text.Append("\n").WriteTo(Put);
     ++cardsWritten;
   }
   AbandonCard();
@@ -226,7 +243,7 @@ void WriteSectionComment(std::string_view title) {
 
 void WriteTextLine(std::string_view text) {
   // The SOL line is written as a card, and its line is ended by the one for CEND.
-  Put(card.text.Append("\n").Append(text).Append("\n").View());
+  card.text.Append("\n").Append(text).Append("\n").WriteTo(Put);
   card.text.Clear();
 }
 

@@ -148,13 +148,21 @@ void CloseBeamSectionStations(QxVmkDataBeamProperty& beam) {
 
 std::vector<BeamSection> GetBeamSections(const QxVmkDataBeamProperty& beam, int count) {
   std::vector<BeamSection> sections;
+  // A beam may have half a million stations, which a vector grown one by one would hold twice.
+  sections.reserve(std::min<std::size_t>(std::max(count, 0), beam.GetGeneralSectionGroup().Size()));
   for (int i = 0; i < count; ++i) {
-    const auto* section =
-        dynamic_cast<QxVmkDataBeamSection*>(beam.GetGeneralSectionGroup().Get(i, nullptr));
+    std::optional<BeamSection> section = GetBeamSection(beam, i);
     if (!section) break;
-    sections.push_back(ValuesOf(*section));
+    sections.push_back(*section);
   }
   return sections;
+}
+
+std::optional<BeamSection> GetBeamSection(const QxVmkDataBeamProperty& beam, int index) {
+  const auto* section =
+      dynamic_cast<QxVmkDataBeamSection*>(beam.GetGeneralSectionGroup().Get(index, nullptr));
+  if (!section) return std::nullopt;
+  return ValuesOf(*section);
 }
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -40,5 +41,7 @@ inline void CloseBeamSections(QxVmkDataBeamProperty& beam) { CloseBeamSectionSta
 
 // The first `count` sections, or those before the first that is missing.
 std::vector<BeamSection> GetBeamSections(const QxVmkDataBeamProperty& beam, int count);
+// None where the beam holds no section.
+std::optional<BeamSection> GetBeamSection(const QxVmkDataBeamProperty& beam, int index);
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL
