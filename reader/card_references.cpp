@@ -218,32 +218,75 @@ constexpr SelectorRow kSelectors[] = {
 
 }  // namespace
 
-// A system whose points coincide or lie on one line gives no axes. Points given in another system
-// are left to the translator, which finds them so only once they are in the basic one.
-bool GivesNoAxes(std::span<const std::string_view> fields) {
-  enum { RID = 2, A1, B1 = A1 + 3, C1 = B1 + 3 };
+namespace {
+
+using Point = std::array<double, 3>;
+
+// Exact at the quarter turns, as the translator takes them.
+std::pair<double, double> CosSin(double degrees) {
+  constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
+  const auto exact = [](double value) { return std::abs(value) < 1e-15 ? 0.0 : value; };
+  const double radians = std::fmod(degrees, 360.0) * kRadiansPerDegree;
+  return {exact(std::cos(radians)), exact(std::sin(radians))};
+}
+
+// A point as the fields give it, in the rectangular axes of the system that it is given in.
+Point PointAt(std::span<const std::string_view> fields, size_t first, char kind) {
+  const Point given = {RealValue(fields[first]), RealValue(fields[first + 1]),
+                       RealValue(fields[first + 2])};
+  if (kind == 'C') {
+    const auto [cos, sin] = CosSin(given[1]);
+    return {given[0] * cos, given[0] * sin, given[2]};
+  }
+  if (kind == 'S') {
+    const auto [cosTheta, sinTheta] = CosSin(given[1]);
+    const auto [cosPhi, sinPhi] = CosSin(given[2]);
+    return {given[0] * sinTheta * cosPhi, given[0] * sinTheta * sinPhi, given[0] * cosTheta};
+  }
+  return given;
+}
+
+// With the points A, B and C from these fields on, in rectangular axes.
+bool LieOnOneLine(const std::array<Point, 3>& points) {
   constexpr double kZeroTolerance = 1e-11;
-  if (fields.size() <= C1 + 2) return false;
-  const auto unit = [&fields](size_t from) {
-    std::array<double, 3> v{};
-    for (size_t i = 0; i < v.size(); ++i) {
-      v[i] = RealValue(fields[from + i]) - RealValue(fields[A1 + i]);
-    }
+  const auto unit = [&points](size_t to) {
+    Point v{};
+    for (size_t i = 0; i < v.size(); ++i) v[i] = points[to][i] - points[0][i];
     const double norm = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
     for (double& x : v) x /= norm;
     return std::pair{v, norm};
   };
-  const auto [along, ab] = unit(B1);
-  const auto [toC, ac] = unit(C1);
-  // Two points given alike are one point in any system; whether three lie on one line can be told
-  // only in the basic system, as a curved one bends lines.
-  if (ab == 0.0 || ac == 0.0 || (along == toC && ab == ac)) return true;
-  if (!(fields[RID].empty() || RealValue(fields[RID]) == 0.0)) return false;
-  const std::array<double, 3> across = {along[1] * toC[2] - along[2] * toC[1],
-                                        along[2] * toC[0] - along[0] * toC[2],
-                                        along[0] * toC[1] - along[1] * toC[0]};
+  const auto [along, ab] = unit(1);
+  const auto [toC, ac] = unit(2);
+  if (ab == 0.0 || ac == 0.0) return true;
+  const Point across = {along[1] * toC[2] - along[2] * toC[1],
+                        along[2] * toC[0] - along[0] * toC[2],
+                        along[0] * toC[1] - along[1] * toC[0]};
   return !(std::sqrt(across[0] * across[0] + across[1] * across[1] + across[2] * across[2]) >
            kZeroTolerance);
+}
+
+enum { kRid = 2, kA1, kB1 = kA1 + 3, kC1 = kB1 + 3 };
+
+std::array<Point, 3> PointsOf(std::span<const std::string_view> fields, char kind) {
+  return {PointAt(fields, kA1, kind), PointAt(fields, kB1, kind), PointAt(fields, kC1, kind)};
+}
+
+}  // namespace
+
+// A system whose points coincide or lie on one line gives no axes. Points given in another system
+// are told so by the kind of that system, below.
+bool GivesNoAxes(std::span<const std::string_view> fields) {
+  if (fields.size() <= kC1 + 2) return false;
+  // Two points given alike are one point in any system.
+  const std::array<Point, 3> given = PointsOf(fields, 'R');
+  if (given[0] == given[1] || given[0] == given[2] || given[1] == given[2]) return true;
+  return (fields[kRid].empty() || RealValue(fields[kRid]) == 0.0) && LieOnOneLine(given);
+}
+
+bool GivesNoAxesIn(std::span<const std::string_view> fields, std::string_view system) {
+  if (fields.size() <= kC1 + 2 || system.size() != 6) return false;
+  return LieOnOneLine(PointsOf(fields, system.back()));
 }
 
 // A PSHELL of membrane alone, or of plane strain, has no bending for its shear material to act in.

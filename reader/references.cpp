@@ -617,6 +617,33 @@ class Checker {
     }
   }
 
+  // Points given in another system lie on one line or not in the rectangular axes of that
+  // system, which the translator turns but does not bend.
+  void MarkSystemsWithoutAxes() {
+    enum { RID = 2 };
+    std::map<int, Key> systems;
+    for (uint32_t list = 0; list < lists_.size(); ++list) {
+      if (!lists_[list].name.starts_with("CORD2")) continue;
+      for (uint32_t card = 0; card < lists_[list].list->cards.size(); ++card) {
+        systems.emplace(Card({list, card}).id, Key{list, card});
+      }
+    }
+    for (const auto& [id, key] : systems) {
+      const PackedFields fields = FieldsOf(key);
+      const int rid = RID < fields.size() ? LeadingInteger(fields[RID]) : 0;
+      const auto given = systems.find(rid);
+      // One that names itself, or a system that is left out, is the check's to report.
+      if (rid == id || given == systems.end() || IsLeftOut(key) || IsLeftOut(given->second)) {
+        continue;
+      }
+      std::vector<std::string_view> texts(fields.size());
+      for (size_t i = 0; i < texts.size(); ++i) texts[i] = fields[i];
+      if (GivesNoAxesIn(texts, lists_[given->second.list].name)) {
+        lists_[key.list].isLeftOut[key.card] = lists_[key.list].isUntranslated[key.card] = true;
+      }
+    }
+  }
+
   void CheckReferences() {
     PlanSingleFields();
     constexpr int kMostPasses = 50;
@@ -1309,6 +1336,7 @@ CheckedDeck CheckReferences(BulkData& bulk, std::string_view sol,
   checker.CheckIds();
   checker.MarkUntranslated();
   checker.MarkCircles();
+  checker.MarkSystemsWithoutAxes();
   checker.CheckReferences();
   CheckedDeck bySelections;
   checker.CheckSelections(sol, selections, bySelections);

@@ -54,6 +54,10 @@ struct UntranslatedRow {
   bool (*refuses)(std::span<const std::string_view> fields) = nullptr;
 };
 
+// Whether a CORD2R, CORD2C or CORD2S whose points are given in a system of that card name gives no
+// axes, as the translator finds once its points are in the basic system.
+bool GivesNoAxesIn(std::span<const std::string_view> fields, std::string_view system);
+
 std::span<const UntranslatedRow> UntranslatedRows();
 std::span<const KindRow> KindRows();
 std::span<const SpaceRow> SpaceRows();

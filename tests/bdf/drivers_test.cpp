@@ -231,6 +231,27 @@ TEST_F(Drivers, WhatNamesACardThatIsNotTranslatedIsLeftOutWithIt) {
         "subcase runs without it",
         "error 28: CORD2C 1: its points or vectors coincide or lie on one line, so they give no "
         "axes; card left out"}},
+      // So are points on the axis of a cylindrical system, and on one line of a rectangular one.
+      {"CORD2C,2,,0.,0.,0.,0.,0.,1.\n,1.\nCORD2S,1,2,0.,0.,3.,0.,0.,0.\n,0.,90.,1.\nGRID,4,1,1.\n"
+       "CELAS2,1,1.,4,1,1,1",
+       {"error: in.bdf:12: GRID 4: CP \"1\" names CORD2S 1 at in.bdf:10, which is left out; card "
+        "left out",
+        "error: in.bdf:13: CELAS2 1: G1 \"4\" names GRID 4 at in.bdf:12, which is left out; card "
+        "left out",
+        "error: in.bdf:3: LOAD 1: a subcase selects it, but the deck has no card of it; the "
+        "subcase runs without it",
+        "error 28: CORD2S 1: its points or vectors coincide or lie on one line, so they give no "
+        "axes; card left out"}},
+      {"CORD2R,2,,1.,2.,3.,1.,2.,4.\n,2.,2.,3.\nCORD2R,1,2,0.,0.,0.,1.,1.,1.\n,2.,2.,2.\n"
+       "GRID,4,1,1.\nCELAS2,1,1.,4,1,1,1",
+       {"error: in.bdf:12: GRID 4: CP \"1\" names CORD2R 1 at in.bdf:10, which is left out; card "
+        "left out",
+        "error: in.bdf:13: CELAS2 1: G1 \"4\" names GRID 4 at in.bdf:12, which is left out; card "
+        "left out",
+        "error: in.bdf:3: LOAD 1: a subcase selects it, but the deck has no card of it; the "
+        "subcase runs without it",
+        "error 28: CORD2R 1: its points or vectors coincide or lie on one line, so they give no "
+        "axes; card left out"}},
       {"MAT4,1,50.\nMATT4,1,5\nTABLEM3,5,0.,1.\n,0.,1.,1.,1.,ENDT\nFORCE,1,2,,1.,1.",
        {"error: in.bdf:9: MATT4 1: K \"5\" names TABLEM3 5 at in.bdf:10, which is left out; card "
         "left out",

@@ -44,7 +44,9 @@ TEST_F(CoordinateSystems, EachFailureNamesItsOwnCard) {
                   "left out",
                   "error: in.bdf:13: CORD2S 1: CORD2C 1 at in.bdf:1 has the id 1 too; this card is "
                   "left out",
-                  HasSubstr("error 28: CORD2C 7: "), HasSubstr("error 29: CORD2C 1, 6: "),
+                  "error: in.bdf:15: CORD2C 6: RID \"7\" names CORD2C 7 at in.bdf:17, which is "
+                  "left out; card left out",
+                  HasSubstr("error 28: CORD2C 7: "), HasSubstr("error 29: CORD2C 1: "),
                   HasSubstr("error 29: CORD2R 2: ")));
   EXPECT_THAT(Cards(), ElementsAre("CORD2R,5,,1.,0.,0.,1.,0.,1.,2.,0.,0."));
 
