@@ -405,8 +405,23 @@ bool ReadCardSPCD(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
 }
 
 void EnforceTemperature(QxVmkDataObjectSet& model, int sid, int point, double temperature) {
-  const LoadTargets& targets = ResolveLoadTargets(model, sid);
   EnforcedTemperature& enforced = state.temperatures[point];
+  LoadTargets targets;
+  for (const QxLoadTarget& target : ResolveLoadTargets(model, sid)) {
+    // A steady temperature is written as the SPC value that it is, of which a point has one.
+    const bool isHeld = (state.prescribed.Of(target.loadSetId, point) & kTemperatureFreedom) != 0;
+    if (target.record.form != QxDynamicLoadRecord::Form::Plain || !isHeld) {
+      targets.push_back(target);
+      continue;
+    }
+    const double first = enforced.constantByLoadSet[target.loadSetId];
+    if (first != target.scale * target.record.factor * temperature) {
+      std::ostringstream text;
+      text << "point " << point << " is given " << first << " and "
+           << target.scale * target.record.factor * temperature << "; the first holds";
+      Warn(text.str());
+    }
+  }
   // Convection and radiation have no place for a change in time, but they keep the amplitude, as
   // an SPCD overrides the value of its SPC.
   for (const QxLoadTarget& target : targets) {

@@ -136,6 +136,14 @@ TEST_F(Constraints, TwoValuesOfOneFreedomKeepTheFirstAndSaySo) {
   EXPECT_THAT(
       Messages(),
       Contains("warning: TEMPBC 1: point 1 is held at 20 and 30 in SPC set 1; the first holds"));
+
+  // A steady temperature that an SPCD gives is written as an SPC value, once.
+  Translate(153, "SPC=1\nLOAD=10\nNLPARM=1",
+            "NLPARM,1\nMAT4,5,1.\nSPC1,1,1,1\nSPCD,10,2,1,20.\nSPCD,10,2,1,20.\nSPCD,10,2,1,30.\n"
+            "QVOL,10,1.,,1");
+  EXPECT_THAT(Subcase(1), Contains("SPC,2,1,20.").Times(1));
+  EXPECT_THAT(Messages(),
+              Contains("warning: SPCD 10: point 2 is given 20 and 30; the first holds"));
 }
 
 TEST_F(Constraints, AnSpcdOverridesTheValueOfAnSpcInItsOwnSubcase) {
