@@ -447,7 +447,7 @@ void WarnOfSpcValuesGivenTwice() {
   std::map<std::tuple<int, int, int>, double> firstValues;
   std::set<std::tuple<int, int, int>> told;
   for (const auto& [spcSet, given] : state.spcValues) {
-    for (int component = 0; component <= 6; ++component) {
+    for (int component = 1; component <= 6; ++component) {
       if ((given.freedoms & FreedomBit(component)) == 0) continue;
       const auto key = std::tuple(spcSet, given.point, component);
       const auto [first, isFirst] = firstValues.try_emplace(key, given.value);
