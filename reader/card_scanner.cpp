@@ -239,18 +239,15 @@ void CardScanner::AddBlanks(size_t count, const Line& line) {
       blanks_.empty() || (blanks_.back().line != &line && size_ < blanksMatterBefore_);
   if (isNewRun) {
     MergeDroppedRun();
-    blanks_.push_back({&line, 0});
+    blanks_.push_back({&line, 0, size_});
   }
   blanks_.back().count += count;
   size_ += count;
   lastLine_ = &line;
 }
 
-size_t CardScanner::BlanksStart() const {
-  size_t index = size_;
-  for (const Blanks& blanks : blanks_) index -= blanks.count;
-  return index;
-}
+// The blanks since the last field stand in runs that follow each other up to the card's end.
+size_t CardScanner::BlanksStart() const { return blanks_.empty() ? size_ : blanks_.front().start; }
 
 // The first field of the first whole group of blanks, or the end of the blanks.
 size_t CardScanner::DropFrom() const {
@@ -263,16 +260,17 @@ size_t CardScanner::DropFrom() const {
 // blanks follows it, and so needs no line of its own: else a card of a million blank lines would
 // keep a run for each.
 void CardScanner::MergeDroppedRun() {
-  const size_t width = droppedGroups_.width;
+  const auto [first, width] = droppedGroups_;
   if (blanks_.size() < 3) return;
   Blanks& middle = blanks_[blanks_.size() - 2];
   const size_t middleEnd = size_ - blanks_.back().count;
   // Of a run of blank lines, those between the first few and the last are left out.
   const bool isSurplusLine = mostBlankLines_ != 0 && blanks_.size() >= mostBlankLines_ + 3;
-  if (!isSurplusLine &&
-      (width == 0 || middleEnd - middle.count < DropFrom() || middleEnd + width > size_)) {
-    return;
-  }
+  // A line may hold less than a group, as one of large fields does.
+  const bool isWithinGroups = width != 0 && size_ > first &&
+                              middleEnd - middle.count >= DropFrom() &&
+                              middleEnd <= first + (size_ - first) / width * width;
+  if (!isSurplusLine && !isWithinGroups) return;
   blanks_[blanks_.size() - 3].count += middle.count;
   middle = blanks_.back();
   blanks_.pop_back();

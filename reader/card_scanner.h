@@ -55,6 +55,7 @@ class CardScanner {
   struct Blanks {
     const Line* line;
     size_t count;
+    size_t start;  // where the first of them stands, so that a card of many runs is not walked
   };
 
   std::span<const Line> lines_;

@@ -188,6 +188,8 @@ TEST_F(Bdfhost, ALongCardTakesMemoryInProportionToItsText) {
       // Refused at their second and fifth lines, for a field without a place.
       {"PBUSH", "PBUSH,1,K,1.\n" + repeat(",1.\n", kLines)},
       {"PBEAM", "PBEAM,1,1,1.\n" + repeat(",1.\n", kLines)},
+      // Large-field lines of nothing, each half a group of the blanks that the card drops.
+      {"PBUSH*", "PBUSH,1,K,1.\n" + repeat("*\n", kLines)},
   };
   for (const auto& [name, deck] : decks) {
     const std::string in = MakeFile("in.bdf", deck);
