@@ -34,8 +34,18 @@ bool ReadCardTSTEP(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { SID = 1, N, DT, NO };
   const auto fields = OpenCard(card, NO);
   if (!fields) return false;
-  CheckCount(*fields, N, "N",
-             [&] { return WhatRunsInstead(*model, CaseKeyword::Tstep, fields->Int(SID)); });
+  const TakeInstead instead = [&] {
+    return WhatRunsInstead(*model, CaseKeyword::Tstep, fields->Int(SID));
+  };
+  CheckCount(*fields, N, "N", instead);
+  // A solver refuses such steps, and the written deck would have no TSTEP to give them.
+  const auto given = [&fields](std::size_t index, std::string_view name) {
+    const std::string text(fields->Text(index));
+    return "its " + std::string(name) +
+           (text.empty() ? " is blank, which is" : " of " + text + " is");
+  };
+  if (fields->Int(N) < 1) RefuseForCount(given(N, "N") + " no number of steps", instead);
+  if (!(fields->Real(DT) > 0.0)) RefuseForCount(given(DT, "DT") + " no time step", instead);
   Warn(Message::TstepOutputUnused);
   Warn(Message::TstepIntervalsUnused);
   const auto steps = FindSelectingSteps(*model, CaseKeyword::Tstep, fields->Int(SID));

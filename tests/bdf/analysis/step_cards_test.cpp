@@ -203,6 +203,24 @@ TEST_F(StepCards, ACountThatNoCardCanHoldRefusesItsCard) {
   EXPECT_THAT(Cards("EIGRL"), ElementsAre("EIGRL,1,,,1"));
 }
 
+// Such a TSTEP has no steps to take, and the deck written from it would have no TSTEP at all.
+TEST_F(StepCards, ATimeStepCardWithoutStepsIsRefusedForTheDefaultOnes) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"TSTEP,3,0,.1", "its N of 0 is no number of steps"},
+      {"TSTEP,3,,.1", "its N is blank, which is no number of steps"},
+      {"TSTEP,3,5,0.", "its DT of 0. is no time step"},
+      {"TSTEP,3,5,-.1", "its DT of -.1 is no time step"},
+  };
+  for (const auto& [card, why] : cases) {
+    SCOPED_TRACE(card);
+    Translate(kTransient, card);
+    EXPECT_THAT(Messages(), Contains("error: TSTEP 3: " + why +
+                                     "; card left out, and in its place 10 time steps of .1 are "
+                                     "written"));
+    EXPECT_THAT(Cards("TSTEP"), ElementsAre("TSTEP,1,10,.1"));
+  }
+}
+
 TEST_F(StepCards, TheModelHoldsRangesAndIncrementsInItsOwnTerms) {
   Translate(kResponse, "EIGRL,1,,500.\nFREQ1,3,10.,5.,11");
   EXPECT_EQ(FrequencyParamOf(StepOf(1))->GetInterestRangeModes(), ModeRange::AllInRange);
