@@ -155,7 +155,7 @@ bool ReadCardEIGB(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
                        " asks for three times as many roots, more than a card can hold",
                    takeInstead);
   }
-  CheckCount(*fields, NDP, "NDP", takeInstead);
+  CheckPositiveCount(*fields, NDP, "NDP", takeInstead);
   WarnOfUnkeptFields(*fields, {{NDN, "the number of negative roots NDN"}});
   // The EIGRL that a buckling step is written with scales its modes in its own way.
   if (fields->Text(NORM) == "POINT") Warn("NORM = POINT is left out, with its G and C");
@@ -170,8 +170,9 @@ bool ReadCardEIGR(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { SID = 1, METHOD, F1, F2, NE, ND, NORM, kFieldCount };
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
-  CheckCount(*fields, ND, "ND",
-             [&] { return WhatRunsInstead(*model, CaseKeyword::Method, fields->Int(SID)); });
+  CheckPositiveCount(*fields, ND, "ND", [&] {
+    return WhatRunsInstead(*model, CaseKeyword::Method, fields->Int(SID));
+  });
   EigenMethod method = ReadEigenMethod(*fields, F1, ND, NORM);
   if (fields->Text(METHOD) == "LAN") {
     method.solverType = EigenSolverType::Lanczos;
@@ -196,8 +197,9 @@ bool ReadCardEIGRL(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { SID = 1, V1, V2, ND, MSGLVL, MAXSET, SHFSCL, NORM, kFieldCount };
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
-  CheckCount(*fields, ND, "ND",
-             [&] { return WhatRunsInstead(*model, CaseKeyword::Method, fields->Int(SID)); });
+  CheckPositiveCount(*fields, ND, "ND", [&] {
+    return WhatRunsInstead(*model, CaseKeyword::Method, fields->Int(SID));
+  });
   Warn(Message::EigrlFieldsUnused);
   // They steer the search, not the roots that it finds, but a solver's run and output follow them.
   WarnOfUnkeptFields(*fields, {{MSGLVL, "the diagnostic level MSGLVL"},

@@ -91,10 +91,13 @@ bool ApplySweep(const QxVmkDataObjectSet& model, int sid, const Sweep& sweep) {
   });
 }
 
-const Sweep& Checked(const Sweep& sweep) {
-  if (sweep.start <= kZeroTolerance) ThrowError(Message::FrequencyNotPositive);
-  if (sweep.count <= 0) ThrowError(Message::FrequencyCountNotPositive);
-  return sweep;
+// The subcase that loses such a card takes the default frequencies in its place, as the written
+// deck reads back.
+const Sweep& Checked(const Sweep& sweep, const TakeInstead& takeInstead) {
+  const bool isStartPositive = sweep.start > kZeroTolerance;
+  if (isStartPositive && sweep.count > 0) return sweep;
+  if (const std::optional<std::string> instead = takeInstead()) Warn("in its place " + *instead);
+  ThrowError(isStartPositive ? Message::FrequencyCountNotPositive : Message::FrequencyNotPositive);
 }
 
 // A range counts its frequencies, ends included, where FREQ1 and FREQ2 count the increments
@@ -161,7 +164,8 @@ bool ReadCardFREQ1(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { SID = 1, F1, DF, NDF, kFieldCount };
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
-  CheckCount(*fields, NDF, "NDF", [&] { return TakeDefaultFreq4(*model, fields->Int(SID)); });
+  CheckPositiveCount(*fields, NDF, "NDF",
+                     [&] { return TakeDefaultFreq4(*model, fields->Int(SID)); });
   // A blank NDF is one increment.
   const int increments = std::max(fields->Int(NDF), 1);
   const double end = fields->Real(F1) + increments * fields->Real(DF);
@@ -172,9 +176,10 @@ bool ReadCardFREQ2(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { SID = 1, F1, F2, NF, kFieldCount };
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
-  CheckCount(*fields, NF, "NF", [&] { return TakeDefaultFreq4(*model, fields->Int(SID)); });
-  Sweep sweep =
-      Checked({fields->Real(F1), fields->Real(F2), fields->Int(NF), SweepScale::Logarithmic});
+  const TakeInstead instead = [&] { return TakeDefaultFreq4(*model, fields->Int(SID)); };
+  CheckCount(*fields, NF, "NF", instead);
+  Sweep sweep = Checked(
+      {fields->Real(F1), fields->Real(F2), fields->Int(NF), SweepScale::Logarithmic}, instead);
   ++sweep.count;  // NF counts the increments
   return ApplySweep(*model, fields->Int(SID), sweep);
 }
@@ -183,7 +188,8 @@ bool ReadCardFREQ3(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { SID = 1, F1, F2, TYPE, NEF, CLUSTER, kFieldCount };
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
-  CheckCount(*fields, NEF, "NEF", [&] { return TakeDefaultFreq4(*model, fields->Int(SID)); });
+  const TakeInstead instead = [&] { return TakeDefaultFreq4(*model, fields->Int(SID)); };
+  CheckCount(*fields, NEF, "NEF", instead);
   const Sweep sweep = {
       .start = fields->Real(F1),
       .end = fields->Real(F2),
@@ -191,14 +197,15 @@ bool ReadCardFREQ3(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
       .scale = fields->Text(TYPE) == "LINEAR" ? SweepScale::Linear : SweepScale::Logarithmic,
       .betweenModes = true,
       .bias = fields->Real(CLUSTER)};
-  return ApplySweep(*model, fields->Int(SID), Checked(sweep));
+  return ApplySweep(*model, fields->Int(SID), Checked(sweep, instead));
 }
 
 bool ReadCardFREQ4(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { SID = 1, F1, F2, FSPD, NFM, kFieldCount };
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
-  CheckCount(*fields, NFM, "NFM", [&] { return TakeDefaultFreq4(*model, fields->Int(SID)); });
+  CheckPositiveCount(*fields, NFM, "NFM",
+                     [&] { return TakeDefaultFreq4(*model, fields->Int(SID)); });
   return SetSelectingRanges(*model, fields->Int(SID), [&fields](Range& range) {
     range.SetFreqSweepRangeType(SweepRangeType::AroundModes);
     range.SetFreqLowBound(fields->Real(F1));

@@ -312,8 +312,8 @@ std::optional<std::string> TakeDefaultNlparm(const QxVmkDataObjectSet& model, in
 bool ReadCardNLPARM(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
-  CheckCount(*fields, CountField, "NINC",
-             [&] { return TakeDefaultNlparm(*model, fields->Int(ID)); });
+  CheckPositiveCount(*fields, CountField, "NINC",
+                     [&] { return TakeDefaultNlparm(*model, fields->Int(ID)); });
   const auto steps = FindSelectingSteps(*model, CaseKeyword::Nlparm, fields->Int(ID));
   if (!steps) return false;
   for (Step* step : *steps) nlparm::Apply(*step, *fields);
@@ -327,8 +327,14 @@ bool ReadCardNLPARM(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
 bool ReadCardTSTEPNL(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   const auto fields = OpenCard(card, kFieldCount);
   if (!fields) return false;
-  CheckCount(*fields, CountField, "NDT",
-             [&] { return WhatRunsInstead(*model, CaseKeyword::Tstep, fields->Int(ID)); });
+  const TakeInstead instead = [&] {
+    return WhatRunsInstead(*model, CaseKeyword::Tstep, fields->Int(ID));
+  };
+  CheckPositiveCount(*fields, CountField, "NDT", instead);
+  // Solvers refuse it, and the written deck would have no time step to give.
+  if (!fields->Text(DT).empty() && !(fields->Real(DT) > 0.0)) {
+    RefuseForCount("its DT of " + std::string(fields->Text(DT)) + " is no time step", instead);
+  }
   const auto steps = FindSelectingSteps(*model, CaseKeyword::Tstep, fields->Int(ID));
   if (!steps) return false;
   for (Step* step : *steps) tstepnl::Apply(*step, *fields);

@@ -44,6 +44,17 @@ void CheckCount(const CardFields& fields, std::size_t index, std::string_view na
                  takeInstead);
 }
 
+void CheckPositiveCount(const CardFields& fields, std::size_t index, std::string_view name,
+                        const TakeInstead& takeInstead) {
+  // A blank takes the count that the card gives by default.
+  if (!fields.Text(index).empty() && fields.Int(index) < 1) {
+    RefuseForCount(
+        "its " + std::string(name) + " of " + std::string(fields.Text(index)) + " is no count",
+        takeInstead);
+  }
+  CheckCount(fields, index, name, takeInstead);
+}
+
 void RefuseForCount(std::string why, const TakeInstead& takeInstead) {
   why += "; card left out";
   if (const std::optional<std::string> instead = takeInstead())

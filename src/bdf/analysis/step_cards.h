@@ -38,6 +38,9 @@ void WarnOfUnkeptFields(const CardFields& fields, std::initializer_list<UnkeptFi
 using TakeInstead = std::function<std::optional<std::string>()>;
 void CheckCount(const CardFields& fields, std::size_t index, std::string_view name,
                 const TakeInstead& takeInstead);
+// The same for a count that must be above 0 where it is given, as solvers refuse one below 1.
+void CheckPositiveCount(const CardFields& fields, std::size_t index, std::string_view name,
+                        const TakeInstead& takeInstead);
 // Refuses the card for a count, with `why` and what runs in its place.
 [[noreturn]] void RefuseForCount(std::string why, const TakeInstead& takeInstead);
 

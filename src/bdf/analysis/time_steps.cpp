@@ -37,15 +37,15 @@ bool ReadCardTSTEP(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   const TakeInstead instead = [&] {
     return WhatRunsInstead(*model, CaseKeyword::Tstep, fields->Int(SID));
   };
-  CheckCount(*fields, N, "N", instead);
+  CheckPositiveCount(*fields, N, "N", instead);
   // A solver refuses such steps, and the written deck would have no TSTEP to give them.
-  const auto given = [&fields](std::size_t index, std::string_view name) {
-    const std::string text(fields->Text(index));
-    return "its " + std::string(name) +
-           (text.empty() ? " is blank, which is" : " of " + text + " is");
-  };
-  if (fields->Int(N) < 1) RefuseForCount(given(N, "N") + " no number of steps", instead);
-  if (!(fields->Real(DT) > 0.0)) RefuseForCount(given(DT, "DT") + " no time step", instead);
+  if (fields->Text(N).empty()) RefuseForCount("its N is blank, which is no count", instead);
+  if (!(fields->Real(DT) > 0.0)) {
+    const std::string dt(fields->Text(DT));
+    RefuseForCount(dt.empty() ? "its DT is blank, which is no time step"
+                              : "its DT of " + dt + " is no time step",
+                   instead);
+  }
   Warn(Message::TstepOutputUnused);
   Warn(Message::TstepIntervalsUnused);
   const auto steps = FindSelectingSteps(*model, CaseKeyword::Tstep, fields->Int(SID));

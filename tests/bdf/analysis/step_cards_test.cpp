@@ -132,8 +132,6 @@ TEST_F(StepCards, OneThatNoStepTakesIsReportedAndNotWritten) {
       {kModes + "\nFREQ=4", "FREQ1,4,1.,1.", "warning 45"},
       {kModes + "\nTSTEP=4", "TSTEP,4,1,.1", "error 46"},
       {kModes + "\nTSTEP=4", "TSTEPNL,4,1,.1", "warning 45"},
-      {kResponse, "FREQ2,3,0.,8.", "error 49"},
-      {kResponse, "FREQ3,3,1.,8.,,0", "error 50"},
       {kResponse, "FREQ5,3,1.,8.,1.", "warning 53: FREQ5 3"},
   };
   for (const auto& [control, card, message] : cases) {
@@ -206,8 +204,8 @@ TEST_F(StepCards, ACountThatNoCardCanHoldRefusesItsCard) {
 // Such a TSTEP has no steps to take, and the deck written from it would have no TSTEP at all.
 TEST_F(StepCards, ATimeStepCardWithoutStepsIsRefusedForTheDefaultOnes) {
   const std::pair<std::string, std::string> cases[] = {
-      {"TSTEP,3,0,.1", "its N of 0 is no number of steps"},
-      {"TSTEP,3,,.1", "its N is blank, which is no number of steps"},
+      {"TSTEP,3,0,.1", "its N of 0 is no count"},
+      {"TSTEP,3,,.1", "its N is blank, which is no count"},
       {"TSTEP,3,5,0.", "its DT of 0. is no time step"},
       {"TSTEP,3,5,-.1", "its DT of -.1 is no time step"},
   };
@@ -218,6 +216,53 @@ TEST_F(StepCards, ATimeStepCardWithoutStepsIsRefusedForTheDefaultOnes) {
                                      "; card left out, and in its place 10 time steps of .1 are "
                                      "written"));
     EXPECT_THAT(Cards("TSTEP"), ElementsAre("TSTEP,1,10,.1"));
+  }
+
+  // And so is any other card of a count below 1, or of a time step of 0 or below.
+  const struct {
+    std::string control, card, error, comesBack;
+  } others[] = {
+      {kNonlinear, "NLPARM,3,-1",
+       "NLPARM 3: its NINC of -1 is no count; card left out, and in its place the subcase takes "
+       "an NLPARM with the defaults of all its fields",
+       "NLPARM,1,10,,,,,,,.01,.01,.01"},
+      {kNonlinearTransient, "TSTEPNL,3,-5,.1",
+       "TSTEPNL 3: its NDT of -5 is no count; card left out, and in its place 10 time steps of "
+       ".1 are written",
+       "TSTEP,1,10,.1"},
+      {kNonlinearTransient, "TSTEPNL,3,5,-.1",
+       "TSTEPNL 3: its DT of -.1 is no time step; card left out, and in its place 10 time steps "
+       "of .1 are written",
+       "TSTEP,1,10,.1"},
+      {kModes, "EIGRL,3,,,-2",
+       "EIGRL 3: its ND of -2 is no count; card left out, and in its place the step extracts the "
+       "lowest root",
+       "EIGRL,1,,,1,,,,MASS"},
+  };
+  for (const auto& [control, card, error, comesBack] : others) {
+    SCOPED_TRACE(card);
+    Translate(control, card);
+    EXPECT_THAT(Messages(), Contains("error: " + error));
+    EXPECT_THAT(Cards(NameOf(comesBack)), ElementsAre(comesBack));
+  }
+}
+
+// The written deck could not give the subcase its frequencies at all, so it takes the defaults.
+TEST_F(StepCards, AFrequencyCardThatSolversRefuseIsReplacedByTheDefaultOne) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"FREQ2,3,0.,8.", "error 49: FREQ2 3: the first frequency must be above zero"},
+      {"FREQ3,3,1.,8.,,0", "error 50: FREQ3 3: the number of frequencies must be above zero"},
+      {"FREQ1,3,1.,.5,0", "error: FREQ1 3: its NDF of 0 is no count"},
+      {"FREQ4,3,1.,8.,.1,-1", "error: FREQ4 3: its NFM of -1 is no count"},
+  };
+  for (const auto& [card, error] : cases) {
+    SCOPED_TRACE(card);
+    Translate(kResponse, card);
+    EXPECT_THAT(Messages(), Contains(HasSubstr(error)));
+    EXPECT_THAT(
+        Messages(),
+        Contains(HasSubstr("the subcase takes a FREQ4 with the defaults of all its fields")));
+    EXPECT_THAT(Cards("FREQ4"), ElementsAre("FREQ4,1,0.,1.+20,.1,3"));
   }
 }
 
