@@ -20,6 +20,11 @@ QxVmkNastranCsysFemSubPart::QxVmkNastranCsysFemSubPart()
       return WriteCardCORD2(model, kind);
     };
   }
+  // A deck is read again card name by card name, and its systems all in the basic system, so the
+  // order in which they were first made, one given in another, is not the one that it comes back
+  // in.
+  cardOfKind = CardsOfKinds(
+      {{Key(Rectangular), "CORD2R"}, {Key(Cylindrical), "CORD2C"}, {Key(Spherical), "CORD2S"}});
 }
 
 QxVmkNastranCsysFemSubPart::~QxVmkNastranCsysFemSubPart() {

@@ -1,4 +1,5 @@
 #include "tests/support/deck_test.h"
+#include "tests/support/written_decks.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {
@@ -19,13 +20,17 @@ TEST_F(CoordinateSystems, NestInAnyOrderAndComeBackInTheBasicSystem) {
                ,10.,3.,7.
                GRID,1,2,2.,30.,5.
                GRID,2,3,2.,60.,90.)");
-  EXPECT_THAT(Cards(), ElementsAre("CORD2R,1,,10.,0.,0.,10.,0.,10.,10.,10.,0.",
-                                   "CORD2C,2,,10.,1.,0.,10.,11.,0.,10.,1.,10.",
+  // In the order of their card names, as the deck written reads back.
+  EXPECT_THAT(Cards(), ElementsAre("CORD2C,2,,10.,1.,0.,10.,11.,0.,10.,1.,10.",
+                                   "CORD2R,1,,10.,0.,0.,10.,0.,10.,10.,10.,0.",
                                    "CORD2S,3,,12.,1.,0.,22.,1.,0.,12.,11.,0.",
                                    "GRID,1,0,11.,6.,1.732051,0", "GRID,2,0,13.,1.,1.732051,0"));
   EXPECT_EQ(Get<QxVmkDataCoordinateSystemMatrix>(2).GetTypeName(), "Cylinder");
   EXPECT_EQ(Get<QxVmkDataCoordinateSystemEuler>(3).GetTypeName(), "eEuler");
   EXPECT_THAT(Messages(), IsEmpty());
+  const std::string first = written;
+  Translate(first);
+  EXPECT_EQ(FirstDifference(first, written), "");
 }
 
 TEST_F(CoordinateSystems, EachFailureNamesItsOwnCard) {
