@@ -322,6 +322,12 @@ bool LacksModulus(std::span<const std::string_view> fields) {
   return (E >= fields.size() || fields[E].empty()) && (G >= fields.size() || fields[G].empty());
 }
 
+// An orthotropic shell material has a modulus along its first axis.
+bool LacksOrthotropicModulus(std::span<const std::string_view> fields) {
+  enum { E1 = 2 };
+  return E1 >= fields.size() || fields[E1].empty() || RealValue(fields[E1]) == 0.0;
+}
+
 // A GRID in a system that the translator does not hold would land elsewhere, and an element of a
 // property or material that it does not hold would have no stiffness, and a load or material that
 // varies by a table that it does not hold would lose that: what names one cannot be kept whole.
@@ -331,6 +337,7 @@ constexpr UntranslatedRow kUntranslated[] = {
     {"TABLED3 TABLED4 TABLEM3 TABLEM4"},
     {"CORD2R CORD2C CORD2S", 0, "", GivesNoAxes},
     {"MAT1", 0, "", LacksModulus},
+    {"MAT8", 0, "", LacksOrthotropicModulus},
     {"PSHELL", 0, "", ShearsWithoutBending},
     {"PSHELL", 0, "", GivesNoMaterial},
     {"PCOMP", 0, "", LacksFirstPly},

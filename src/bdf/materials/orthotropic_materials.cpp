@@ -55,6 +55,8 @@ bool ReadCardMAT8(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { MID = 1, E1, RHO = 8, XT = 12, GE = 17, F12, STRN };
   const auto fields = OpenCard(card, XT);
   if (!fields) return false;
+  // Solvers refuse it, and a shell of it would have no stiffness along its first axis.
+  if (fields->Real(E1) == 0.0) ThrowError("it gives no E1; card left out");
   fields->WarnOfFieldsBehind(STRN + 1);
   const int mid = FindOrCreateMaterial(*model, *fields, "default").id;
   const bool inStrains = fields->Real(STRN) > kZeroTolerance;
