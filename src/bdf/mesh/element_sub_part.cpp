@@ -74,12 +74,13 @@ QxVmkNastranElementFemSubPart::QxVmkNastranElementFemSubPart()
       {Key(Penta6), "CPENTA"},         {Key(Penta15), "CPENTA"},      {Key(Tria3), "CTRIA3"},
       {Key(Tria6), "CTRIA6"},          {Key(Quad4), "CQUAD4"},        {Key(Quad8), "CQUAD8"},
       {Key(AxisymQuad4), "CQUADX"},    {Key(AxisymQuad8), "CQUADX"},  {Key(Tube), "CTUBE"},
-      {Key(ScalarMass), "CONM2"},      {Key(GeneralMass), "CONM2"},   {Key(Gap), "CGAP"},
+      {Key(ScalarMass), "CONM2"},      {Key(GeneralMass), "CONM1"},   {Key(Gap), "CGAP"},
       {Key(Spring), "CELAS1"},         {Key(GroundSpring), "CELAS1"}, {Key(KinematicRigid), "RBE2"},
       {Key(DistributedRigid), "RBE3"}, {Key(Bush), "CBUSH"},          {Key(Weld), "CWELD"},
       {Key(Fastener), "CFAST"},
   });
-  // The beams are written as CBEAM or CROD.
+  // The beams are written as CBEAM or CROD. A general mass is written as a CONM1 where its masses
+  // differ, which a deck reads before any CONM2, so its kind goes before that of the point masses.
   cardOfKind = [byType](const QxVmkDataObjectSet& model, int type) {
     return type == Key(Beam) ? CardOfLineElements(model) : byType(model, type);
   };
