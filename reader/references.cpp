@@ -563,9 +563,7 @@ class Checker {
           const PackedFields fields = FieldsOf({list, card});
           bool isLeftOut = false;
           if (row.refuses != nullptr) {
-            std::vector<std::string_view> texts(fields.size());
-            for (size_t i = 0; i < texts.size(); ++i) texts[i] = fields[i];
-            isLeftOut = row.refuses(texts);
+            isLeftOut = row.refuses(TextsOf({list, card}));
           } else {
             const std::string_view field = row.field < fields.size() ? fields[row.field] : "";
             isLeftOut = kept.empty() || std::find(kept.begin(), kept.end(), field) == kept.end();
@@ -578,10 +576,8 @@ class Checker {
     }
   }
 
-  // Systems given in one another in a circle have no place in the basic system, and the
-  // translator leaves them out.
-  void MarkCircles() {
-    enum { RID = 2 };
+  // The CORD2R, CORD2C and CORD2S cards by id; of two of one id, the first in the order of names.
+  std::map<int, Key> SystemsById() const {
     std::map<int, Key> systems;
     for (uint32_t list = 0; list < lists_.size(); ++list) {
       if (!lists_[list].name.starts_with("CORD2")) continue;
@@ -589,6 +585,22 @@ class Checker {
         systems.emplace(Card({list, card}).id, Key{list, card});
       }
     }
+    return systems;
+  }
+
+  // A card's fields as the rules of the reference table take them.
+  std::vector<std::string_view> TextsOf(Key key) const {
+    const PackedFields fields = FieldsOf(key);
+    std::vector<std::string_view> texts(fields.size());
+    for (size_t i = 0; i < texts.size(); ++i) texts[i] = fields[i];
+    return texts;
+  }
+
+  // Systems given in one another in a circle have no place in the basic system, and the
+  // translator leaves them out.
+  void MarkCircles() {
+    enum { RID = 2 };
+    const std::map<int, Key> systems = SystemsById();
     // Each system is walked once: by the place in the walk that meets it, or done.
     constexpr size_t kDone = kNoEnd;
     std::map<int, size_t> walked;
@@ -621,13 +633,7 @@ class Checker {
   // system, which the translator turns but does not bend.
   void MarkSystemsWithoutAxes() {
     enum { RID = 2 };
-    std::map<int, Key> systems;
-    for (uint32_t list = 0; list < lists_.size(); ++list) {
-      if (!lists_[list].name.starts_with("CORD2")) continue;
-      for (uint32_t card = 0; card < lists_[list].list->cards.size(); ++card) {
-        systems.emplace(Card({list, card}).id, Key{list, card});
-      }
-    }
+    const std::map<int, Key> systems = SystemsById();
     for (const auto& [id, key] : systems) {
       const PackedFields fields = FieldsOf(key);
       const int rid = RID < fields.size() ? LeadingInteger(fields[RID]) : 0;
@@ -636,9 +642,7 @@ class Checker {
       if (rid == id || given == systems.end() || IsLeftOut(key) || IsLeftOut(given->second)) {
         continue;
       }
-      std::vector<std::string_view> texts(fields.size());
-      for (size_t i = 0; i < texts.size(); ++i) texts[i] = fields[i];
-      if (GivesNoAxesIn(texts, lists_[given->second.list].name)) {
+      if (GivesNoAxesIn(TextsOf(key), lists_[given->second.list].name)) {
         lists_[key.list].isLeftOut[key.card] = lists_[key.list].isUntranslated[key.card] = true;
       }
     }

@@ -331,10 +331,7 @@ bool ReadCardTSTEPNL(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
     return WhatRunsInstead(*model, CaseKeyword::Tstep, fields->Int(ID));
   };
   CheckPositiveCount(*fields, CountField, "NDT", instead);
-  // Solvers refuse it, and the written deck would have no time step to give.
-  if (!fields->Text(DT).empty() && !(fields->Real(DT) > 0.0)) {
-    RefuseForCount("its DT of " + std::string(fields->Text(DT)) + " is no time step", instead);
-  }
+  CheckTimeStep(*fields, DT, instead);
   const auto steps = FindSelectingSteps(*model, CaseKeyword::Tstep, fields->Int(ID));
   if (!steps) return false;
   for (Step* step : *steps) tstepnl::Apply(*step, *fields);

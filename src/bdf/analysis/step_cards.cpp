@@ -62,6 +62,12 @@ void RefuseForCount(std::string why, const TakeInstead& takeInstead) {
   ThrowError(why);
 }
 
+void CheckTimeStep(const CardFields& fields, std::size_t index, const TakeInstead& takeInstead) {
+  const std::string_view text = fields.Text(index);
+  if (text.empty() || fields.Real(index) > 0.0) return;
+  RefuseForCount("its DT of " + std::string(text) + " is no time step", takeInstead);
+}
+
 void SetFixedIncrement(QxVmkDataTimeStepIncrement& increment, double size) {
   increment.SetInitIncrement(size);
   increment.SetMaxIncrement(size);

@@ -41,6 +41,8 @@ void CheckCount(const CardFields& fields, std::size_t index, std::string_view na
 // The same for a count that must be above 0 where it is given, as solvers refuse one below 1.
 void CheckPositiveCount(const CardFields& fields, std::size_t index, std::string_view name,
                         const TakeInstead& takeInstead);
+// The same for a time step DT of 0 or below, where it is given; solvers refuse one.
+void CheckTimeStep(const CardFields& fields, std::size_t index, const TakeInstead& takeInstead);
 // Refuses the card for a count, with `why` and what runs in its place.
 [[noreturn]] void RefuseForCount(std::string why, const TakeInstead& takeInstead);
 

@@ -40,12 +40,8 @@ bool ReadCardTSTEP(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   CheckPositiveCount(*fields, N, "N", instead);
   // A solver refuses such steps, and the written deck would have no TSTEP to give them.
   if (fields->Text(N).empty()) RefuseForCount("its N is blank, which is no count", instead);
-  if (!(fields->Real(DT) > 0.0)) {
-    const std::string dt(fields->Text(DT));
-    RefuseForCount(dt.empty() ? "its DT is blank, which is no time step"
-                              : "its DT of " + dt + " is no time step",
-                   instead);
-  }
+  if (fields->Text(DT).empty()) RefuseForCount("its DT is blank, which is no time step", instead);
+  CheckTimeStep(*fields, DT, instead);
   Warn(Message::TstepOutputUnused);
   Warn(Message::TstepIntervalsUnused);
   const auto steps = FindSelectingSteps(*model, CaseKeyword::Tstep, fields->Int(SID));
