@@ -49,7 +49,7 @@ class Packer {
       // Solvers stop there too, but the user should hear of it.
       card_.Reset(*deck.earlyEnd);
       card_.Set(0, "TEXT AFTER ENDDATA");
-      card_.Set(1, std::to_string(deck.earlyEnd->number));
+      card_.Set(1, std::to_string(deck.earlyEnd->Number()));
       Take();
     }
   }
@@ -90,7 +90,7 @@ class Packer {
   void RecordPreset() {
     const char* const target = name_ == "GRDSET" ? "GRID" : name_ == "BAROR" ? "CBAR" : "CBEAM";
     std::vector<std::string> fields;
-    for (const Field& field : card_.fields) fields.emplace_back(field.Text());
+    for (const Field& field : card_.fields) fields.emplace_back(card_.TextOf(field));
     const auto [preset, isNew] = presets_.emplace(target, fields);
     if (preset->second != fields) {
       card_.LineOf(card_.fields.front()).Fail(name_ + " is given twice, with different values");
@@ -119,7 +119,7 @@ void PackCard(const Card& card, CardList& list, std::string& store) {
   const std::span<const Field> fields = std::span(card.fields).subspan(1);
   const size_t offset = store.size();
   size_t size = fields.size();
-  for (const Field& field : fields) size += field.Text().size();
+  for (const Field& field : fields) size += card.TextOf(field).size();
   if (size > std::numeric_limits<uint32_t>::max()) {
     card.LineOf(card.fields.front())
         .Fail(std::string(card.Name()) + " is longer than a card can be");
@@ -127,7 +127,7 @@ void PackCard(const Card& card, CardList& list, std::string& store) {
   store.resize(offset + size, kFieldEnd);
   char* out = store.data() + offset;
   for (const Field& field : fields) {
-    for (const char c : field.Text()) *out++ = c;
+    for (const char c : card.TextOf(field)) *out++ = c;
     ++out;
   }
   MakeRoom(list.cards, 1);

@@ -1,8 +1,13 @@
 #include "reader/card.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <limits>
+#include <map>
+#include <stdexcept>
 
 #include "reader/numbers.h"
 #include "reader/text.h"
@@ -25,9 +30,72 @@ bool IsPlainReal(std::string_view text, const Number& number) {
 }  // namespace
 
 void Card::Reset(const Line& line) {
-  scratch_.release();
+  for (size_t block = 1; block <= block_; ++block) blocks_[block].reset();
+  block_ = 0;
+  filling_ = inline_.data();
+  fillingStart_ = 0;
+  used_ = 1;
   firstLine_ = &line;
-  fields.assign(1, Field({}, 0, 1));
+  fields.assign(1, Field(0, 0, 1));
+}
+
+uint32_t Card::ShareText(std::string_view text) {
+  if (text.empty()) return 0;
+  static std::map<std::string, uint32_t, std::less<>> shared;
+  if (const auto known = shared.find(text); known != shared.end()) return known->second;
+  if (sharedUsed_ + RoomFor(text.size(), 1) > sharedTexts_.size()) {
+    throw std::logic_error("the layouts' defaults take more room than is kept for them");
+  }
+  char* const start = sharedTexts_.data() + sharedUsed_;
+  std::copy(text.begin(), text.end(), start + 1);
+  const std::string_view stored = CloseText(start, text.size());
+  const auto place = static_cast<uint32_t>(kShared + sharedUsed_);
+  sharedUsed_ += static_cast<size_t>(stored.data() - start) + stored.size();
+  return shared.emplace(text, place).first->second;
+}
+
+const char* Card::InLaterBlock(uint32_t place) const {
+  const auto block = static_cast<size_t>(std::bit_width(place / kFirstBlock + 1) - 1);
+  return blocks_[block].get() + (place - BlockStart(block));
+}
+
+std::string_view Card::LongText(const char* at) {
+  uint32_t length = 0;
+  std::memcpy(&length, at + 1, sizeof length);
+  return {at + kLongLength, length};
+}
+
+uint32_t Card::PlaceInEarlierBlock(const char* start) const {
+  for (size_t block = block_; block-- > 0;) {
+    const char* const data = BlockData(block);
+    const std::less<const char*> before;
+    if (data != nullptr && !before(start, data) && before(start, data + BlockSize(block))) {
+      return static_cast<uint32_t>(BlockStart(block) + static_cast<size_t>(start - data));
+    }
+  }
+  throw std::logic_error("a field's text is not in its card's store");
+}
+
+char* Card::AllocateInNewBlock(size_t size) {
+  size_t next = block_ + 1;
+  while (next < kBlocks && BlockSize(next) < size) ++next;
+  if (next == kBlocks) {
+    LineOf(fields.front()).Fail(std::string(Name()) + " is longer than a card can be");
+  }
+  blocks_[next] = std::make_unique_for_overwrite<char[]>(BlockSize(next));
+  block_ = next;
+  filling_ = blocks_[next].get();
+  fillingStart_ = BlockStart(next);
+  used_ = size;
+  return filling_;
+}
+
+std::string_view Card::CloseLongText(char* start, size_t size) {
+  std::memmove(start + kLongLength, start + 1, size);
+  *start = static_cast<char>(kLongText);
+  const auto length = static_cast<uint32_t>(size);
+  std::memcpy(start + 1, &length, sizeof length);
+  return {start + kLongLength, size};
 }
 
 bool Card::AreBlank(size_t first, size_t count) const {
@@ -52,14 +120,15 @@ bool Card::IsWord(size_t index) const { return !IsBlank(index) && IsLetter(Text(
 double Card::Value(size_t index) const { return RealValue(Text(index)); }
 
 std::string_view Card::Keep(std::string_view text) {
-  char* const copy = Allocate(text.size());
-  std::copy(text.begin(), text.end(), copy);
-  return {copy, text.size()};
+  if (text.empty()) return {};
+  char* const start = Allocate(RoomFor(text.size(), 1));
+  std::copy(text.begin(), text.end(), start + 1);
+  return CloseText(start, text.size());
 }
 
 void Card::Set(size_t index, std::string_view text) {
   PadTo(index + 1);
-  fields[index].SetText(Keep(text));
+  SetText(fields[index], text);
 }
 
 void Card::SetReal(size_t index, double value) {
@@ -80,19 +149,19 @@ void Card::Convert(size_t index, FieldKind kind) {
   }
   if (kind == FieldKind::Blank) Fail(index, "stands where the card has no field");
   if (kind == FieldKind::Ids && (text == "THRU" || text == "BY")) return;
-  ConvertNumber(index, kind);
+  const std::string_view converted = ConvertNumber(index, text, kind);
   // Every solver refuses such a number, so a deck that holds one must not be written as if sound.
   const bool isId = kind == FieldKind::Id || kind == FieldKind::Ids;
-  if (isId && (Text(index) == "0" || Text(index).starts_with('-'))) {
+  if (isId && (converted == "0" || converted.starts_with('-'))) {
     Fail(index, "is not above zero, as an id must be");
   }
 }
 
-void Card::ConvertNumber(size_t index, FieldKind kind) {
-  const std::string_view text = Text(index);
-  if (kind != FieldKind::Real && IsPlainInteger(text)) return;
+// Gives the field's text as it then stands.
+std::string_view Card::ConvertNumber(size_t index, std::string_view text, FieldKind kind) {
+  if (kind != FieldKind::Real && IsPlainInteger(text)) return text;
   const auto number = ParseNumber(text);
-  if (kind == FieldKind::Word && (!number || number->IsInteger())) return;
+  if (kind == FieldKind::Word && (!number || number->IsInteger())) return text;
   if (!number) Fail(index, "is not a number");
   if (kind == FieldKind::Integer || kind == FieldKind::Id || kind == FieldKind::Ids ||
       (kind == FieldKind::Either && number->IsInteger())) {
@@ -105,6 +174,7 @@ void Card::ConvertNumber(size_t index, FieldKind kind) {
     if (real) Set(index, *real);
     if (!real && kind != FieldKind::Word) Fail(index, "is out of range");
   }
+  return Text(index);
 }
 
 void Card::Convert(size_t first, size_t count, FieldKind kind) {
@@ -164,7 +234,7 @@ void Card::Fail(size_t index, std::string_view problem) const {
   std::string message(Name());
   if (!IsBlank(1)) (message += ' ') += Text(1).substr(0, 20);
   message += ": field " + std::to_string(field.Position()) + ' ';
-  if (!field.IsBlank()) message += Quote(field.Text()) + ' ';
+  if (!field.IsBlank()) message += Quote(TextOf(field)) + ' ';
   LineOf(field).Fail(message += problem);
 }
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory_resource>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,50 +27,60 @@ enum class FieldKind {
   Blank,
 };
 
-// Kept small, since a card may have millions of fields.
+// Kept small, since a card may have millions of fields. Its text lives in its card's store.
 class Field {
  public:
   Field() = default;
-  // `line` counts from the card's first line.
-  Field(std::string_view text, size_t line, size_t position)
-      : start_(text.data()),
-        size_(static_cast<uint32_t>(text.size())),
-        place_(static_cast<uint32_t>(line << kPositionBits | position)) {}
 
-  // Printable upper-case ASCII without blanks.
-  std::string_view Text() const { return {start_, size_}; }
-  bool IsBlank() const { return size_ == 0; }
-  void SetText(std::string_view text) {
-    start_ = text.data();
-    size_ = static_cast<uint32_t>(text.size());
-  }
+  bool IsBlank() const { return text_ == 0; }
+  void MakeBlank() { text_ = 0; }
   size_t Line() const { return place_ >> kPositionBits; }
   // 2 to 9, as the format counts the fields of a line; 1 for the name.
   size_t Position() const { return place_ & ((1U << kPositionBits) - 1); }
   // Blank, on the same line.
-  Field BlankAt(size_t position) const { return {{}, Line(), position}; }
+  Field BlankAt(size_t position) const { return {0, Line(), position}; }
 
  private:
+  friend class Card;
   static constexpr int kPositionBits = 4;
 
-  const char* start_ = nullptr;
-  uint32_t size_ = 0;
+  // `line` counts from the card's first line.
+  Field(uint32_t text, size_t line, size_t position)
+      : text_(text), place_(static_cast<uint32_t>(line << kPositionBits | position)) {}
+
+  uint32_t text_ = 0;  // where the store keeps its text; 0 for none
   uint32_t place_ = 0;
 };
 
 class Card {
  public:
+  Card() = default;
+  // Its store holds a place within the card itself.
+  Card(const Card&) = delete;
+  Card& operator=(const Card&) = delete;
+
   std::vector<Field> fields;
 
   // Starts the next card. Text kept for the last one is gone.
   void Reset(const Line& line);
 
-  std::string_view Name() const { return fields.front().Text(); }
+  std::string_view Name() const { return TextOf(fields.front()); }
   size_t Size() const { return fields.size(); }
 
+  // Printable upper-case ASCII without blanks.
+  std::string_view TextOf(const Field& field) const {
+    const uint32_t place = field.text_;
+    if (place == 0) return {};
+    // Most cards fit in the first block, and most of the rest are defaults.
+    const char* const at = place < kFirstBlock ? inline_.data() + place
+                           : place >= kShared  ? sharedTexts_.data() + (place - kShared)
+                                               : InLaterBlock(place);
+    const auto length = static_cast<unsigned char>(*at);
+    return length < kLongText ? std::string_view(at + 1, length) : LongText(at);
+  }
   // Past the end every field is blank.
   std::string_view Text(size_t index) const {
-    return index < Size() ? fields[index].Text() : std::string_view();
+    return index < Size() ? TextOf(fields[index]) : std::string_view();
   }
   bool IsBlank(size_t index) const { return Text(index).empty(); }
   bool AreBlank(size_t first, size_t count) const;
@@ -80,6 +90,7 @@ class Card {
   double Value(size_t index) const;
 
   void Set(size_t index, std::string_view text);
+  void SetText(Field& field, std::string_view text) { field.text_ = PlaceOf(Keep(text)); }
   void SetReal(size_t index, double value);
   void SetIfBlank(size_t index, std::string_view text);
 
@@ -99,23 +110,81 @@ class Card {
   [[noreturn]] void Fail(size_t index, std::string_view problem) const;
 
   const Line& LineOf(const Field& field) const { return firstLine_[field.Line()]; }
-  // A field on a line of this card, which follow each other from its first.
-  Field MakeField(std::string_view text, const Line& line, size_t position) const {
-    return {text, static_cast<size_t>(&line - firstLine_), position};
+  // A field on a line of this card, which follow each other from its first. Its text is one that
+  // the store keeps: from `Keep`, or from `CloseText` in room from `Allocate`.
+  Field MakeField(std::string_view stored, const Line& line, size_t position) const {
+    return {PlaceOf(stored), static_cast<size_t>(&line - firstLine_), position};
   }
 
-  // Room for text that lives as long as this card.
-  char* Allocate(size_t size) { return static_cast<char*>(scratch_.allocate(size + 1, 1)); }
+  // The card's store keeps each text behind its length: a byte, or for a long text 255 and four
+  // bytes. Room for texts of `bytes` in all, in at most `count` fields.
+  static size_t RoomFor(size_t bytes, size_t count) {
+    return bytes + count + (kLongLength - 1) * (bytes / kLongText) + 1;
+  }
+  // Room in the store for texts that live as long as this card. A text is written from
+  // `start + 1` on.
+  char* Allocate(size_t size) {
+    if (used_ + size > BlockSize(block_)) return AllocateInNewBlock(size);
+    char* const room = filling_ + used_;
+    used_ += size;
+    return room;
+  }
+  // Writes the length of the `size` bytes at `start + 1`, moving a long text behind its longer
+  // length, and gives the text as the store keeps it.
+  static std::string_view CloseText(char* start, size_t size) {
+    if (size >= kLongText) return CloseLongText(start, size);
+    *start = static_cast<char>(size);
+    return {start + 1, size};
+  }
+  // A text that every card may hold, kept once for all cards: a layout's default.
+  static uint32_t ShareText(std::string_view text);
+  void SetShared(Field& field, uint32_t shared) const { field.text_ = shared; }
+  void CopyText(Field& field, const Field& from) const { field.text_ = from.text_; }
   std::string_view Keep(std::string_view text);
 
  private:
+  // Blocks double in size, so that a place tells its block at once.
+  static constexpr size_t kFirstBlock = 4096;
+  static constexpr size_t kBlocks = 19;  // as many as four-byte places reach below kShared
+  static constexpr uint32_t kShared = uint32_t{1} << 31;
+  static constexpr size_t kSharedRoom = 8192;
+  static constexpr size_t kLongText = 255;
+  static constexpr size_t kLongLength = 5;
+
+  static size_t BlockStart(size_t block) { return kFirstBlock * ((size_t{1} << block) - 1); }
+  const char* BlockData(size_t block) const {
+    return block == 0 ? inline_.data() : blocks_[block].get();
+  }
+  static size_t BlockSize(size_t block) { return kFirstBlock << block; }
+  const char* InLaterBlock(uint32_t place) const;
+  static std::string_view LongText(const char* at);
+  static std::string_view CloseLongText(char* start, size_t size);
+  char* AllocateInNewBlock(size_t size);
+  uint32_t PlaceOf(std::string_view stored) const {
+    if (stored.empty()) return 0;
+    const char* const start = stored.data() - (stored.size() < kLongText ? 1 : kLongLength);
+    // Most likely in the block being filled, where the text was just written.
+    const uintptr_t offset =
+        reinterpret_cast<uintptr_t>(start) - reinterpret_cast<uintptr_t>(filling_);
+    if (offset < BlockSize(block_)) return static_cast<uint32_t>(fillingStart_ + offset);
+    return PlaceInEarlierBlock(start);
+  }
+  uint32_t PlaceInEarlierBlock(const char* start) const;
+
   bool IsOverflowBeforeTab(size_t index) const;
-  void ConvertNumber(size_t index, FieldKind kind);
+  std::string_view ConvertNumber(size_t index, std::string_view text, FieldKind kind);
   void ConvertToInteger(size_t index);
 
+  static inline std::array<char, kSharedRoom> sharedTexts_{};
+  static inline size_t sharedUsed_ = 0;
+
   const Line* firstLine_ = nullptr;
-  std::array<std::byte, 4096> buffer_{};
-  std::pmr::monotonic_buffer_resource scratch_{buffer_.data(), buffer_.size()};
+  std::array<char, kFirstBlock> inline_{};
+  std::array<std::unique_ptr<char[]>, kBlocks> blocks_;
+  size_t block_ = 0;  // the one being filled
+  char* filling_ = inline_.data();
+  size_t fillingStart_ = 0;  // its place
+  size_t used_ = 1;          // of that block; place 0 is no text
 };
 
 }  // namespace deck

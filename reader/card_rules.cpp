@@ -44,7 +44,7 @@ void CompleteTable(Card& card, FieldKind secondKind) {
   card.TrimTo(kSecondLine);
 
   // A last value without a partner shows that the blanks are gaps rather than zeros.
-  if ((card.Size() - kSecondLine) % 2 != 0 && card.fields.back().Text() != "SKIP") {
+  if ((card.Size() - kSecondLine) % 2 != 0 && card.Text(card.Size() - 1) != "SKIP") {
     const auto values = std::count_if(card.fields.begin() + kSecondLine, card.fields.end(),
                                       [](const Field& field) { return !field.IsBlank(); });
     if (values % 2 == 0) {
@@ -72,7 +72,7 @@ void CompleteTable(Card& card, FieldKind secondKind) {
 // The importers of rigid elements know no ranges.
 void SpellOutRanges(Card& card, size_t first) {
   constexpr int64_t kMostGrids = 1'000'000;
-  const auto isThru = [](const Field& field) { return field.Text() == "THRU"; };
+  const auto isThru = [&card](const Field& field) { return card.TextOf(field) == "THRU"; };
   if (std::none_of(card.fields.begin(), card.fields.end(), isThru)) return;
 
   std::vector<Field> fields(card.fields.begin(), card.fields.begin() + first);
@@ -94,7 +94,7 @@ void SpellOutRanges(Card& card, size_t first) {
       card.Fail(index, "makes a range of too many grids");
     }
     for (int64_t grid = from + step; grid <= to; grid += step) {
-      field.SetText(card.Keep(std::to_string(grid)));
+      card.SetText(field, std::to_string(grid));
       fields.push_back(field);
     }
     index += hasStep ? 3 : 1;
@@ -182,7 +182,9 @@ void RootsFromEstimate(Card& card) {
 
 void DropAbsentMidsideGrids(Card& card, size_t corners) {
   const auto midside = card.fields.begin() + 3 + corners;
-  const auto isAbsent = [](const Field& grid) { return grid.IsBlank() || grid.Text() == "0"; };
+  const auto isAbsent = [&card](const Field& grid) {
+    return grid.IsBlank() || card.TextOf(grid) == "0";
+  };
   if (std::all_of(midside, card.fields.end(), isAbsent)) card.fields.resize(3 + corners);
 }
 
@@ -198,8 +200,8 @@ void Orientation(Card& card) {
   // A grid below zero stays one, for its check to refuse it.
   if (card.IsInteger(X1) && card.Value(X1) != 0 && IsZeroOrBlank(card, X2) &&
       IsZeroOrBlank(card, X3) && !isUnitVector) {
-    card.fields[X2].SetText({});
-    card.fields[X3].SetText({});
+    card.fields[X2].MakeBlank();
+    card.fields[X3].MakeBlank();
   } else {
     card.Convert(X1, 3, FieldKind::Real);
   }
@@ -282,7 +284,8 @@ void BeamStations(Card& card) {
   const std::span<const Field> given = std::span(all).subspan(kSecondLine);
   size_t next = 0;
   const auto atStation = [&] {
-    return next < given.size() && !given[next].IsBlank() && IsLetter(given[next].Text().front());
+    return next < given.size() && !given[next].IsBlank() &&
+           IsLetter(card.TextOf(given[next]).front());
   };
   const auto addLine = [&](bool isGiven) {
     const size_t start = card.Size();

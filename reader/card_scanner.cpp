@@ -28,21 +28,23 @@ constexpr auto kFieldCharacters = [] {
   return table;
 }();
 
-// Copies a field to `out`, which has one byte to spare, and moves `out` behind it.
-std::string_view CopyField(std::string_view text, char*& out) {
-  char* const start = out;
-  char* end = out;
+// Copies a field into room from `Card::Allocate` and moves `out` behind it. A blank takes no room.
+[[gnu::always_inline]] inline std::string_view CopyField(std::string_view text, char*& out) {
+  char* end = out + 1;
   for (const char c : text) {
     const char clean = kFieldCharacters[static_cast<unsigned char>(c)];
     *end = clean;
     end += clean != '\0' ? 1 : 0;
   }
-  out = end;
-  return {start, static_cast<size_t>(end - start)};
+  const auto size = static_cast<size_t>(end - out - 1);
+  if (size == 0) return {};
+  const std::string_view copy = Card::CloseText(out, size);
+  out += copy.data() - out + copy.size();
+  return copy;
 }
 
 std::string_view CopyField(std::string_view text, Card& card) {
-  char* out = card.Allocate(text.size());
+  char* out = card.Allocate(Card::RoomFor(text.size(), 1));
   return CopyField(text, out);
 }
 
@@ -228,7 +230,7 @@ void CardScanner::AddField(Card& card, std::string_view text, std::string_view r
   const bool hasInnerBlanks = isChecked_ && !text.empty() && Trim(raw).size() != text.size();
   AddField(card, text, line, hasInnerBlanks);
   if (!hasInnerBlanks) return;
-  card.fields.back().SetText(card.Keep(Trim(raw)));
+  card.SetText(card.fields.back(), Trim(raw));
   card.Fail(card.Size() - 1, "holds blanks within its value");
 }
 
@@ -425,7 +427,7 @@ void CardScanner::Open(Parts& parts, Card& card) {
   if (!IsLetter(head.front())) line.Fail(Quote(head) + " is not the name of a card");
 
   const std::string_view name = LeadingName(head);
-  card.fields.front().SetText(CopyField(name, card));
+  card.fields.front() = card.MakeField(CopyField(name, card), line, 1);
   const Layout* const layout = FindLayout(card.Name());
   blanksMatterBefore_ = layout != nullptr ? layout->BlanksMatterBefore() : 2;
   droppedGroups_ = layout != nullptr ? layout->DroppedGroups() : Layout::BlankGroups{};
@@ -460,7 +462,7 @@ void CardScanner::Append(const Parts& parts, Card& card) {
 
   openEnd_ = 0;
   const size_t width = parts.isLarge ? kLargeWidth : kSmallWidth;
-  char* out = card.Allocate(parts.data.size());
+  char* out = card.Allocate(Card::RoomFor(parts.data.size(), kFieldsPerLine));
   for (size_t column = 0; column < kDataEnd - kSmallWidth; column += width) {
     const std::string_view raw = Slice(parts.data, column, width);
     AddField(card, CopyField(raw, out), raw, *parts.line);
@@ -500,7 +502,7 @@ void CardScanner::AppendFree(const Parts& parts, Card& card) {
     --count;
   }
 
-  char* out = card.Allocate(data.size());
+  char* out = card.Allocate(Card::RoomFor(data.size(), count));
   const size_t first = size_;
   size_t start = 0;
   for (size_t i = 0; i < count; ++i) {

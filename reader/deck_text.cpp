@@ -65,7 +65,7 @@ class LineCursor {
     // Not only on the first line: decks are often made by joining files.
     while (text.starts_with('\x1a')) text.remove_prefix(1);
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    const Line line{text, file_, ++number_};
+    const Line line{text, *file_};
     if (line.Text().size() != text.size()) line.Fail("the line is longer than a line can be");
     return line;
   }
@@ -73,7 +73,6 @@ class LineCursor {
  private:
   const SourceFile* file_;
   std::string_view rest_;
-  size_t number_ = 0;
 };
 
 std::string_view WithoutComment(std::string_view text) {
@@ -151,7 +150,7 @@ class Loader {
     }
     auto text = ReadFile(path_);
     if (!text) throw DeckError(name + ": the deck cannot be read");
-    const SourceFile& file = deck_.files.emplace_back(SourceFile{name, std::move(*text)});
+    const SourceFile& file = deck_.files.emplace_back(name, std::move(*text));
     deck_.paths.push_back(path_.string());
     known_[Identity(path_)] = &file;
     ReadLines(file, folder_);
@@ -175,11 +174,11 @@ class Loader {
     const bool hasZeroByte = file.text.find('\0') != std::string::npos;
     LineCursor cursor(file);
     while (const auto whole = cursor.Next()) {
-      const Line line{WithoutComment(whole->Text()), whole->file, whole->number};
+      const Line line{WithoutComment(whole->Text()), file};
       const std::string_view statement = TrimLeft(line.Text());
       if (statement.empty()) continue;
       if (end_) {
-        if (end_->file != &file && !IsEndOfData(statement)) deck_.earlyEnd = end_;
+        if (&end_->File() != &file && !IsEndOfData(statement)) deck_.earlyEnd = end_;
         break;
       }
       if (hasZeroByte && line.Text().find('\0') != std::string_view::npos) {
@@ -207,7 +206,7 @@ class Loader {
       if (!inBulk_) (cend_ ? deck_.caseControl : deck_.preamble) = std::exchange(lines_, {});
       inBulk_ = true;
     } else {
-      if (lines_.size() == lines_.capacity()) MakeRoom(lines_, LikelyLineCount(*line.file));
+      if (lines_.size() == lines_.capacity()) MakeRoom(lines_, LikelyLineCount(line.File()));
       lines_.push_back(line);
     }
   }
@@ -253,7 +252,7 @@ class Loader {
       if (!text) fail("cannot be read");
       const fs::path shown =
           fs::path(name).is_absolute() ? path : path.lexically_proximate(folder_);
-      file = &deck_.files.emplace_back(SourceFile{shown.string(), std::move(*text)});
+      file = &deck_.files.emplace_back(shown.string(), std::move(*text));
       deck_.paths.push_back(path.string());
     } else if (std::find(open_.begin(), open_.end(), file) != open_.end()) {
       fail("includes itself");
@@ -276,9 +275,49 @@ class Loader {
   size_t repeated_ = 0;
 };
 
+// The files of the decks being read, by slot. No file is moved in memory once its lines are cut.
+std::vector<const SourceFile*> filesBySlot;
+
 }  // namespace
 
-std::string Line::Place() const { return file->name + ':' + std::to_string(number); }
+SourceFile::SourceFile(std::string shownName, std::string fileText, size_t firstNumber)
+    : name(std::move(shownName)),
+      text(std::move(fileText)),
+      firstNumber_(firstNumber),
+      slot_(static_cast<uint32_t>(filesBySlot.size())) {
+  filesBySlot.push_back(this);
+}
+
+// Asks for no memory, as a deck may be given up for the lack of it. The files of a deck go
+// together, and so leave the end of the slots free for the next deck.
+SourceFile::~SourceFile() {
+  filesBySlot[slot_] = nullptr;
+  while (!filesBySlot.empty() && filesBySlot.back() == nullptr) filesBySlot.pop_back();
+}
+
+const SourceFile& SourceFile::InSlot(uint32_t slot) { return *filesBySlot[slot]; }
+
+size_t SourceFile::NumberAt(size_t offset) const {
+  constexpr size_t kStride = 64;
+  if (marks_.empty()) {
+    marks_.push_back(0);
+    size_t lines = 0;
+    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
+      if (++lines % kStride == 0) marks_.push_back(at + 1);
+    }
+  }
+  const auto mark = std::upper_bound(marks_.begin(), marks_.end(), offset) - marks_.begin() - 1;
+  const auto from = text.begin() + static_cast<std::ptrdiff_t>(marks_[mark]);
+  const auto lines = std::count(from, text.begin() + static_cast<std::ptrdiff_t>(offset), '\n');
+  return firstNumber_ + static_cast<size_t>(mark) * kStride + static_cast<size_t>(lines);
+}
+
+size_t Line::Number() const {
+  const SourceFile& file = File();
+  return file.NumberAt(static_cast<size_t>(start_ - file.text.data()));
+}
+
+std::string Line::Place() const { return File().name + ':' + std::to_string(Number()); }
 
 void Line::Fail(const std::string& problem) const { throw DeckError(Place() + ": " + problem); }
 

@@ -17,31 +17,49 @@ class DeckError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-struct SourceFile {
+class SourceFile {
+ public:
+  // A line's number is that of the file's first line and those that come before it.
+  SourceFile(std::string shownName, std::string fileText, size_t firstNumber = 1);
+  // Its lines find it by its slot, which its place in memory holds.
+  SourceFile(const SourceFile&) = delete;
+  SourceFile& operator=(const SourceFile&) = delete;
+  ~SourceFile();
+
+  static const SourceFile& InSlot(uint32_t slot);
+  uint32_t Slot() const { return slot_; }
+  // Of the line that holds the byte at `offset`.
+  size_t NumberAt(size_t offset) const;
+
   std::string name;  // as messages show it: relative to the deck's folder
   std::string text;
+
+ private:
+  size_t firstNumber_;
+  uint32_t slot_;
+  // Where every so many lines start, found once a message asks for a number.
+  mutable std::vector<size_t> marks_;
 };
 
 // A line that is not blank, without its comment and its trailing blanks. Kept small, since a deck
 // may have millions of short lines.
-struct Line {
-  Line(std::string_view text, const SourceFile* source, size_t lineNumber)
-      : file(source),
-        number(static_cast<uint32_t>(lineNumber)),
-        size_(static_cast<uint32_t>(text.size())),
-        start_(text.data()) {}
+class Line {
+ public:
+  // `text` lies within the file's text.
+  Line(std::string_view text, const SourceFile& source)
+      : start_(text.data()), size_(static_cast<uint32_t>(text.size())), slot_(source.Slot()) {}
 
   std::string_view Text() const { return {start_, size_}; }
-
-  const SourceFile* file;
-  uint32_t number;
+  const SourceFile& File() const { return SourceFile::InSlot(slot_); }
+  size_t Number() const;
 
   std::string Place() const;
   [[noreturn]] void Fail(const std::string& problem) const;
 
  private:
-  uint32_t size_;
   const char* start_;
+  uint32_t size_;
+  uint32_t slot_;  // of its file
 };
 
 struct DeckText {

@@ -76,7 +76,8 @@ class Layout {
     std::string_view name;
     FieldKind kind;
     std::string_view fallback;
-    size_t copies = 0;  // the field whose value is the default, or 0
+    size_t copies = 0;            // the field whose value is the default, or 0
+    uint32_t sharedFallback = 0;  // the fallback, as every card may hold it
     bool isRequired = false;
   };
 

@@ -301,11 +301,8 @@ PyObject* ReadLine(PyObject* /*module*/, PyObject* arguments) {
     const char* text = nullptr;
     if (PyArg_ParseTuple(arguments, "sns", &file, &number, &text) == 0) throw PythonError{};
     DeckText deck;
-    deck.files.push_back({file, text});
-    const SourceFile& source = deck.files.front();
-    if (!source.text.empty()) {
-      deck.bulk.push_back({source.text, &source, static_cast<size_t>(number)});
-    }
+    const SourceFile& source = deck.files.emplace_back(file, text, static_cast<size_t>(number));
+    if (!source.text.empty()) deck.bulk.emplace_back(source.text, source);
     return MakeGroups(ReadBulkData(deck));
   });
 }

@@ -560,11 +560,11 @@ class Checker {
         ListState& state = lists_[list];
         if (std::find(names.begin(), names.end(), state.name) == names.end()) continue;
         for (uint32_t card = 0; card < state.list->cards.size(); ++card) {
-          const PackedFields fields = FieldsOf({list, card});
           bool isLeftOut = false;
           if (row.refuses != nullptr) {
             isLeftOut = row.refuses(TextsOf({list, card}));
           } else {
+            const PackedFields fields = FieldsOf({list, card}, row.field + 1);
             const std::string_view field = row.field < fields.size() ? fields[row.field] : "";
             isLeftOut = kept.empty() || std::find(kept.begin(), kept.end(), field) == kept.end();
           }
@@ -588,9 +588,10 @@ class Checker {
     return systems;
   }
 
-  // A card's fields as the rules of the reference table take them.
+  // A card's fields as the rules of the reference table take them: those of its first lines, so
+  // that a card of a million lines costs no more than a short one.
   std::vector<std::string_view> TextsOf(Key key) const {
-    const PackedFields fields = FieldsOf(key);
+    const PackedFields fields = FieldsOf(key, kRuleFields);
     std::vector<std::string_view> texts(fields.size());
     for (size_t i = 0; i < texts.size(); ++i) texts[i] = fields[i];
     return texts;
@@ -695,9 +696,11 @@ class Checker {
   }
 
  private:
-  PackedFields FieldsOf(Key key) const {
+  // Of its first `most` fields, the name among them.
+  PackedFields FieldsOf(Key key, size_t most = kNoEnd) const {
     const PackedCard& card = Card(key);
-    return {lists_[key.list].name, bulk_.store.data() + card.offset, card.fieldCount};
+    const auto count = static_cast<int>(std::min<size_t>(card.fieldCount, most - 1));
+    return {lists_[key.list].name, bulk_.store.data() + card.offset, count};
   }
 
   const PackedCard& Card(Key key) const { return lists_[key.list].list->cards[key.card]; }
@@ -1246,8 +1249,8 @@ class Checker {
   }
 
   void AddStandIn(std::string_view name, int id) {
-    static const SourceFile kFile{"(stand-in)", ""};
-    static const Line kLine{"", &kFile, 0};
+    static const SourceFile kFile{"(stand-in)", "", 0};
+    static const Line kLine{kFile.text, kFile};
     const Layout* layout = FindLayout(name);
     if (layout == nullptr) throw std::logic_error("a stand-in card has no layout");
     auto card = std::make_unique<deck::Card>();

@@ -169,30 +169,43 @@ TEST_F(Bdfhost, ASignalThatEndsTheProcessRemovesTheDraftFirst) {
 // A card of a million short lines or values takes memory in proportion to its text, not to the
 // number of its fields.
 TEST_F(Bdfhost, ALongCardTakesMemoryInProportionToItsText) {
-  const auto repeat = [](const std::string& text, int count) {
-    std::string repeated;
-    for (int i = 0; i < count; ++i) repeated += text;
-    return repeated;
-  };
   constexpr int kLines = 1'000'000;
-  const std::pair<const char*, std::string> decks[] = {
-      {"RBE2", "RBE2,1,1,123456,2\n" + repeat(",3\n", kLines) + "GRID,1\nGRID,2\nGRID,3\n"},
-      {"RBE3", "RBE3,1,,1,123,1.,123,2\n" + repeat(",3\n", kLines) + "GRID,1\nGRID,2\nGRID,3\n"},
-      {"TSTEP", "TSTEP,1,1,.1,1\n" + repeat(",,2,.1,1\n", kLines)},
-      {"CONV", "CONV,1,1\n" + repeat(",1\n", kLines)},
-      {"FREQ", "FREQ,1\n" + repeat(",1.5,1.5,1.5,1.5,1.5,1.5,1.5,1.5\n", kLines / 8)},
-      // Three million frequencies, each a point of the model's function, in small and large fields.
-      {"FREQ of 1.", "FREQ,1,1.\n" + repeat(",1.,1.,1.,1.,1.,1.,1.,1.\n", 3 * kLines / 8)},
-      {"FREQ*", "FREQ*,1,1.\n" + repeat("*,1.,1.,1.,1.\n", 3 * kLines / 4)},
-      {"TABLED1", "TABLED1,1\n" + repeat(",1.,1.,1.,1.,1.,1.,1.,1.\n", kLines / 4) + ",ENDT\n"},
-      // Refused at their second and fifth lines, for a field without a place.
-      {"PBUSH", "PBUSH,1,K,1.\n" + repeat(",1.\n", kLines)},
-      {"PBEAM", "PBEAM,1,1,1.\n" + repeat(",1.\n", kLines)},
-      // Large-field lines of nothing, each half a group of the blanks that the card drops.
-      {"PBUSH*", "PBUSH,1,K,1.\n" + repeat("*\n", kLines)},
+  struct Deck {
+    const char* name;
+    const char* head;
+    const char* line;  // given `count` times
+    int count;
+    const char* tail = "";
   };
-  for (const auto& [name, deck] : decks) {
-    const std::string in = MakeFile("in.bdf", deck);
+  const Deck decks[] = {
+      {"RBE2", "RBE2,1,1,123456,2\n", ",3\n", kLines, "GRID,1\nGRID,2\nGRID,3\n"},
+      {"RBE3", "RBE3,1,,1,123,1.,123,2\n", ",3\n", kLines, "GRID,1\nGRID,2\nGRID,3\n"},
+      {"TSTEP", "TSTEP,1,1,.1,1\n", ",,2,.1,1\n", kLines},
+      // Lines of one short value, whose other fields are blanks that keep their places.
+      {"TSTEP of counts", "TSTEP,1,1,.1,1\n", ",1\n", kLines},
+      {"TABLED1 of values", "TABLED1,1\n", ",1\n", kLines, ",ENDT\n"},
+      {"MPC", "MPC,1,1,1,1.\n", ",1\n", kLines, "GRID,1\n"},
+      {"PCOMP", "PCOMP,1\n", ",1\n", kLines, "MAT1,1,1.,,.3\n"},
+      {"CONV", "CONV,1,1\n", ",1\n", kLines},
+      {"FREQ", "FREQ,1\n", ",1.5,1.5,1.5,1.5,1.5,1.5,1.5,1.5\n", kLines / 8},
+      // Three million frequencies, each a point of the model's function, in small and large fields.
+      {"FREQ of 1.", "FREQ,1,1.\n", ",1.,1.,1.,1.,1.,1.,1.,1.\n", 3 * kLines / 8},
+      {"FREQ*", "FREQ*,1,1.\n", "*,1.,1.,1.,1.\n", 3 * kLines / 4},
+      {"TABLED1", "TABLED1,1\n", ",1.,1.,1.,1.,1.,1.,1.,1.\n", kLines / 4, ",ENDT\n"},
+      // Refused at their second and fifth lines, for a field without a place.
+      {"PBUSH", "PBUSH,1,K,1.\n", ",1.\n", kLines},
+      {"PBEAM", "PBEAM,1,1,1.\n", ",1.\n", kLines},
+      // Large-field lines of nothing, each half a group of the blanks that the card drops.
+      {"PBUSH*", "PBUSH,1,K,1.\n", "*\n", kLines},
+  };
+  for (const Deck& deck : decks) {
+    // Made and let go before the run: a process started from this one counts its memory too.
+    std::string in;
+    {
+      std::string text = deck.head;
+      for (int i = 0; i < deck.count; ++i) text += deck.line;
+      in = MakeFile("in.bdf", text += deck.tail);
+    }
     const std::string out = (folder / "out.bdf").string();
     const char* arguments[] = {BINARY_DIR "/bdfhost", in.c_str(), out.c_str(), nullptr};
     posix_spawn_file_actions_t quiet;
@@ -206,10 +219,11 @@ TEST_F(Bdfhost, ALongCardTakesMemoryInProportionToItsText) {
     int status = 0;
     rusage usage = {};
     ASSERT_EQ(wait4(process, &status, 0, &usage), process);
-    EXPECT_TRUE(WIFEXITED(status)) << name;
+    EXPECT_TRUE(WIFEXITED(status)) << deck.name;
     constexpr long kBytesPerKilobyte = 1024;
-    EXPECT_LE(usage.ru_maxrss * kBytesPerKilobyte, 40 * std::ssize(deck))
-        << name << ": " << usage.ru_maxrss / kBytesPerKilobyte << " MB";
+    const auto bytes = static_cast<long>(std::filesystem::file_size(in));
+    EXPECT_LE(usage.ru_maxrss * kBytesPerKilobyte, 40 * bytes)
+        << deck.name << ": " << usage.ru_maxrss / kBytesPerKilobyte << " MB";
   }
 }
 #endif
