@@ -118,17 +118,22 @@ class Packer {
 void PackCard(const Card& card, CardList& list, std::string& store) {
   const std::span<const Field> fields = std::span(card.fields).subspan(1);
   const size_t offset = store.size();
-  size_t size = fields.size();
-  for (const Field& field : fields) size += card.TextOf(field).size();
+  // Room is made ahead of the fields, so that each field's text is looked up once; room that is
+  // left over is given back behind the card.
+  constexpr size_t kAhead = 256;
+  size_t end = offset;
+  for (const Field& field : fields) {
+    const std::string_view text = card.TextOf(field);
+    if (end + text.size() >= store.size()) store.resize(end + text.size() + kAhead, kFieldEnd);
+    char* out = store.data() + end;
+    for (const char c : text) *out++ = c;
+    end += text.size() + 1;
+  }
+  store.resize(end);
+  const size_t size = end - offset;
   if (size > std::numeric_limits<uint32_t>::max()) {
     card.LineOf(card.fields.front())
         .Fail(std::string(card.Name()) + " is longer than a card can be");
-  }
-  store.resize(offset + size, kFieldEnd);
-  char* out = store.data() + offset;
-  for (const Field& field : fields) {
-    for (const char c : card.TextOf(field)) *out++ = c;
-    ++out;
   }
   MakeRoom(list.cards, 1);
   list.cards.push_back({offset, static_cast<int>(fields.size()), LeadingInteger(card.Text(1)),

@@ -34,7 +34,7 @@ void Card::Reset(const Line& line) {
   block_ = 0;
   filling_ = inline_.data();
   fillingStart_ = 0;
-  used_ = 1;
+  used_ = kSharedRoom;
   firstLine_ = &line;
   fields.assign(1, Field(0, 0, 1));
 }
@@ -49,9 +49,14 @@ uint32_t Card::ShareText(std::string_view text) {
   char* const start = sharedTexts_.data() + sharedUsed_;
   std::copy(text.begin(), text.end(), start + 1);
   const std::string_view stored = CloseText(start, text.size());
-  const auto place = static_cast<uint32_t>(kShared + sharedUsed_);
+  const auto place = static_cast<uint32_t>(sharedUsed_);
   sharedUsed_ += static_cast<size_t>(stored.data() - start) + stored.size();
   return shared.emplace(text, place).first->second;
+}
+
+void Card::CopySharedTexts() {
+  std::copy_n(sharedTexts_.begin(), sharedUsed_, inline_.begin());
+  sharedCopied_ = sharedUsed_;
 }
 
 const char* Card::InLaterBlock(uint32_t place) const {

@@ -69,12 +69,9 @@ class Card {
 
   // Printable upper-case ASCII without blanks.
   std::string_view TextOf(const Field& field) const {
+    // Most cards fit in the first block, which also holds the blank and the defaults.
     const uint32_t place = field.text_;
-    if (place == 0) return {};
-    // Most cards fit in the first block, and most of the rest are defaults.
-    const char* const at = place < kFirstBlock ? inline_.data() + place
-                           : place >= kShared  ? sharedTexts_.data() + (place - kShared)
-                                               : InLaterBlock(place);
+    const char* const at = place < kFirstBlock ? inline_.data() + place : InLaterBlock(place);
     const auto length = static_cast<unsigned char>(*at);
     return length < kLongText ? std::string_view(at + 1, length) : LongText(at);
   }
@@ -136,18 +133,23 @@ class Card {
     *start = static_cast<char>(size);
     return {start + 1, size};
   }
-  // A text that every card may hold, kept once for all cards: a layout's default.
+  // A text that every card holds at the same place, such as a layout's default.
   static uint32_t ShareText(std::string_view text);
-  void SetShared(Field& field, uint32_t shared) const { field.text_ = shared; }
-  void CopyText(Field& field, const Field& from) const { field.text_ = from.text_; }
+  // A blank field takes the text of field `copies`, or without one the shared `fallback`.
+  void Default(Field& field, size_t copies, uint32_t fallback) {
+    // Layouts are made as their cards are first met, and share their defaults then.
+    if (fallback >= sharedCopied_) CopySharedTexts();
+    const uint32_t copied = copies < fields.size() ? fields[copies].text_ : 0;
+    field.text_ = copies == 0 ? fallback : copied;
+  }
   std::string_view Keep(std::string_view text);
 
  private:
   // Blocks double in size, so that a place tells its block at once.
   static constexpr size_t kFirstBlock = 4096;
-  static constexpr size_t kBlocks = 19;  // as many as four-byte places reach below kShared
-  static constexpr uint32_t kShared = uint32_t{1} << 31;
-  static constexpr size_t kSharedRoom = 8192;
+  static constexpr size_t kBlocks = 20;  // as many as four-byte places reach
+  // At the start of the first block. Place 0 is that of the blank, whose length is 0.
+  static constexpr size_t kSharedRoom = 512;
   static constexpr size_t kLongText = 255;
   static constexpr size_t kLongLength = 5;
 
@@ -160,6 +162,7 @@ class Card {
   static std::string_view LongText(const char* at);
   static std::string_view CloseLongText(char* start, size_t size);
   char* AllocateInNewBlock(size_t size);
+  void CopySharedTexts();
   uint32_t PlaceOf(std::string_view stored) const {
     if (stored.empty()) return 0;
     const char* const start = stored.data() - (stored.size() < kLongText ? 1 : kLongLength);
@@ -176,15 +179,16 @@ class Card {
   void ConvertToInteger(size_t index);
 
   static inline std::array<char, kSharedRoom> sharedTexts_{};
-  static inline size_t sharedUsed_ = 0;
+  static inline size_t sharedUsed_ = 1;
 
   const Line* firstLine_ = nullptr;
   std::array<char, kFirstBlock> inline_{};
   std::array<std::unique_ptr<char[]>, kBlocks> blocks_;
   size_t block_ = 0;  // the one being filled
   char* filling_ = inline_.data();
-  size_t fillingStart_ = 0;  // its place
-  size_t used_ = 1;          // of that block; place 0 is no text
+  size_t fillingStart_ = 0;    // its place
+  size_t used_ = kSharedRoom;  // of that block
+  size_t sharedCopied_ = 1;    // of the shared texts, to the first block
 };
 
 }  // namespace deck

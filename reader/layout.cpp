@@ -64,7 +64,7 @@ void Layout::AddSlot(std::string_view word, FieldKind kind) {
   for (size_t i = 0; i < head_.size(); ++i) {
     if (head_[i].name == slot.fallback) slot.copies = i + 1;
   }
-  slot.sharedFallback = Card::ShareText(slot.fallback);
+  if (slot.copies == 0) slot.sharedFallback = Card::ShareText(slot.fallback);
   (tailKind_ == Tail::Open ? head_ : tail_).push_back(slot);
 }
 
@@ -72,8 +72,7 @@ void Layout::Fill(Card& card, size_t index, const Slot& slot) {
   Field& field = card.fields[index];
   if (!field.IsBlank()) return card.Convert(index, slot.kind);
   if (slot.isRequired) card.Fail(index, "is blank, but " + std::string(slot.name) + " is needed");
-  if (slot.copies == 0) return card.SetShared(field, slot.sharedFallback);
-  if (slot.copies < card.Size()) card.CopyText(field, card.fields[slot.copies]);
+  card.Default(field, slot.copies, slot.sharedFallback);
 }
 
 void Layout::Complete(Card& card) const {
