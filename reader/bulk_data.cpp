@@ -121,6 +121,12 @@ void PackCard(const Card& card, CardList& list, std::string& store) {
   // Room is made ahead of the fields, so that each field's text is looked up once; room that is
   // left over is given back behind the card.
   constexpr size_t kAhead = 256;
+  // A long card is measured first, so that the store grows once, and no more than it must.
+  if (fields.size() > kAhead) {
+    size_t size = fields.size();
+    for (const Field& field : fields) size += card.TextOf(field).size();
+    MakeRoom(store, size + kAhead);
+  }
   size_t end = offset;
   for (const Field& field : fields) {
     const std::string_view text = card.TextOf(field);
