@@ -76,7 +76,8 @@ class LineCursor {
 };
 
 std::string_view WithoutComment(std::string_view text) {
-  if (text.starts_with('#') || text.starts_with("//")) return {};
+  // Empty where it stands, so that its line can still tell its number.
+  if (text.starts_with('#') || text.starts_with("//")) return text.substr(0, 0);
   return TrimRight(text.substr(0, text.find('$')));
 }
 

@@ -21,7 +21,7 @@ class SourceFile {
  public:
   // A line's number is that of the file's first line and those that come before it.
   SourceFile(std::string shownName, std::string fileText, size_t firstNumber = 1);
-  // Its lines find it by its slot, which its place in memory holds.
+  // Its lines find it by its slot, which names it where it stands in memory.
   SourceFile(const SourceFile&) = delete;
   SourceFile& operator=(const SourceFile&) = delete;
   ~SourceFile();
