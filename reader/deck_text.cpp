@@ -47,8 +47,11 @@ std::optional<std::string> ReadFile(const fs::path& path) {
   if (!stream.read(text.data(), static_cast<std::streamsize>(size))) return std::nullopt;
 
   while (text.ends_with('\0')) text.pop_back();  // padding to a whole block
-  for (size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', at + 1)) {
-    if (text[at + 1] != '\n' && text[at + 1] != '\r') text[at] = '\n';
+  // A line may end in CR, CR LF, or CR CR LF, as some tools write it; two CRs before anything else
+  // end two lines, one of them empty.
+  const auto at = [&text](size_t index) { return index < text.size() ? text[index] : '\0'; };
+  for (size_t cr = text.find('\r'); cr != std::string::npos; cr = text.find('\r', cr + 1)) {
+    if (at(cr + 1) != '\n' && !(at(cr + 1) == '\r' && at(cr + 2) == '\n')) text[cr] = '\n';
   }
   return text;
 }

@@ -72,6 +72,19 @@ class FilesTest(DeckCase):
         with self.assertRaisesRegex(QxReadBdf.DeckError, "^parts: the deck is a directory$"):
             self.read_path(self.folder / "parts")
 
+    def test_a_message_gives_the_line_in_its_file(self):
+        # Line ends of every kind, comments and blank lines count as lines, far into a file. Two
+        # CRs end two lines, one of them empty.
+        lines = [f"GRID,{i}" for i in range(1, 50)] + ["# note", "", "$ note"] * 30 + ["GRID,7,A"]
+        text = ("\r\n".join(lines[:60]) + "\r\r\n" + "\r".join(lines[60:100]) + "\n" +
+                "\n".join(lines[100:]))
+        self.write("parts/far.inc", "\n" * 69 + "GRID,8,B\n")
+        self.assert_errors([
+            (text, f'wing.bdf:{len(lines)}: GRID 7: field 3 "A" is not a number'),
+            ("\n" * 98 + "INCLUDE 'parts/far.inc'\n",
+             'parts/far.inc:70: GRID 8: field 3 "B" is not a number'),
+        ])
+
     def test_includes_that_double_at_every_level_end(self):
         for level in range(60):
             self.write(f"{level}.inc", f"INCLUDE '{level + 1}.inc'\n" * 2)
