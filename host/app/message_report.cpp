@@ -6,6 +6,7 @@
 #include <set>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "host/app/message_sentences.h"
 
@@ -77,9 +78,13 @@ MessageReport MakeMessageReport(std::vector<QxVmkMessage> messages) {
       SplitOffCard(message);
     }
     ++(message.isError ? report.errors : report.warnings);
-    const auto [at, isNew] =
-        foldIndex.try_emplace({head, message.cardName, message.text}, folds.size());
-    if (isNew) folds.push_back({head, message.cardName, message.text});
+    // A deck may give a message for each of a million cards, most of them alike.
+    auto key = std::tuple(std::move(head), std::move(message.cardName), std::move(message.text));
+    auto at = foldIndex.find(key);
+    if (at == foldIndex.end()) {
+      folds.push_back({std::get<0>(key), std::get<1>(key), std::get<2>(key)});
+      at = foldIndex.emplace(std::move(key), folds.size() - 1).first;
+    }
     folds[at->second].Add(message.cardId);
   }
   for (const Fold& fold : folds) report.lines.push_back(fold.Line());

@@ -59,7 +59,9 @@ std::optional<std::wstring> AnsiToWide(const std::string& text) {
 }
 
 std::string Printable(std::string text) {
-  for (auto at = text.begin(); at != text.end();) {
+  // Most text is printable ASCII, which needs no decoding.
+  const auto isPlain = [](char c) { return c >= ' ' && c <= '~'; };
+  for (auto at = std::find_if_not(text.begin(), text.end(), isPlain); at != text.end();) {
     auto next = at;
     utf::code_point point = utf::utf_traits<char>::decode(next, text.end());
     if (point == utf::illegal || point == utf::incomplete) {
