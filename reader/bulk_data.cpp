@@ -1,6 +1,7 @@
 #include "reader/bulk_data.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -127,12 +128,20 @@ void PackCard(const Card& card, CardList& list, std::string& store) {
     for (const Field& field : fields) size += card.TextOf(field).size();
     MakeRoom(store, size + kAhead);
   }
+  static_assert(kAhead > Card::kSlack);
   size_t end = offset;
   for (const Field& field : fields) {
     const std::string_view text = card.TextOf(field);
-    if (end + text.size() >= store.size()) store.resize(end + text.size() + kAhead, kFieldEnd);
-    char* out = store.data() + end;
-    for (const char c : text) *out++ = c;
+    if (end + text.size() + Card::kSlack >= store.size()) {
+      store.resize(end + text.size() + kAhead, kFieldEnd);
+    }
+    char* const out = store.data() + end;
+    if (text.size() <= Card::kSlack) {
+      std::memcpy(out, text.data(), Card::kSlack);
+    } else {
+      std::memcpy(out, text.data(), text.size());
+    }
+    out[text.size()] = kFieldEnd;
     end += text.size() + 1;
   }
   store.resize(end);

@@ -87,7 +87,7 @@ char* Card::AllocateInNewBlock(size_t size) {
   if (next == kBlocks) {
     LineOf(fields.front()).Fail(std::string(Name()) + " is longer than a card can be");
   }
-  blocks_[next] = std::make_unique_for_overwrite<char[]>(BlockSize(next));
+  blocks_[next] = std::make_unique_for_overwrite<char[]>(BlockSize(next) + kSlack);
   block_ = next;
   filling_ = blocks_[next].get();
   fillingStart_ = BlockStart(next);

@@ -133,6 +133,10 @@ class Card {
     *start = static_cast<char>(size);
     return {start + 1, size};
   }
+  // Every text may be read as `kSlack` bytes from its start, its own and what follows it, so that
+  // a short one is copied at once.
+  static constexpr size_t kSlack = 16;
+
   // A text that every card holds at the same place, such as a layout's default.
   static uint32_t ShareText(std::string_view text);
   // A blank field takes the text of field `copies`, or without one the shared `fallback`.
@@ -182,7 +186,7 @@ class Card {
   static inline size_t sharedUsed_ = 1;
 
   const Line* firstLine_ = nullptr;
-  std::array<char, kFirstBlock> inline_{};
+  std::array<char, kFirstBlock + kSlack> inline_{};
   std::array<std::unique_ptr<char[]>, kBlocks> blocks_;
   size_t block_ = 0;  // the one being filled
   char* filling_ = inline_.data();
