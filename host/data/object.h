@@ -21,12 +21,12 @@ class QxVmkDataObject {
   QxVmkDataObject(const QxVmkDataObject&) = delete;
   QxVmkDataObject& operator=(const QxVmkDataObject&) = delete;
 
-  std::string GetTypeName() const { return typeName_; }
+  std::string GetTypeName() const { return *typeName_; }
 
   int id = kStandInUnsetId;
 
  protected:
-  explicit QxVmkDataObject(std::string typeName) : typeName_(std::move(typeName)) {}
+  explicit QxVmkDataObject(std::string typeName) : typeName_(KeptTypeName(std::move(typeName))) {}
   virtual ~QxVmkDataObject();
 
  private:
@@ -39,7 +39,10 @@ class QxVmkDataObject {
   virtual std::string_view Category() const { return {}; }
 
   int owners_ = 0;
-  std::string typeName_;
+  // A model of millions of objects has few type names, so each is kept once.
+  static const std::string* KeptTypeName(std::string typeName);
+
+  const std::string* typeName_;
 };
 
 template <class T>

@@ -1,3 +1,7 @@
+#include <functional>
+#include <set>
+#include <string>
+
 #include "host/data/coordinate_system.h"
 #include "host/data/fem.h"
 #include "host/data/function.h"
@@ -7,6 +11,14 @@
 namespace KELVOR::ORBEX::VMK {
 
 QxVmkDataObject::~QxVmkDataObject() = default;
+
+const std::string* QxVmkDataObject::KeptTypeName(std::string typeName) {
+  static std::set<std::string, std::less<>> kept;  // whose names never move
+  // Objects are mostly made in runs of one type.
+  static const std::string* last = nullptr;
+  if (last == nullptr || *last != typeName) last = &*kept.insert(std::move(typeName)).first;
+  return last;
+}
 
 QxVmkDataFemDynamic* StandInNewFemDynamic(int idCount, int valueCount) {
   auto* dynamic = QxVmkDataFemDynamic::New("default");
