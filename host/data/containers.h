@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <boost/container/flat_map.hpp>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -117,11 +118,11 @@ using QxVmkGroupInt32 = StandInGroup<int>;
 using QxVmkGroupDouble = StandInGroup<double>;
 using QxVmkGroupPointer = StandInGroup<QxVmkDataObject*, StandInOwner<QxVmkDataObject>>;
 
-template <class Key, class T, class Stored = T>
+template <class Key, class T, class Stored = T, class Map = std::unordered_map<Key, Stored>>
 class StandInDict {
  public:
   using Value = T;
-  using Storage = std::unordered_map<Key, Stored>;
+  using Storage = Map;
 
   explicit StandInDict(Storage* storage) : storage_(storage) {}
 
@@ -156,7 +157,11 @@ class StandInDict {
 
 using QxVmkDictInt32Int32 = StandInDict<int, int>;
 using QxVmkDictStringInt32 = StandInDict<std::string, int>;
-using QxVmkDictInt32Pointer = StandInDict<int, QxVmkDataObject*, StandInOwner<QxVmkDataObject>>;
+// Its keys are those of an enumeration, such as the types of a material's value sets. Its few
+// entries take less room in a sorted row than in a hash table, and a model may hold millions.
+using QxVmkDictInt32Pointer =
+    StandInDict<int, QxVmkDataObject*, StandInOwner<QxVmkDataObject>,
+                boost::container::flat_map<int, StandInOwner<QxVmkDataObject>>>;
 
 // A list of values under each key.
 class QxVmkDictInt32GroupDouble {

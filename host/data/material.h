@@ -85,8 +85,8 @@ enum class HardeningRule { None = 0, Isotropic = 9, Kinematic = 10, Combined = 1
 
 class QxVmkDataMaterialValue : public QxVmkDataObject {
   QX_OBJECT(QxVmkDataMaterialValue, QxVmkDataObject)
-  QX_WRITE_ONLY(std::string, Name)
-  QX_WRITE_ONLY(std::string, Type)
+  QX_WRITE_ONLY_WORD(Name)
+  QX_WRITE_ONLY_WORD(Type)
   QX_VALUE(bool, DigitType)  // false: only the function gives the value
   QX_VALUE(double, DigitValue)
   QX_VALUE(int, FunctionValue, kStandInUnsetId)
@@ -94,7 +94,7 @@ class QxVmkDataMaterialValue : public QxVmkDataObject {
 
 class QxVmkDataMaterialValueSet : public QxVmkDataObject {
   QX_OBJECT(QxVmkDataMaterialValueSet, QxVmkDataObject)
-  QX_WRITE_ONLY(std::string, SubType)
+  QX_WRITE_ONLY_WORD(SubType)
   QX_VALUE(HardeningRule, SubTypeId)
   QX_DICT(QxVmkDictInt32Pointer, MaterialValue)
 };

@@ -14,6 +14,10 @@ namespace KELVOR::ORBEX::VMK {
 // What an id holds that the plug-in has to set, so that a test shows when it does not.
 inline constexpr int kStandInUnsetId = -7;
 
+// A text of which a model of millions of objects has few, such as a type name, kept once: it lives
+// as long as the process.
+const std::string* StandInKeptWord(std::string word);
+
 // An object lives as long as something owns it: the object set, a group, a dictionary or another
 // object. `New` returns one that nobody owns yet, and that leaks unless it is handed over.
 class QxVmkDataObject {
@@ -26,7 +30,8 @@ class QxVmkDataObject {
   int id = kStandInUnsetId;
 
  protected:
-  explicit QxVmkDataObject(std::string typeName) : typeName_(KeptTypeName(std::move(typeName))) {}
+  explicit QxVmkDataObject(std::string typeName)
+      : typeName_(StandInKeptWord(std::move(typeName))) {}
   virtual ~QxVmkDataObject();
 
  private:
@@ -39,8 +44,6 @@ class QxVmkDataObject {
   virtual std::string_view Category() const { return {}; }
 
   int owners_ = 0;
-  // A model of millions of objects has few type names, so each is kept once.
-  static const std::string* KeptTypeName(std::string typeName);
 
   const std::string* typeName_;
 };
@@ -99,6 +102,18 @@ using StandInOwner = boost::intrusive_ptr<T>;
 #define QX_VALUE(...) QX_ACCESSORS(public, public, __VA_ARGS__)
 #define QX_READ_ONLY(...) QX_ACCESSORS(public, private, __VA_ARGS__)
 #define QX_WRITE_ONLY(...) QX_ACCESSORS(private, public, __VA_ARGS__)
+
+// Set<Name> of a text that one of a few words gives, kept once for all objects, as a model may hold
+// millions of them.
+#define QX_WRITE_ONLY_WORD(Name)                                                 \
+ private:                                                                        \
+  std::string Get##Name() const { return *m##Name; }                             \
+                                                                                 \
+ public:                                                                         \
+  void Set##Name(std::string const& value) { m##Name = StandInKeptWord(value); } \
+                                                                                 \
+ private:                                                                        \
+  const std::string* m##Name = StandInKeptWord({});
 
 // Get<Name> and Set<Name> of an owned object, which is null at first.
 #define QX_LINK(Class, Name) QX_OBJECT_ACCESSORS(public, Class, Name, nullptr)

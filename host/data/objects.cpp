@@ -12,11 +12,11 @@ namespace KELVOR::ORBEX::VMK {
 
 QxVmkDataObject::~QxVmkDataObject() = default;
 
-const std::string* QxVmkDataObject::KeptTypeName(std::string typeName) {
-  static std::set<std::string, std::less<>> kept;  // whose names never move
+const std::string* StandInKeptWord(std::string word) {
+  static std::set<std::string, std::less<>> kept;  // whose words never move
   // Objects are mostly made in runs of one type.
   static const std::string* last = nullptr;
-  if (last == nullptr || *last != typeName) last = &*kept.insert(std::move(typeName)).first;
+  if (last == nullptr || *last != word) last = &*kept.insert(std::move(word)).first;
   return last;
 }
 
