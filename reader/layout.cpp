@@ -60,11 +60,11 @@ Layout::Layout(const LayoutRow& row)
 void Layout::AddSlot(std::string_view word, FieldKind kind) {
   Slot slot{word.substr(0, word.find_first_of("=!")), kind};
   slot.isRequired = word.ends_with('!');
-  slot.fallback = Slice(word, slot.name.size() + 1);
+  const std::string_view fallback = Slice(word, slot.name.size() + 1);
   for (size_t i = 0; i < head_.size(); ++i) {
-    if (head_[i].name == slot.fallback) slot.copies = i + 1;
+    if (head_[i].name == fallback) slot.copies = i + 1;
   }
-  if (slot.copies == 0) slot.sharedFallback = Card::ShareText(slot.fallback);
+  if (slot.copies == 0) slot.fallback = Card::ShareText(fallback);
   (tailKind_ == Tail::Open ? head_ : tail_).push_back(slot);
 }
 
@@ -72,7 +72,7 @@ void Layout::Fill(Card& card, size_t index, const Slot& slot) {
   Field& field = card.fields[index];
   if (!field.IsBlank()) return card.Convert(index, slot.kind);
   if (slot.isRequired) card.Fail(index, "is blank, but " + std::string(slot.name) + " is needed");
-  card.Default(field, slot.copies, slot.sharedFallback);
+  card.Default(field, slot.copies, slot.fallback);
 }
 
 void Layout::Complete(Card& card) const {

@@ -75,9 +75,8 @@ class Layout {
   struct Slot {
     std::string_view name;
     FieldKind kind;
-    std::string_view fallback;
-    size_t copies = 0;            // the field whose value is the default, or 0
-    uint32_t sharedFallback = 0;  // the fallback, as every card may hold it
+    size_t copies = 0;      // the field whose value is the default, or 0
+    uint32_t fallback = 0;  // else the default, as every card holds it; 0 for none
     bool isRequired = false;
   };
 

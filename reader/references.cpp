@@ -636,14 +636,14 @@ class Checker {
     enum { RID = 2 };
     const std::map<int, Key> systems = SystemsById();
     for (const auto& [id, key] : systems) {
-      const PackedFields fields = FieldsOf(key);
-      const int rid = RID < fields.size() ? LeadingInteger(fields[RID]) : 0;
+      const std::vector<std::string_view> texts = TextsOf(key);
+      const int rid = RID < texts.size() ? LeadingInteger(texts[RID]) : 0;
       const auto given = systems.find(rid);
       // One that names itself, or a system that is left out, is the check's to report.
       if (rid == id || given == systems.end() || IsLeftOut(key) || IsLeftOut(given->second)) {
         continue;
       }
-      if (GivesNoAxesIn(TextsOf(key), lists_[given->second.list].name)) {
+      if (GivesNoAxesIn(texts, lists_[given->second.list].name)) {
         lists_[key.list].isLeftOut[key.card] = lists_[key.list].isUntranslated[key.card] = true;
       }
     }

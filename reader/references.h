@@ -43,13 +43,13 @@ struct SelectorRow {
   std::string_view keepsInSols;  // where a subcase without it would be no analysis at all
 };
 
+// No rule looks beyond a card's third line.
+constexpr size_t kRuleFields = 25;
+
 // Cards that the translator leaves out however they are named, as it leaves out cards it does not
 // translate: those whose field `field` is none of the words `kept`, or all of them where `kept` is
 // empty, and those that `refuses` finds wanting, given the completed card's fields up to
 // `kRuleFields`. It says so of each; the check leaves out the cards that name one, and so on.
-// No rule looks beyond a card's third line.
-constexpr size_t kRuleFields = 25;
-
 struct UntranslatedRow {
   std::string_view names;
   size_t field = 0;
