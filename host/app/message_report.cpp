@@ -1,10 +1,7 @@
 #include "host/app/message_report.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <map>
-#include <set>
-#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -13,81 +10,45 @@
 namespace bdfhost {
 namespace {
 
-using KELVOR::ORBEX::VMK::QxVmkMessage;
+using KELVOR::ORBEX::VMK::QxVmkHeldMessage;
 
-constexpr std::size_t kIdsShown = 8;
-
-// The repeats of one message on one card name.
-struct Fold {
-  std::string head;
-  std::string cardName;
-  std::string sentence;
-  std::vector<std::string> ids;
-  std::set<std::string> shown;
-  bool moreIds = false;
-  std::size_t count = 0;
-
-  void Add(const std::string& id) {
-    ++count;
-    if (id.empty() || shown.contains(id)) return;
-    // The first few ids stand for the rest, but each name tells of another loss.
-    const bool isName = !std::isdigit(static_cast<unsigned char>(id.front())) && id.front() != '-';
-    if (isName || ids.size() < kIdsShown) {
-      ids.push_back(id);
-      shown.insert(id);
-    } else {
-      moreIds = true;
-    }
-  }
-
-  std::string Line() const {
-    std::string place = cardName;
-    for (const std::string& id : ids) place += (&id == &ids.front() ? " " : ", ") + id;
-    if (moreIds) place += ", ...";
-    std::string line = head + ": " + (place.empty() ? "" : place + ": ") + sentence;
-    return count > 1 ? line + " (" + std::to_string(count) + " times)" : line;
-  }
-};
-
-// A text message carries its card at its end: "text    NAME    @@id".
-void SplitOffCard(QxVmkMessage& message) {
-  constexpr std::string_view kGap = "    ";
-  constexpr std::string_view kIdMark = "    @@";
-  const std::size_t id = message.text.rfind(kIdMark);
-  if (id == std::string::npos || id < kGap.size()) return;
-  const std::size_t name = message.text.rfind(kGap, id - kGap.size());
-  if (name == std::string::npos) return;
-  message.cardId = message.text.substr(id + kIdMark.size());
-  message.cardName = message.text.substr(name + kGap.size(), id - name - kGap.size());
-  message.text.resize(name);
+std::string Line(const std::string& head, const std::string& sentence,
+                 const QxVmkHeldMessage& held) {
+  std::string place = held.message.cardName;
+  if (!held.message.cardId.empty()) place += " " + held.message.cardId;
+  for (const std::string& id : held.moreCardIds) place += ", " + id;
+  if (held.moreIds) place += ", ...";
+  std::string line = head + ": " + (place.empty() ? "" : place + ": ") + sentence;
+  return held.count > 1 ? line + " (" + std::to_string(held.count) + " times)" : line;
 }
 
 }  // namespace
 
-MessageReport MakeMessageReport(std::vector<QxVmkMessage> messages) {
-  MessageReport report;
-  std::vector<Fold> folds;
+MessageReport MakeMessageReport(const std::vector<QxVmkHeldMessage>& messages) {
+  // Messages taken at several times may repeat one another.
+  std::vector<std::tuple<std::string, std::string, QxVmkHeldMessage>> folds;
   std::map<std::tuple<std::string, std::string, std::string>, std::size_t> foldIndex;
-  for (QxVmkMessage& message : messages) {
+  MessageReport report;
+  for (const QxVmkHeldMessage& held : messages) {
+    const auto& message = held.message;
     std::string head = message.isError ? "error" : "warning";
+    std::string sentence = message.text;
     if (message.fromCode) {
       head += " " + message.text;
-      message.text = SentenceOf(std::atoi(message.text.c_str()), message.isError, message.cardName);
-      if (message.text.empty()) continue;
-    } else {
-      SplitOffCard(message);
+      sentence = SentenceOf(std::atoi(message.text.c_str()), message.isError, message.cardName);
+      if (sentence.empty()) continue;
     }
-    ++(message.isError ? report.errors : report.warnings);
-    // A deck may give a message for each of a million cards, most of them alike.
-    auto key = std::tuple(std::move(head), std::move(message.cardName), std::move(message.text));
-    auto at = foldIndex.find(key);
-    if (at == foldIndex.end()) {
-      folds.push_back({std::get<0>(key), std::get<1>(key), std::get<2>(key)});
-      at = foldIndex.emplace(std::move(key), folds.size() - 1).first;
+    (message.isError ? report.errors : report.warnings) += held.count;
+    auto key = std::tuple(head, message.cardName, sentence);
+    if (const auto at = foldIndex.find(key); at != foldIndex.end()) {
+      std::get<2>(folds[at->second]).AddRepeats(held);
+      continue;
     }
-    folds[at->second].Add(message.cardId);
+    foldIndex.emplace(std::move(key), folds.size());
+    folds.emplace_back(std::move(head), std::move(sentence), held);
   }
-  for (const Fold& fold : folds) report.lines.push_back(fold.Line());
+  for (const auto& [head, sentence, held] : folds)
+    report.lines.push_back(Line(head, sentence, held));
   return report;
 }
 

@@ -1,6 +1,8 @@
 // How a translator's messages reach the host.
 #pragma once
 
+#include <cstddef>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,10 +16,25 @@ struct QxVmkMessage {
   std::string cardId;
 };
 
-// Called by a translator at the end of a call.
+// A message as the host keeps it, with its repeats on other cards of the same name. A deck may give
+// the same message for each of a million cards, and the host keeps only the first few of their ids.
+struct QxVmkHeldMessage {
+  static constexpr std::size_t kIdsKept = 8;
+
+  QxVmkMessage message;  // as first delivered, with the first card id that any repeat gave
+  std::vector<std::string> moreCardIds;
+  std::set<std::string> shown;  // `moreCardIds`, for a deck that names a million cards
+  bool moreIds = false;
+  std::size_t count = 0;
+
+  void AddRepeat(const std::string& cardId);
+  void AddRepeats(const QxVmkHeldMessage& other);
+};
+
+// Called by a translator, at the end of a call and whenever its messages pile up.
 void QxVmkDeliverMessages(std::vector<QxVmkMessage> messages);
 
-// Called by the host: all that was delivered since it last asked.
-std::vector<QxVmkMessage> QxVmkTakeMessages();
+// Called by the host: all that was delivered since it last asked, in the order of first delivery.
+std::vector<QxVmkHeldMessage> QxVmkTakeMessages();
 
 }  // namespace KELVOR::ORBEX::VMK

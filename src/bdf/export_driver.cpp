@@ -17,12 +17,7 @@ namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {
 
 // Every error of an export is one for cards that the deck lacks, but that for having no subcases.
-bool IsDeckComplete() {
-  return std::ranges::none_of(VmkTranslatorGlobal::GetMessageList(), [](const auto& message) {
-    return message->GetLevel() == MessageLevel::Error &&
-           message->text != std::to_string(Key(Message::NoSubcase));
-  });
-}
+bool IsDeckComplete() { return !FiledErrorBesides(Message::NoSubcase); }
 
 // The analysis-step sub-part runs three times, and knows by the count what each run is for: the
 // case control, the parameters, and its bulk cards.

@@ -46,8 +46,10 @@ TEST_F(Drivers, APathMayHoldAnyBytes) {
   for (const std::string name : {"Flügel 'v2'.bdf", "Fl\xfcgel.bdf"}) {
     EXPECT_TRUE(plugin.Read(MakeFile(name, "GRID,1\n"), model));
     EXPECT_FALSE(plugin.Read(MakeFile(name, "GRID,x\n"), model));
-    EXPECT_THAT(QxVmkTakeMessages(),
-                Contains(testing::Field(&QxVmkMessage::text, HasSubstr(".bdf:1: GRID"))));
+    EXPECT_THAT(
+        QxVmkTakeMessages(),
+        Contains(testing::Field(&QxVmkHeldMessage::message,
+                                testing::Field(&QxVmkMessage::text, HasSubstr(".bdf:1: GRID")))));
   }
 }
 

@@ -168,7 +168,7 @@ TEST_F(Bdfhost, ASignalThatEndsTheProcessRemovesTheDraftFirst) {
 #ifndef QX_SANITIZE
 // A card of a million short lines or values takes memory in proportion to its text, not to the
 // number of its fields.
-TEST_F(Bdfhost, ALongCardTakesMemoryInProportionToItsText) {
+TEST_F(Bdfhost, ADeckTakesMemoryInProportionToItsText) {
   constexpr int kLines = 1'000'000;
   struct Deck {
     const char* name;
@@ -197,6 +197,10 @@ TEST_F(Bdfhost, ALongCardTakesMemoryInProportionToItsText) {
       {"PBEAM", "PBEAM,1,1,1.\n", ",1.\n", kLines},
       // Large-field lines of nothing, each half a group of the blanks that the card drops.
       {"PBUSH*", "PBUSH,1,K,1.\n", "*\n", kLines},
+      // Copies of a card that each draw a warning or two, which the host folds into one line.
+      {"PARAM", "", "PARAM,5,1,2,3\n", kLines / 2},
+      {"TEMPD", "", "TEMPD,5,2.\n", kLines / 2},
+      {"FREQ1", "", "FREQ1,5,1.,1.,2\n", kLines / 2},
   };
   for (const Deck& deck : decks) {
     // Made and let go before the run: a process started from this one counts its memory too.

@@ -44,11 +44,14 @@ TEST_F(OutOfMemory, AnywhereInACallFailsItAndLeavesTheOldFile) {
       endOfFailures = 0;
       const bool ranOut = allocations >= firstFailure;
 
-      const std::vector<QxVmkMessage> said = QxVmkTakeMessages();
+      const std::vector<QxVmkHeldMessage> said = QxVmkTakeMessages();
       ASSERT_EQ(ContentOf(out), translated ? written : "old") << first;
       ASSERT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2) << first;
       if (!translated && failures == 1) {
-        ASSERT_THAT(said, Contains(testing::Field(&QxVmkMessage::text, "out of memory"))) << first;
+        ASSERT_THAT(said,
+                    Contains(testing::Field(&QxVmkHeldMessage::message,
+                                            testing::Field(&QxVmkMessage::text, "out of memory"))))
+            << first;
       }
       if (!ranOut) {
         EXPECT_TRUE(translated);

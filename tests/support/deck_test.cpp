@@ -112,9 +112,13 @@ Lines DeckTest::CaseControl() const {
 Lines DeckTest::Messages() const { return bdfhost::MakeMessageReport(messages).lines; }
 
 int DeckTest::Count(Message code) const {
-  return static_cast<int>(std::ranges::count_if(messages, [code](const QxVmkMessage& message) {
-    return message.fromCode && message.text == std::to_string(static_cast<int>(code));
-  }));
+  int count = 0;
+  for (const QxVmkHeldMessage& held : messages) {
+    if (held.message.fromCode && held.message.text == std::to_string(static_cast<int>(code))) {
+      count += static_cast<int>(held.count);
+    }
+  }
+  return count;
 }
 
 void DeckTest::ExpectOnlyMessage(const std::string& text) const {
@@ -144,7 +148,7 @@ std::string DeckTest::ContentOf(const std::filesystem::path& file) {
 }
 
 void DeckTest::TakeMessages() {
-  for (QxVmkMessage& message : QxVmkTakeMessages()) messages.push_back(std::move(message));
+  for (QxVmkHeldMessage& held : QxVmkTakeMessages()) messages.push_back(std::move(held));
 }
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -101,7 +101,7 @@ class DeckTest : public testing::Test {
   const std::filesystem::path folder;
   const bdfhost::Plugin plugin;
   QxVmkDataObjectSet model = NewModel();
-  std::vector<QxVmkMessage> messages;
+  std::vector<QxVmkHeldMessage> messages;
   std::string written;
 
  private:

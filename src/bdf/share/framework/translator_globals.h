@@ -3,9 +3,6 @@
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 
-// Empties the log, also when it throws for want of memory.
-void HandMessagesToHost();
-
 // False when there was not enough memory to hand over the messages.
 bool ClearTranslatorGlobals() noexcept;
 

@@ -2,11 +2,36 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <utility>
+
+#include "host/io/message_inbox.h"
+#include "host/utility/system.h"
+#include "src/bdf/share/text/numbers.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace VmkTranslatorGlobal {
 namespace {
+
+// A deck may give a message for each of a million cards; the host folds them as they come.
+constexpr std::size_t kLongLog = 4096;
+constexpr std::size_t kDeliveredAtOnce = 1024;
+
+// The errors that this call has handed to the host already.
+struct HandedErrors {
+  std::map<std::string, std::size_t> byCode;
+  std::size_t withText = 0;
+};
+
+HandedErrors& GetHandedErrors() {
+  static HandedErrors handed;
+  return handed;
+}
+
+std::size_t& MutedDepth() {
+  static std::size_t depth = 0;
+  return depth;
+}
 
 void File(std::shared_ptr<UnitMessage> message, bool throwOnError) {
   const bool isError = message->GetLevel() == MessageLevel::Error;
@@ -14,6 +39,7 @@ void File(std::shared_ptr<UnitMessage> message, bool throwOnError) {
   if (context.cardName.empty() || std::ranges::count(context.said, message->text) == 0) {
     if (!context.cardName.empty()) context.said.push_back(message->text);
     GetMessageList().push_back(std::move(message));
+    if (GetMessageList().size() >= kLongLog && MutedDepth() == 0) HandMessagesToHost();
   }
   if (isError && throwOnError) throw VmkException();
 }
@@ -83,6 +109,47 @@ void ReportMessageText(MessageLevel level, const std::string& text, SourceLine, 
 }  // namespace VmkTranslatorGlobal
 
 using namespace VmkTranslatorGlobal;
+
+void HandMessagesToHost() {
+  auto log = std::exchange(GetMessageList(), {});
+  std::vector<QxVmkMessage> messages;
+  messages.reserve(std::min(log.size(), kDeliveredAtOnce));
+  for (auto& entry : log) {
+    // Messages quote the deck, which may hold any bytes.
+    const std::shared_ptr<UnitMessage> message = std::move(entry);
+    const bool isError = message->GetLevel() == MessageLevel::Error;
+    if (isError && message->fromCode) ++GetHandedErrors().byCode[message->text];
+    if (isError && !message->fromCode) ++GetHandedErrors().withText;
+    messages.push_back({isError, message->fromCode, System::Printable(message->GetText()),
+                        System::Printable(message->cardName), System::Printable(message->cardId)});
+    if (messages.size() == kDeliveredAtOnce) {
+      QxVmkDeliverMessages(std::exchange(messages, {}));
+      messages.reserve(kDeliveredAtOnce);
+    }
+  }
+  if (!messages.empty()) QxVmkDeliverMessages(std::move(messages));
+}
+
+bool FiledErrorBesides(Message code) {
+  const std::string besides = std::to_string(Key(code));
+  const auto isOther = [&besides](const std::string& text) { return text != besides; };
+  const HandedErrors& handed = GetHandedErrors();
+  return handed.withText > 0 ||
+         std::ranges::any_of(handed.byCode,
+                             [&isOther](const auto& entry) { return isOther(entry.first); }) ||
+         std::ranges::any_of(GetMessageList(), [&isOther](const auto& message) {
+           return message->GetLevel() == MessageLevel::Error && isOther(message->text);
+         });
+}
+
+void ForgetHandedMessages() noexcept { GetHandedErrors() = {}; }
+
+MutedMessages::MutedMessages() : filed_(GetMessageList().size()) { ++MutedDepth(); }
+
+MutedMessages::~MutedMessages() {
+  --MutedDepth();
+  GetMessageList().resize(filed_);
+}
 
 void Warn(Message code, SourceLine source) {
   ReportMessage(MessageLevel::Warning, code, source, false);

@@ -112,17 +112,27 @@ class MessageSubject {
 void WarnAboutIds(std::string_view name, const std::vector<int>& ids, std::size_t shortestRange,
                   const std::string& text, SourceLine source = SourceLine::Here());
 
-// What is filed while it lives is taken back.
+// What is filed while it lives is taken back, so none of it goes to the host before.
 class MutedMessages {
  public:
-  MutedMessages() = default;
+  MutedMessages();
   MutedMessages(const MutedMessages&) = delete;
   MutedMessages& operator=(const MutedMessages&) = delete;
-  ~MutedMessages() { VmkTranslatorGlobal::GetMessageList().resize(filed_); }
+  ~MutedMessages();
 
  private:
-  std::size_t filed_ = VmkTranslatorGlobal::GetMessageList().size();
+  std::size_t filed_;
 };
+
+// Empties the log into the host, also when it throws for want of memory. A call does so at its end,
+// and whenever the log grows long.
+void HandMessagesToHost();
+
+// Whether this call has filed an error other than `code`, whether or not the host has it already.
+bool FiledErrorBesides(Message code);
+
+// At the end of a call.
+void ForgetHandedMessages() noexcept;
 
 // For what is not the card being read: a set, a subcase, an object being written.
 void WarnAbout(std::string_view name, int id, const std::string& text,
