@@ -680,17 +680,19 @@ class Checker {
   }
 
   void Finish(CheckedDeck& checked) {
-    for (auto& [key, group] : groups_) {
-      Finding& finding = findings_[group.first].finding;
-      if (group.second > 0) {
-        finding.text += ", as are " + std::to_string(group.second) + " more " +
-                        std::string(key.first) + " cards";
+    groups_ = {};
+    for (Told& told : findings_) {
+      if (told.more > 0) {
+        told.finding.text += ", as are " + std::to_string(told.more) + " more " +
+                             std::string(lists_[told.list].name) + " cards";
       }
     }
     // In deck order, as a reader of the deck meets them.
     std::stable_sort(findings_.begin(), findings_.end(),
                      [](const Told& a, const Told& b) { return a.order < b.order; });
+    checked.findings.reserve(findings_.size());
     for (Told& told : findings_) checked.findings.push_back(std::move(told.finding));
+    findings_ = {};
     ApplyEdits();
     for (const auto& [name, id] : standIns_) AddStandIn(name, id);
   }
@@ -714,14 +716,25 @@ class Checker {
   std::string Subject(Key key) const { return Place(key) + ": " + NameAndId(key) + ": "; }
 
   // Findings that differ only in the card that they are about are told once, with a count.
+  // A deck may give a finding of its own for each of a million cards, so a group keeps no copy of
+  // the text that its findings have in common: that is behind the subject of its first.
   void Report(Key key, const std::string& body, bool isError = true) {
-    const auto [group, isNew] =
-        groups_.try_emplace({lists_[key.list].name, body}, findings_.size(), 0);
-    if (!isNew) {
-      ++group->second.second;
-      return;
+    const std::string_view name = lists_[key.list].name;
+    const size_t hash = std::hash<std::string_view>()(name) * 31 + std::hash<std::string>()(body);
+    auto [at, end] = groups_.equal_range(hash);
+    for (; at != end; ++at) {
+      Told& told = findings_[at->second];
+      if (lists_[told.list].name == name &&
+          std::string_view(told.finding.text).substr(told.subject) == body) {
+        ++told.more;
+        return;
+      }
     }
-    findings_.push_back({{isError, Subject(key) + body}, Card(key).offset});
+    groups_.emplace(hash, findings_.size());
+    std::string subject = Subject(key);
+    const auto subjectSize = static_cast<uint32_t>(subject.size());
+    findings_.push_back(
+        {{isError, std::move(subject) += body}, Card(key).offset, 0, key.list, subjectSize});
   }
 
   void LeaveOut(Key key) {
@@ -1318,9 +1331,12 @@ class Checker {
   struct Told {
     Finding finding;
     size_t order;  // of its card in the store, which holds the cards in deck order
+    size_t more;   // findings on other cards of its name that differ only in their subject
+    uint32_t list;
+    uint32_t subject;  // the length of the place, name and id that the text starts with
   };
   std::vector<Told> findings_;
-  std::map<std::pair<std::string_view, std::string>, std::pair<size_t, size_t>> groups_;
+  std::unordered_multimap<size_t, size_t> groups_;  // of `findings_`, by their name and body
   bool changed_ = false;
   bool isWhole_;                // a deck with case control, which names all that it needs
   std::vector<uint32_t> room_;  // for the fields of the card being checked

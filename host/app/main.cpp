@@ -11,6 +11,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/app/message_report.h"
@@ -83,13 +84,13 @@ ExitStatus Translate(const std::string& in, const std::string& out) {
   const std::string contents = Contents(model);
   model = {};  // its memory may be wanted for the report
 
-  const std::vector<QxVmkHeldMessage> messages = QxVmkTakeMessages();
+  std::vector<QxVmkHeldMessage> messages = QxVmkTakeMessages();
   const bool isDeckFile = std::ranges::any_of(messages, [](const QxVmkHeldMessage& held) {
     const QxVmkMessage& message = held.message;
     return message.isError && message.fromCode &&
            std::ranges::find(kOutputIsDeckFile, message.text) != std::end(kOutputIsDeckFile);
   });
-  const bdfhost::MessageReport report = bdfhost::MakeMessageReport(messages);
+  const bdfhost::MessageReport report = bdfhost::MakeMessageReport(std::move(messages));
   for (const std::string& line : report.lines) Say(line);
   if (!read) Say("bdfhost: could not read " + in + "; nothing was written");
   if (read && !written && !isDeckFile) {

@@ -1,9 +1,7 @@
 #include "host/app/message_report.h"
 
 #include <cstdlib>
-#include <map>
-#include <tuple>
-#include <utility>
+#include <unordered_map>
 
 #include "host/app/message_sentences.h"
 
@@ -12,43 +10,54 @@ namespace {
 
 using KELVOR::ORBEX::VMK::QxVmkHeldMessage;
 
-std::string Line(const std::string& head, const std::string& sentence,
-                 const QxVmkHeldMessage& held) {
+std::string Line(const std::string& head, std::string_view sentence, const QxVmkHeldMessage& held) {
   std::string place = held.message.cardName;
   if (!held.message.cardId.empty()) place += " " + held.message.cardId;
   for (const std::string& id : held.moreCardIds) place += ", " + id;
   if (held.moreIds) place += ", ...";
-  std::string line = head + ": " + (place.empty() ? "" : place + ": ") + sentence;
+  std::string line = head + ": " + (place.empty() ? "" : place + ": ");
+  line += sentence;
   return held.count > 1 ? line + " (" + std::to_string(held.count) + " times)" : line;
+}
+
+// Messages taken at several times may repeat one another; each goes into the first of its kind.
+std::vector<bool> FoldRepeats(std::vector<QxVmkHeldMessage>& messages) {
+  std::vector<bool> isRepeat(messages.size());
+  std::unordered_multimap<std::size_t, std::size_t> firstOfKind;
+  for (std::size_t i = 0; i < messages.size(); ++i) {
+    const std::size_t hash = KELVOR::ORBEX::VMK::QxVmkFoldHash(messages[i].message);
+    auto [at, end] = firstOfKind.equal_range(hash);
+    while (at != end && !messages[at->second].Folds(messages[i].message)) ++at;
+    if (at == end) {
+      firstOfKind.emplace(hash, i);
+    } else {
+      messages[at->second].AddRepeats(messages[i]);
+      isRepeat[i] = true;
+    }
+  }
+  return isRepeat;
 }
 
 }  // namespace
 
-MessageReport MakeMessageReport(const std::vector<QxVmkHeldMessage>& messages) {
-  // Messages taken at several times may repeat one another.
-  std::vector<std::tuple<std::string, std::string, QxVmkHeldMessage>> folds;
-  std::map<std::tuple<std::string, std::string, std::string>, std::size_t> foldIndex;
+MessageReport MakeMessageReport(std::vector<QxVmkHeldMessage> messages) {
+  const std::vector<bool> isRepeat = FoldRepeats(messages);
   MessageReport report;
-  for (const QxVmkHeldMessage& held : messages) {
+  for (std::size_t i = 0; i < messages.size(); ++i) {
+    if (isRepeat[i]) continue;
+    // A deck may give a message of its own for each of a million cards, and the lines take room.
+    const QxVmkHeldMessage held = std::move(messages[i]);
     const auto& message = held.message;
     std::string head = message.isError ? "error" : "warning";
-    std::string sentence = message.text;
+    std::string_view sentence = message.text;
     if (message.fromCode) {
       head += " " + message.text;
       sentence = SentenceOf(std::atoi(message.text.c_str()), message.isError, message.cardName);
       if (sentence.empty()) continue;
     }
     (message.isError ? report.errors : report.warnings) += held.count;
-    auto key = std::tuple(head, message.cardName, sentence);
-    if (const auto at = foldIndex.find(key); at != foldIndex.end()) {
-      std::get<2>(folds[at->second]).AddRepeats(held);
-      continue;
-    }
-    foldIndex.emplace(std::move(key), folds.size());
-    folds.emplace_back(std::move(head), std::move(sentence), held);
-  }
-  for (const auto& [head, sentence, held] : folds)
     report.lines.push_back(Line(head, sentence, held));
+  }
   return report;
 }
 

@@ -18,17 +18,6 @@ struct Inbox {
 
 Inbox inbox;
 
-std::size_t HashOf(const QxVmkMessage& message) {
-  const std::size_t text = std::hash<std::string>()(message.text);
-  const std::size_t name = std::hash<std::string>()(message.cardName);
-  return (text * 31 + name) * 4 + (message.isError ? 2 : 0) + (message.fromCode ? 1 : 0);
-}
-
-bool Folds(const QxVmkMessage& held, const QxVmkMessage& message) {
-  return held.isError == message.isError && held.fromCode == message.fromCode &&
-         held.text == message.text && held.cardName == message.cardName;
-}
-
 // A text message carries its card at its end: "text    NAME    @@id".
 void SplitOffCard(QxVmkMessage& message) {
   constexpr std::string_view kGap = "    ";
@@ -43,6 +32,17 @@ void SplitOffCard(QxVmkMessage& message) {
 }
 
 }  // namespace
+
+std::size_t QxVmkFoldHash(const QxVmkMessage& message) {
+  const std::size_t text = std::hash<std::string>()(message.text);
+  const std::size_t name = std::hash<std::string>()(message.cardName);
+  return (text * 31 + name) * 4 + (message.isError ? 2 : 0) + (message.fromCode ? 1 : 0);
+}
+
+bool QxVmkHeldMessage::Folds(const QxVmkMessage& other) const {
+  return message.isError == other.isError && message.fromCode == other.fromCode &&
+         message.text == other.text && message.cardName == other.cardName;
+}
 
 void QxVmkHeldMessage::AddRepeat(const std::string& cardId) {
   ++count;
@@ -73,9 +73,9 @@ void QxVmkHeldMessage::AddRepeats(const QxVmkHeldMessage& other) {
 void QxVmkDeliverMessages(std::vector<QxVmkMessage> messages) {
   for (QxVmkMessage& message : messages) {
     if (!message.fromCode) SplitOffCard(message);
-    const std::size_t hash = HashOf(message);
+    const std::size_t hash = QxVmkFoldHash(message);
     auto [at, end] = inbox.byHash.equal_range(hash);
-    while (at != end && !Folds(inbox.held[at->second].message, message)) ++at;
+    while (at != end && !inbox.held[at->second].Folds(message)) ++at;
     if (at == end) {
       at = inbox.byHash.emplace(hash, inbox.held.size());
       std::string cardId = std::exchange(message.cardId, {});

@@ -27,9 +27,14 @@ struct QxVmkHeldMessage {
   bool moreIds = false;
   std::size_t count = 0;
 
+  // Whether `other` is a repeat of this message, on another card or the same.
+  bool Folds(const QxVmkMessage& other) const;
   void AddRepeat(const std::string& cardId);
   void AddRepeats(const QxVmkHeldMessage& other);
 };
+
+// Equal for the messages that fold into one.
+std::size_t QxVmkFoldHash(const QxVmkMessage& message);
 
 // Called by a translator, at the end of a call and whenever its messages pile up.
 void QxVmkDeliverMessages(std::vector<QxVmkMessage> messages);
