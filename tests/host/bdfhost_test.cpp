@@ -201,6 +201,7 @@ TEST_F(Bdfhost, ADeckTakesMemoryInProportionToItsText) {
       {"PARAM", "", "PARAM,5,1,2,3\n", kLines / 2},
       {"TEMPD", "", "TEMPD,5,2.\n", kLines / 2},
       {"FREQ1", "", "FREQ1,5,1.,1.,2\n", kLines / 2},
+      {"FREQ copies", "", "FREQ,5,1.,2.,3.\n", kLines / 2},
   };
   for (const Deck& deck : decks) {
     // Made and let go before the run: a process started from this one counts its memory too.

@@ -60,9 +60,15 @@ std::optional<std::string> TakeDefaultFreq4(const QxVmkDataObjectSet& model, int
 }
 
 // The frequencies are the fields from `first` on, which are put in the model one by one, as there
-// may be millions.
+// may be millions. A card that no step takes makes no function, which nothing would name, since a
+// deck may give a million of them.
 bool ApplyFreqList(QxVmkDataObjectSet& model, const CardFields& fields, std::size_t first,
                    int sid) {
+  const auto steps = FindSelectingSteps(model, CaseKeyword::Frequency, sid);
+  if (!steps) return false;
+  if (std::ranges::none_of(*steps, [](const auto* step) { return SweepRangeOf(*step); })) {
+    return SetSelectingRanges(model, sid, [](Range&) {});
+  }
   const int id = SubPartContext().NextId(IdKind::Function);
   QxVmkDataFunction& function =
       CreateTableFunction(model, id, {.xTypes = {FunctionXType::FrequencyList}},

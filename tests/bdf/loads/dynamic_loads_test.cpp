@@ -34,37 +34,40 @@ TEST_F(DynamicLoads, EachLoadKeepsItsOwnTableOrConstant) {
       FORCE,31,1,,1.,1.
       FORCE,32,2,,1.,1.
       FORCE,31,3,,1.,1.)");
-  EXPECT_THAT(Subcase(1), ElementsAre("FORCE,1,0,1.,5.,0.,0. by TLOAD1,,LOAD,44",
-                                      "FORCE,3,0,1.,5.,0.,0. by TLOAD1,,LOAD,44",
+  EXPECT_THAT(Subcase(1), ElementsAre("FORCE,1,0,1.,5.,0.,0. by TLOAD1,,LOAD,43",
+                                      "FORCE,3,0,1.,5.,0.,0. by TLOAD1,,LOAD,43",
                                       "FORCE,2,0,1.,3.,0.,0. by TLOAD1,,LOAD,42",
                                       "FORCE,2,0,1.,2.,0.,0. by TLOAD1,,LOAD,41"));
   EXPECT_THAT(Messages(), Contains(HasSubstr("103: dynamic load 24:")));
 }
 
 // A solver wants a table id in TID and TB, so a constant factor, which the values hold, comes with
-// a table of 1. Read again, the table is one of the model's own and the deck stays as it is.
+// a table of 1. Read again, the table is one of the model's own and the deck stays as it is. It
+// takes the next id that no table has; under SOL 111 the FREQ's own function has 43.
 TEST_F(DynamicLoads, AConstantFactorIsWrittenWithATableOfOne) {
   const struct {
     bool overTime;
     std::string card, load;
+    int table;
   } cases[] = {
-      {true, "TLOAD1,20,31,,,2.5", "FORCE,1,0,1.,2.5,0.,0. by TLOAD1,,LOAD,44"},
-      {false, "RLOAD2,20,31,,,2.5", "FORCE,1,0,1.,2.5,0.,0. by RLOAD2,,,44,,LOAD"},
-      {false, "RLOAD1,20,31,,,2.5", "FORCE,1,0,1.,2.5,0.,0. by RLOAD2,,,44,,LOAD"},
+      {true, "TLOAD1,20,31,,,2.5", "FORCE,1,0,1.,2.5,0.,0. by TLOAD1,,LOAD,43", 43},
+      {false, "RLOAD2,20,31,,,2.5", "FORCE,1,0,1.,2.5,0.,0. by RLOAD2,,,44,,LOAD", 44},
+      {false, "RLOAD1,20,31,,,2.5", "FORCE,1,0,1.,2.5,0.,0. by RLOAD2,,,44,,LOAD", 44},
   };
-  for (const auto& [overTime, card, load] : cases) {
+  for (const auto& [overTime, card, load, table] : cases) {
     SCOPED_TRACE(card);
     Reset();
     const std::string cards = card + "\nFORCE,31,1,,1.,1.";
     overTime ? Transient(cards) : Harmonic(cards);
     EXPECT_THAT(Subcase(1), ElementsAre(load));
     EXPECT_THAT(Cards("TABLED1"), ElementsAre(HasSubstr("TABLED1,41,"), HasSubstr("TABLED1,42,"),
-                                              "TABLED1,44,LINEAR,LINEAR,0,,,,,0.,1.,1.,1.,ENDT"));
+                                              "TABLED1," + std::to_string(table) +
+                                                  ",LINEAR,LINEAR,0,,,,,0.,1.,1.,1.,ENDT"));
     const Lines once = Cards();
     DeckTest::Translate(std::string(written));
     EXPECT_EQ(Cards(), once);
     const QxVmkDataFemDynamic& reread = *LoadsOf(20, LoadType::Force).at(0)->GetFemDynamic();
-    EXPECT_THAT(ToVector(reread.GetMagnitudeFunctionGroup()), ElementsAre(44));
+    EXPECT_THAT(ToVector(reread.GetMagnitudeFunctionGroup()), ElementsAre(table));
   }
 }
 
@@ -76,7 +79,7 @@ TEST_F(DynamicLoads, ADynamicCombinationRefusesAMemberThatIsOneOrRepeated) {
       TLOAD1,22,32,,,41
       FORCE,31,1,,1.,1.
       FORCE,32,2,,1.,1.)");
-  EXPECT_THAT(Subcase(1), ElementsAre("FORCE,1,0,1.,5.,0.,0. by TLOAD1,,LOAD,44"));
+  EXPECT_THAT(Subcase(1), ElementsAre("FORCE,1,0,1.,5.,0.,0. by TLOAD1,,LOAD,43"));
   EXPECT_THAT(Messages(),
               testing::IsSupersetOf(
                   {"error: in.bdf:33: DLOAD 20: LI \"25\" names DLOAD 25 at in.bdf:34, and "
@@ -209,7 +212,7 @@ TEST_F(DynamicLoads, RotationalMotionsOfAHandBuiltModelAreWritten) {
   ASSERT_TRUE(Write());
   EXPECT_THAT(Subcase(1),
               ElementsAre("SPC1,456,1", "SPC1,5,2", "SPCD,1,46,.5 by TLOAD1,,VELO,41",
-                          "SPCD,1,5,2. by TLOAD1,,VELO,41", "SPCD,2,5,3. by TLOAD1,,ACCE,44"));
+                          "SPCD,1,5,2. by TLOAD1,,VELO,41", "SPCD,2,5,3. by TLOAD1,,ACCE,43"));
 }
 
 TEST_F(DynamicLoads, AConstantEnforcedAccelerationKeepsTheDirectionsOfItsGrid) {
