@@ -166,7 +166,7 @@ void WarnOfUnwrittenValues(const QxVmkDataObjectSet& model) {
   const auto byId = ObjectsById<QxVmkDataMaterial>(model);
   for (const auto* material : ObjectsOf<QxVmkDataMaterial>(model)) {
     const MessageSubject subject("material", material->id);
-    if (byId.at(material->id) == material) {
+    if (StandsForItsId(byId, material)) {
       WarnOfUnwrittenValues(*material);
     } else {
       Warn("only the last one with this id is written");

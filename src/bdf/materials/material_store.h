@@ -87,10 +87,10 @@ std::vector<MaterialSlot> SlotsOf(const QxVmkDataMaterial& material);
 template <class Collect, class Write>
 bool WriteMaterials(const QxVmkDataObjectSet& model, std::string_view name, Collect collect,
                     Write write) {
-  for (const auto& [id, material] : ObjectsById<QxVmkDataMaterial>(model)) {
+  for (const QxVmkDataMaterial* material : ObjectsById<QxVmkDataMaterial>(model)) {
     if (const auto values = collect(*material)) {
       CardWriter card(name, MaterialBannerCount);
-      write(card.Int(id), *values);
+      write(card.Int(material->id), *values);
       card.End();
     }
   }

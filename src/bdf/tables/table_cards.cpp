@@ -36,7 +36,7 @@ std::vector<const QxVmkDataFunction*> GetFunctionsByXType(const QxVmkDataObjectS
     if ((variables == 0 ? Strain : GetFunctionKind(*function)) != kind) continue;
     if (variables > mostVariables) {
       if (warns) WarnAbout("table", function->id, "no card has its variables; not written");
-    } else if (byId.at(function->id) != function) {
+    } else if (!StandsForItsId(byId, function)) {
       if (warns) WarnAbout("table", function->id, "only the last one with this id is written");
     } else {
       functions.push_back(function);

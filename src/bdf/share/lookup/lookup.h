@@ -2,9 +2,10 @@
 // index of its own for the length of a call; objects must be added through `AddObject` to be in it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <concepts>
-#include <map>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,12 +76,30 @@ std::vector<T*> ObjectsOf(const QxVmkDataObjectSet& model) {
   return OfClass<T>(ObjectsIn(model, kCategoryOf<T>));
 }
 
-// Of objects that share an id, the last.
+// Of objects that share an id, the last; in ascending id. A row of pointers, as a model may hold
+// millions.
 template <class T>
-std::map<int, T*> ObjectsById(const QxVmkDataObjectSet& model) {
-  std::map<int, T*> byId;
-  for (T* object : ObjectsOf<T>(model)) byId[object->id] = object;
-  return byId;
+std::vector<T*> ObjectsById(const QxVmkDataObjectSet& model) {
+  std::vector<T*> objects = ObjectsOf<T>(model);
+  std::ranges::stable_sort(objects, {}, &T::id);
+  // The last of each id stands where its first stood.
+  auto kept = objects.begin();
+  for (T* object : objects) {
+    if (kept != objects.begin() && (*std::prev(kept))->id == object->id) {
+      *std::prev(kept) = object;
+    } else {
+      *kept++ = object;
+    }
+  }
+  objects.erase(kept, objects.end());
+  return objects;
+}
+
+// Whether `object` is the one of its id in a row of `ObjectsById`.
+template <class T>
+bool StandsForItsId(const std::vector<T*>& byId, const T* object) {
+  const auto at = std::ranges::lower_bound(byId, object->id, {}, &T::id);
+  return at != byId.end() && *at == object;
 }
 
 // Null also when the first object with that id is of another class.

@@ -14,7 +14,7 @@ namespace VmkTranslatorGlobal {
 namespace {
 
 // A deck may give a message for each of a million cards; the host folds them as they come.
-constexpr std::size_t kLongLog = 4096;
+constexpr std::size_t kLongLog = 1024;
 constexpr std::size_t kDeliveredAtOnce = 1024;
 
 // The errors that this call has handed to the host already.
