@@ -170,15 +170,6 @@ Object MakeGroups(BulkData bulk) {
   return groups;
 }
 
-Object MakeLines(const std::vector<Line>& lines) {
-  Object list = Own(PyList_New(0));
-  for (const Line& line : lines) {
-    const Object pair = Own(PyTuple_Pack(2, Decode(line.Place()).get(), Decode(line.Text()).get()));
-    Check(PyList_Append(list.get(), pair.get()));
-  }
-  return list;
-}
-
 Object MakePaths(const std::vector<std::string>& paths) {
   Object list = Own(PyList_New(0));
   for (const std::string& path : paths) {
@@ -216,6 +207,56 @@ PendingDeck* PendingOf(PyObject* capsule) {
   return static_cast<PendingDeck*>(PyCapsule_GetPointer(capsule, "qx_deck.pending"));
 }
 
+// The lines of the executive or of the case control, each made a (place, text) pair only when it
+// is reached: a SET may go on for a million lines, and a pair of strs takes some 200 bytes. The
+// pending deck holds the lines; once it is finished, there are none left to give.
+struct LinesObject {
+  PyObject base;
+  PyObject* pending;  // the capsule of the pending deck
+  std::vector<Line> DeckText::*lines;
+  size_t next;
+};
+
+PyObject* linesType = nullptr;
+
+void DeleteLines(PyObject* self) {
+  auto* const lines = reinterpret_cast<LinesObject*>(self);
+  PyTypeObject* const type = Py_TYPE(self);
+  Py_DECREF(lines->pending);
+  PyObject_Free(self);
+  Py_DECREF(type);
+}
+
+PyObject* NextLine(PyObject* self) {
+  return Guarded([self] {
+    auto* const lines = reinterpret_cast<LinesObject*>(self);
+    const std::vector<Line>& all = PendingOf(lines->pending)->deck.*(lines->lines);
+    if (lines->next >= all.size()) return Object();
+    const Line& line = all[lines->next++];
+    return Own(PyTuple_Pack(2, Decode(line.Place()).get(), Decode(line.Text()).get()));
+  });
+}
+
+PyObject* MakeLinesType() {
+  static PyType_Slot slots[] = {{Py_tp_dealloc, reinterpret_cast<void*>(DeleteLines)},
+                                {Py_tp_iter, reinterpret_cast<void*>(PyObject_SelfIter)},
+                                {Py_tp_iternext, reinterpret_cast<void*>(NextLine)},
+                                {}};
+  static PyType_Spec linesTypeDescription = {
+      "qx_deck.Lines", sizeof(LinesObject), 0,
+      Py_TPFLAGS_DEFAULT | Py_TPFLAGS_DISALLOW_INSTANTIATION | Py_TPFLAGS_IMMUTABLETYPE, slots};
+  return PyType_FromSpec(&linesTypeDescription);
+}
+
+Object MakeLines(PyObject* pending, std::vector<Line> DeckText::*lines) {
+  auto* const object = PyObject_New(LinesObject, reinterpret_cast<PyTypeObject*>(linesType));
+  if (object == nullptr) throw PythonError{};
+  object->pending = Py_NewRef(pending);
+  object->lines = lines;
+  object->next = 0;
+  return Object(&object->base);
+}
+
 PyObject* Read(PyObject* /*module*/, PyObject* path) {
   return Guarded([path] {
     PyObject* converted = nullptr;
@@ -225,9 +266,6 @@ PyObject* Read(PyObject* /*module*/, PyObject* path) {
     auto pending = std::make_unique<PendingDeck>();
     DeckText& deck = pending->deck;
     deck = LoadDeck(PyBytes_AS_STRING(bytes.get()));
-    const Object control = deck.hasControl ? Own(PyTuple_Pack(2, MakeLines(deck.executive).get(),
-                                                              MakeLines(deck.caseControl).get()))
-                                           : Object(Py_NewRef(Py_None));
     const Object paths = MakePaths(deck.paths);
     const Object searched = MakePaths(deck.searched);
     pending->bulk = ReadBulkData(deck);
@@ -238,6 +276,10 @@ PyObject* Read(PyObject* /*module*/, PyObject* path) {
     Object capsule = Own(PyCapsule_New(pending.get(), "qx_deck.pending",
                                        [](PyObject* self) { delete PendingOf(self); }));
     [[maybe_unused]] const PendingDeck* const nowTheCapsules = pending.release();
+    const Object control =
+        deck.hasControl ? Own(PyTuple_Pack(2, MakeLines(capsule.get(), &DeckText::executive).get(),
+                                           MakeLines(capsule.get(), &DeckText::caseControl).get()))
+                        : Object(Py_NewRef(Py_None));
     return Own(
         PyTuple_Pack(5, control.get(), capsule.get(), paths.get(), searched.get(), names.get()));
   });
@@ -311,9 +353,10 @@ PyObject* MakeModule() {
   static PyMethodDef functions[] = {
       {"read", Read, METH_O,
        "read(path) -> (control, pending, [path], [path], [name])\n\n"
-       "control is None without CEND, else the executive and the case-control lines, each a list\n"
-       "of (place, text). The paths are those of the files read, the deck's first, and then those\n"
-       "where an INCLUDE looked before the file that it read; the names those of the bulk cards.\n"
+       "control is None without CEND, else the executive and the case-control lines, each an\n"
+       "iterator of (place, text) that the pending deck feeds until it is finished. The paths\n"
+       "are those of the files read, the deck's first, and then those where an INCLUDE looked\n"
+       "before the file that it read; the names those of the bulk cards.\n"
        "The pending deck goes to finish."},
       {"finish", Finish, METH_VARARGS,
        "finish(pending, sol, [(subcase, keyword, id, place)] or None, checks=True) ->\n"
@@ -330,6 +373,7 @@ PyObject* MakeModule() {
   Object module(PyModule_Create(&definition));
   if (!module) return nullptr;
   if ((cardType = MakeCardType()) == nullptr) return nullptr;
+  if ((linesType = MakeLinesType()) == nullptr) return nullptr;
   deckError = PyErr_NewException("qx_deck.DeckError", nullptr, nullptr);
   if (PyModule_AddObjectRef(module.get(), "DeckError", deckError) < 0) return nullptr;
   return module.release();

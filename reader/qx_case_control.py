@@ -133,9 +133,31 @@ def _spelled_out(word, names, shortest):
     return next((name for name in names if name.startswith(word)), None)
 
 
+class _Pieces:
+    """The lines of one statement, joined by blanks. A SET may go on for a million lines, and the
+    str of each would take some fifty bytes, so they are joined a thousand at a time."""
+
+    _AT_ONCE = 1000
+
+    def __init__(self):
+        self._joined, self._pieces = [], []
+
+    def __len__(self):
+        return len(self._joined) * self._AT_ONCE + len(self._pieces)
+
+    def append(self, piece):
+        self._pieces.append(piece)
+        if len(self._pieces) == self._AT_ONCE:
+            self._joined.append(" ".join(self._pieces))
+            self._pieces = []
+
+    def text(self):
+        return " ".join(self._joined + self._pieces)
+
+
 def _statements(lines):
     """Joins each line that ends in a comma with the next one."""
-    first, pieces = None, []
+    first, pieces = None, _Pieces()
     for place, text in lines:
         if text[:_COLUMNS].strip() and text[_COLUMNS - 4 : _COLUMNS] == "    ":
             text = text[:_COLUMNS]  # the rest is a sequence number
@@ -144,15 +166,15 @@ def _statements(lines):
         statement = _Statement(place, text)
         # A comma too many at the end of a SET must not swallow a selection or a subcase.
         if first and (statement.selects() or statement.name in ("SUBCASE", *_OTHER_BLOCKS)):
-            yield _Statement(first.place, " ".join(pieces).rstrip(","))
-            first, pieces = None, []
+            yield _Statement(first.place, pieces.text().rstrip(","))
+            first, pieces = None, _Pieces()
         first = first or statement
         pieces.append(statement.text)
         if not statement.text.endswith(",") or first.name in _FREE_TEXT or first.name in _SELECTORS:
-            yield first if len(pieces) == 1 else _Statement(first.place, " ".join(pieces))
-            first, pieces = None, []
+            yield first if len(pieces) == 1 else _Statement(first.place, pieces.text())
+            first, pieces = None, _Pieces()
     if first:
-        yield _Statement(first.place, " ".join(pieces))
+        yield _Statement(first.place, pieces.text())
 
 
 def _check_set(statement):

@@ -173,7 +173,7 @@ TEST_F(Bdfhost, ADeckTakesMemoryInProportionToItsText) {
   struct Deck {
     const char* name;
     const char* head;
-    const char* line;  // given `count` times
+    const char* line;  // given `count` times, each with its number for a "#"
     int count;
     const char* tail = "";
   };
@@ -202,13 +202,25 @@ TEST_F(Bdfhost, ADeckTakesMemoryInProportionToItsText) {
       {"TEMPD", "", "TEMPD,5,2.\n", kLines / 2},
       {"FREQ1", "", "FREQ1,5,1.,1.,2\n", kLines / 2},
       {"FREQ copies", "", "FREQ,5,1.,2.,3.\n", kLines / 2},
+      // Cards of their own ids that each draw a message.
+      {"PSHELL", "", "PSHELL,#,1\n", kLines / 4},
+      {"EIGRL", "", "EIGRL,#,,,1\n", kLines / 4},
+      {"SET", "SOL 101\nCEND\nSET 1 = 1,\n", "1,\n", kLines, "1\nBEGIN BULK\nGRID,1\n"},
   };
   for (const Deck& deck : decks) {
     // Made and let go before the run: a process started from this one counts its memory too.
     std::string in;
     {
       std::string text = deck.head;
-      for (int i = 0; i < deck.count; ++i) text += deck.line;
+      const std::string_view line = deck.line;
+      const std::size_t number = line.find('#');
+      for (int i = 1; i <= deck.count; ++i) {
+        if (number == std::string_view::npos) {
+          text += line;
+        } else {
+          ((text += line.substr(0, number)) += std::to_string(i)) += line.substr(number + 1);
+        }
+      }
       in = MakeFile("in.bdf", text += deck.tail);
     }
     const std::string out = (folder / "out.bdf").string();
