@@ -84,7 +84,7 @@ ExitStatus Translate(const std::string& in, const std::string& out) {
   const std::string contents = Contents(model);
   model = {};  // its memory may be wanted for the report
 
-  std::vector<QxVmkHeldMessage> messages = QxVmkTakeMessages();
+  QxVmkHeldMessages messages = QxVmkTakeMessages();
   const bool isDeckFile = std::ranges::any_of(messages, [](const QxVmkHeldMessage& held) {
     const QxVmkMessage& message = held.message;
     return message.isError && message.fromCode &&

@@ -9,6 +9,7 @@ namespace bdfhost {
 namespace {
 
 using KELVOR::ORBEX::VMK::QxVmkHeldMessage;
+using KELVOR::ORBEX::VMK::QxVmkHeldMessages;
 
 std::string Line(const std::string& head, std::string_view sentence, const QxVmkHeldMessage& held) {
   std::string place = held.message.cardName;
@@ -21,7 +22,7 @@ std::string Line(const std::string& head, std::string_view sentence, const QxVmk
 }
 
 // Messages taken at several times may repeat one another; each goes into the first of its kind.
-std::vector<bool> FoldRepeats(std::vector<QxVmkHeldMessage>& messages) {
+std::vector<bool> FoldRepeats(QxVmkHeldMessages& messages) {
   std::vector<bool> isRepeat(messages.size());
   std::unordered_multimap<std::size_t, std::size_t> firstOfKind;
   for (std::size_t i = 0; i < messages.size(); ++i) {
@@ -40,7 +41,7 @@ std::vector<bool> FoldRepeats(std::vector<QxVmkHeldMessage>& messages) {
 
 }  // namespace
 
-MessageReport MakeMessageReport(std::vector<QxVmkHeldMessage> messages) {
+MessageReport MakeMessageReport(QxVmkHeldMessages messages) {
   const std::vector<bool> isRepeat = FoldRepeats(messages);
   MessageReport report;
   for (std::size_t i = 0; i < messages.size(); ++i) {

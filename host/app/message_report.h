@@ -15,6 +15,6 @@ struct MessageReport {
   std::size_t warnings = 0;
 };
 
-MessageReport MakeMessageReport(std::vector<KELVOR::ORBEX::VMK::QxVmkHeldMessage> messages);
+MessageReport MakeMessageReport(KELVOR::ORBEX::VMK::QxVmkHeldMessages messages);
 
 }  // namespace bdfhost

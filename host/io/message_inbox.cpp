@@ -12,7 +12,7 @@ namespace {
 // Messages that fold into one, by a hash of what they have in common, so that the texts of a
 // million messages that do not fold are not held twice.
 struct Inbox {
-  std::vector<QxVmkHeldMessage> held;
+  QxVmkHeldMessages held;
   std::unordered_multimap<std::size_t, std::size_t> byHash;
 };
 
@@ -87,7 +87,7 @@ void QxVmkDeliverMessages(std::vector<QxVmkMessage> messages) {
   }
 }
 
-std::vector<QxVmkHeldMessage> QxVmkTakeMessages() {
+QxVmkHeldMessages QxVmkTakeMessages() {
   inbox.byHash.clear();
   return std::exchange(inbox.held, {});
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,7 +40,10 @@ std::size_t QxVmkFoldHash(const QxVmkMessage& message);
 // Called by a translator, at the end of a call and whenever its messages pile up.
 void QxVmkDeliverMessages(std::vector<QxVmkMessage> messages);
 
+// In blocks, since a row of a million messages would take its old and its new room as it grew.
+using QxVmkHeldMessages = std::deque<QxVmkHeldMessage>;
+
 // Called by the host: all that was delivered since it last asked, in the order of first delivery.
-std::vector<QxVmkHeldMessage> QxVmkTakeMessages();
+QxVmkHeldMessages QxVmkTakeMessages();
 
 }  // namespace KELVOR::ORBEX::VMK

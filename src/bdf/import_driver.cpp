@@ -73,7 +73,6 @@ void ImportBulkData(const QxBdfTranslateContext& context) {
 
 void TranslateStates(const QxBdfTranslateContext& context) {
   try {
-    ReportDeckFindings(context.states->findings);
     if (!context.bulkOnly) {
       ImportSolution(*context.states);
       ImportCaseControl(*context.objectSet, *context.states, context.keyCategory);
@@ -98,8 +97,9 @@ void ReadBdfWithPython(QxBdfTranslateContext& context, const std::string& path) 
   if (!reader.Initialize()) Warn(Message::InterpreterNotStarted);
   if (!reader.IsInitialized()) ThrowError(Message::ReaderNotStarted);
 
-  const QxBdfStates states = reader.ReadStates();
+  QxBdfStates states = reader.ReadStates();
   NoteDeckFiles(states.files, states.searched);
+  FileDeckFindings(states.findings);
   context.bulkOnly = reader.IsBulkDataOnly();
   context.states = &states;
   const QxScopeGuard forget([&context] { context.states = nullptr; });

@@ -44,7 +44,7 @@ TEST_F(OutOfMemory, AnywhereInACallFailsItAndLeavesTheOldFile) {
       endOfFailures = 0;
       const bool ranOut = allocations >= firstFailure;
 
-      const std::vector<QxVmkHeldMessage> said = QxVmkTakeMessages();
+      const QxVmkHeldMessages said = QxVmkTakeMessages();
       ASSERT_EQ(ContentOf(out), translated ? written : "old") << first;
       ASSERT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2) << first;
       if (!translated && failures == 1) {

@@ -101,7 +101,7 @@ class DeckTest : public testing::Test {
   const std::filesystem::path folder;
   const bdfhost::Plugin plugin;
   QxVmkDataObjectSet model = NewModel();
-  std::vector<QxVmkHeldMessage> messages;
+  QxVmkHeldMessages messages;
   std::string written;
 
  private:

@@ -46,16 +46,19 @@ std::optional<std::string> TimeStepsOf(const QxVmkDataAnalysisStep& step) {
 
 }  // namespace
 
-void ReportDeckFindings(const std::vector<DeckFinding>& findings) {
+void FileDeckFindings(std::vector<DeckFinding>& findings) {
   VmkTranslatorGlobal::GetMessageContext() = {};
-  for (const DeckFinding& finding : findings) {
+  for (DeckFinding& finding : findings) {
     if (!finding.keyword.empty()) continue;
     if (finding.isError) {
       ReportError(finding.text);
     } else {
       Warn(finding.text);
     }
+    finding.text = {};  // its room is wanted for the messages
   }
+  std::erase_if(findings, [](const DeckFinding& finding) { return finding.keyword.empty(); });
+  findings.shrink_to_fit();
 }
 
 CardlessSelections CardlessSelectionsOf(const std::vector<DeckFinding>& findings) {

@@ -39,7 +39,8 @@ std::vector<std::string> FilePaths(const py::object& states, const char* key) {
   return paths;
 }
 
-// A module that checks no references gives none.
+// A module that checks no references gives none. Each is let go in the list once it is taken, as
+// a deck may give one for each of a million cards.
 std::vector<DeckFinding> FindingsOf(const py::object& states) {
   std::vector<DeckFinding> findings;
   const py::object list = states.attr("get")("findings", py::list());
@@ -48,6 +49,7 @@ std::vector<DeckFinding> FindingsOf(const py::object& states) {
     const py::object keyword = item[2];
     findings.push_back({ExtractBool(item[0]), ExtractString(item[1]),
                         keyword.is_none() ? "" : ExtractString(keyword), ExtractInt(item[3])});
+    if (PyList_Check(list.ptr())) PyList_SetItem(list.ptr(), index, Py_NewRef(Py_None));
   }
   return findings;
 }

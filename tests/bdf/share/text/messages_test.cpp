@@ -26,7 +26,7 @@ TEST_F(MessageLog, AMessageForEachOfManyCardsReachesTheHostFoldedAndLeavesNoLong
   EXPECT_LT(VmkTranslatorGlobal::GetMessageList().size(), kManyCards / 2);
   EXPECT_FALSE(FiledErrorBesides(Message::NoSubcase));
   ClearTranslatorGlobals();
-  const std::vector<QxVmkHeldMessage> held = QxVmkTakeMessages();
+  const QxVmkHeldMessages held = QxVmkTakeMessages();
   ASSERT_EQ(held.size(), 1);
   EXPECT_EQ(held[0].count, kManyCards);
   EXPECT_EQ(held[0].message.cardId, "1");
@@ -52,7 +52,7 @@ TEST_F(MessageLog, WhatIsMutedNeverReachesTheHost) {
   }
   EXPECT_FALSE(FiledErrorBesides(Message::NoSubcase));
   ClearTranslatorGlobals();
-  const std::vector<QxVmkHeldMessage> held = QxVmkTakeMessages();
+  const QxVmkHeldMessages held = QxVmkTakeMessages();
   ASSERT_EQ(held.size(), 1);
   EXPECT_EQ(held[0].message.text, "before");
 }
