@@ -1,7 +1,6 @@
 #include "host/app/message_report.h"
 
 #include <cstdlib>
-#include <unordered_map>
 
 #include "host/app/message_sentences.h"
 
@@ -21,33 +20,17 @@ std::string Line(const std::string& head, std::string_view sentence, const QxVmk
   return held.count > 1 ? line + " (" + std::to_string(held.count) + " times)" : line;
 }
 
-// Messages taken at several times may repeat one another; each goes into the first of its kind.
-std::vector<bool> FoldRepeats(QxVmkHeldMessages& messages) {
-  std::vector<bool> isRepeat(messages.size());
-  std::unordered_multimap<std::size_t, std::size_t> firstOfKind;
-  for (std::size_t i = 0; i < messages.size(); ++i) {
-    const std::size_t hash = KELVOR::ORBEX::VMK::QxVmkFoldHash(messages[i].message);
-    auto [at, end] = firstOfKind.equal_range(hash);
-    while (at != end && !messages[at->second].Folds(messages[i].message)) ++at;
-    if (at == end) {
-      firstOfKind.emplace(hash, i);
-    } else {
-      messages[at->second].AddRepeats(messages[i]);
-      isRepeat[i] = true;
-    }
-  }
-  return isRepeat;
-}
-
 }  // namespace
 
 MessageReport MakeMessageReport(QxVmkHeldMessages messages) {
-  const std::vector<bool> isRepeat = FoldRepeats(messages);
+  // Messages taken at several times may repeat one another. A deck may give a message of its own
+  // for each of a million cards, so each goes from one row to the next, and then into its line.
+  KELVOR::ORBEX::VMK::QxVmkMessageFolds folds;
+  for (; !messages.empty(); messages.pop_front()) folds.Add(std::move(messages.front()));
+  messages = folds.Take();
   MessageReport report;
-  for (std::size_t i = 0; i < messages.size(); ++i) {
-    if (isRepeat[i]) continue;
-    // A deck may give a message of its own for each of a million cards, and the lines take room.
-    const QxVmkHeldMessage held = std::move(messages[i]);
+  for (; !messages.empty(); messages.pop_front()) {
+    const QxVmkHeldMessage& held = messages.front();
     const auto& message = held.message;
     std::string head = message.isError ? "error" : "warning";
     std::string_view sentence = message.text;

@@ -3,20 +3,12 @@
 #include <cctype>
 #include <functional>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 
 namespace KELVOR::ORBEX::VMK {
 namespace {
 
-// Messages that fold into one, by a hash of what they have in common, so that the texts of a
-// million messages that do not fold are not held twice.
-struct Inbox {
-  QxVmkHeldMessages held;
-  std::unordered_multimap<std::size_t, std::size_t> byHash;
-};
-
-Inbox inbox;
+QxVmkMessageFolds inbox;
 
 // A text message carries its card at its end: "text    NAME    @@id".
 void SplitOffCard(QxVmkMessage& message) {
@@ -31,18 +23,18 @@ void SplitOffCard(QxVmkMessage& message) {
   message.text.resize(name);
 }
 
-}  // namespace
-
-std::size_t QxVmkFoldHash(const QxVmkMessage& message) {
+std::size_t FoldHash(const QxVmkMessage& message) {
   const std::size_t text = std::hash<std::string>()(message.text);
   const std::size_t name = std::hash<std::string>()(message.cardName);
   return (text * 31 + name) * 4 + (message.isError ? 2 : 0) + (message.fromCode ? 1 : 0);
 }
 
-bool QxVmkHeldMessage::Folds(const QxVmkMessage& other) const {
-  return message.isError == other.isError && message.fromCode == other.fromCode &&
-         message.text == other.text && message.cardName == other.cardName;
+bool Fold(const QxVmkMessage& first, const QxVmkMessage& other) {
+  return first.isError == other.isError && first.fromCode == other.fromCode &&
+         first.text == other.text && first.cardName == other.cardName;
 }
+
+}  // namespace
 
 void QxVmkHeldMessage::AddRepeat(const std::string& cardId) {
   ++count;
@@ -70,26 +62,35 @@ void QxVmkHeldMessage::AddRepeats(const QxVmkHeldMessage& other) {
   moreIds = moreIds || other.moreIds;
 }
 
+void QxVmkMessageFolds::Add(QxVmkHeldMessage held) {
+  const std::size_t hash = FoldHash(held.message);
+  for (auto [at, end] = byHash_.equal_range(hash); at != end; ++at) {
+    QxVmkHeldMessage& first = held_[at->second];
+    if (Fold(first.message, held.message)) {
+      first.AddRepeats(held);
+      return;
+    }
+  }
+  byHash_.emplace(hash, held_.size());
+  held_.push_back(std::move(held));
+}
+
+QxVmkHeldMessages QxVmkMessageFolds::Take() {
+  byHash_.clear();
+  return std::exchange(held_, {});
+}
+
 void QxVmkDeliverMessages(std::vector<QxVmkMessage> messages) {
   for (QxVmkMessage& message : messages) {
     if (!message.fromCode) SplitOffCard(message);
-    const std::size_t hash = QxVmkFoldHash(message);
-    auto [at, end] = inbox.byHash.equal_range(hash);
-    while (at != end && !inbox.held[at->second].Folds(message)) ++at;
-    if (at == end) {
-      at = inbox.byHash.emplace(hash, inbox.held.size());
-      std::string cardId = std::exchange(message.cardId, {});
-      inbox.held.push_back({std::move(message)});
-      inbox.held.back().AddRepeat(cardId);
-    } else {
-      inbox.held[at->second].AddRepeat(message.cardId);
-    }
+    QxVmkHeldMessage held;
+    const std::string cardId = std::exchange(message.cardId, {});
+    held.message = std::move(message);
+    held.AddRepeat(cardId);
+    inbox.Add(std::move(held));
   }
 }
 
-QxVmkHeldMessages QxVmkTakeMessages() {
-  inbox.byHash.clear();
-  return std::exchange(inbox.held, {});
-}
+QxVmkHeldMessages QxVmkTakeMessages() { return inbox.Take(); }
 
 }  // namespace KELVOR::ORBEX::VMK

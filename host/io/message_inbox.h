@@ -5,6 +5,7 @@
 #include <deque>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace KELVOR::ORBEX::VMK {
@@ -28,22 +29,28 @@ struct QxVmkHeldMessage {
   bool moreIds = false;
   std::size_t count = 0;
 
-  // Whether `other` is a repeat of this message, on another card or the same.
-  bool Folds(const QxVmkMessage& other) const;
   void AddRepeat(const std::string& cardId);
   void AddRepeats(const QxVmkHeldMessage& other);
 };
 
-// Equal for the messages that fold into one.
-std::size_t QxVmkFoldHash(const QxVmkMessage& message);
+// In blocks, since a row of a million messages would take its old and its new room as it grew.
+using QxVmkHeldMessages = std::deque<QxVmkHeldMessage>;
+
+// Messages folded as they come, each into the first of its kind, in the order of those.
+class QxVmkMessageFolds {
+ public:
+  void Add(QxVmkHeldMessage held);
+  QxVmkHeldMessages Take();
+
+ private:
+  QxVmkHeldMessages held_;
+  std::unordered_multimap<std::size_t, std::size_t> byHash_;  // of `held_`, by what folds
+};
 
 // Called by a translator, at the end of a call and whenever its messages pile up.
 void QxVmkDeliverMessages(std::vector<QxVmkMessage> messages);
 
-// In blocks, since a row of a million messages would take its old and its new room as it grew.
-using QxVmkHeldMessages = std::deque<QxVmkHeldMessage>;
-
-// Called by the host: all that was delivered since it last asked, in the order of first delivery.
+// Called by the host: all that was delivered since it last asked.
 QxVmkHeldMessages QxVmkTakeMessages();
 
 }  // namespace KELVOR::ORBEX::VMK
