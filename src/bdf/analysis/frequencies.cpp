@@ -24,11 +24,9 @@ struct Sweep {
 };
 
 template <class Set>
-bool SetSelectingRanges(const QxVmkDataObjectSet& model, int sid, Set set) {
-  const auto steps = FindSelectingSteps(model, CaseKeyword::Frequency, sid);
-  if (!steps) return false;
+void SetRanges(const SelectingSteps& steps, Set set) {
   bool replaces = false;
-  for (const QxVmkDataAnalysisStep* step : *steps) {
+  for (const QxVmkDataAnalysisStep* step : steps) {
     if (Range* range = SweepRangeOf(*step)) {
       replaces |= range->GetFreqSweepRangeType() != SweepRangeType::None;
       set(*range);
@@ -37,7 +35,13 @@ bool SetSelectingRanges(const QxVmkDataObjectSet& model, int sid, Set set) {
     }
   }
   if (replaces) Warn("a step holds one frequency card; this one replaces the others of its set");
-  return true;
+}
+
+template <class Set>
+bool SetSelectingRanges(const QxVmkDataObjectSet& model, int sid, Set set) {
+  const auto steps = FindSelectingSteps(model, CaseKeyword::Frequency, sid);
+  if (steps) SetRanges(*steps, set);
+  return steps.has_value();
 }
 
 // What a FREQ4 gives with blank fields: three frequencies about each mode from 0 to 1e20, spread
@@ -67,7 +71,8 @@ bool ApplyFreqList(QxVmkDataObjectSet& model, const CardFields& fields, std::siz
   const auto steps = FindSelectingSteps(model, CaseKeyword::Frequency, sid);
   if (!steps) return false;
   if (std::ranges::none_of(*steps, [](const auto* step) { return SweepRangeOf(*step); })) {
-    return SetSelectingRanges(model, sid, [](Range&) {});
+    SetRanges(*steps, [](Range&) {});
+    return true;
   }
   const int id = SubPartContext().NextId(IdKind::Function);
   QxVmkDataFunction& function =
@@ -79,10 +84,11 @@ bool ApplyFreqList(QxVmkDataObjectSet& model, const CardFields& fields, std::siz
     AppendTablePoint(function, frequency, 0.0);
   }
   function.SetName("");  // it is no table of the deck
-  return SetSelectingRanges(model, sid, [id](Range& range) {
+  SetRanges(*steps, [id](Range& range) {
     range.SetFreqSweepRangeType(SweepRangeType::List);
     range.SetFunctionId(id);
   });
+  return true;
 }
 
 bool ApplySweep(const QxVmkDataObjectSet& model, int sid, const Sweep& sweep) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
+#include <set>
 #include <utility>
 
 #include "host/io/message_inbox.h"
@@ -13,14 +13,14 @@ namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace VmkTranslatorGlobal {
 namespace {
 
-// A deck may give a message for each of a million cards; the host folds them as they come.
+// A deck may give a message for each of a million cards; the host folds them as they come. So the
+// log is no longer than this when it is handed over, since what is muted is taken back.
 constexpr std::size_t kLongLog = 1024;
-constexpr std::size_t kDeliveredAtOnce = 1024;
 
 // The errors that this call has handed to the host already.
 struct HandedErrors {
-  std::map<std::string, std::size_t> byCode;
-  std::size_t withText = 0;
+  std::set<std::string> codes;
+  bool anyText = false;
 };
 
 HandedErrors& GetHandedErrors() {
@@ -113,19 +113,15 @@ using namespace VmkTranslatorGlobal;
 void HandMessagesToHost() {
   auto log = std::exchange(GetMessageList(), {});
   std::vector<QxVmkMessage> messages;
-  messages.reserve(std::min(log.size(), kDeliveredAtOnce));
+  messages.reserve(log.size());
   for (auto& entry : log) {
     // Messages quote the deck, which may hold any bytes.
     const std::shared_ptr<UnitMessage> message = std::move(entry);
     const bool isError = message->GetLevel() == MessageLevel::Error;
-    if (isError && message->fromCode) ++GetHandedErrors().byCode[message->text];
-    if (isError && !message->fromCode) ++GetHandedErrors().withText;
+    if (isError && message->fromCode) GetHandedErrors().codes.insert(message->text);
+    if (isError && !message->fromCode) GetHandedErrors().anyText = true;
     messages.push_back({isError, message->fromCode, System::Printable(message->GetText()),
                         System::Printable(message->cardName), System::Printable(message->cardId)});
-    if (messages.size() == kDeliveredAtOnce) {
-      QxVmkDeliverMessages(std::exchange(messages, {}));
-      messages.reserve(kDeliveredAtOnce);
-    }
   }
   if (!messages.empty()) QxVmkDeliverMessages(std::move(messages));
 }
@@ -134,9 +130,7 @@ bool FiledErrorBesides(Message code) {
   const std::string besides = std::to_string(Key(code));
   const auto isOther = [&besides](const std::string& text) { return text != besides; };
   const HandedErrors& handed = GetHandedErrors();
-  return handed.withText > 0 ||
-         std::ranges::any_of(handed.byCode,
-                             [&isOther](const auto& entry) { return isOther(entry.first); }) ||
+  return handed.anyText || std::ranges::any_of(handed.codes, isOther) ||
          std::ranges::any_of(GetMessageList(), [&isOther](const auto& message) {
            return message->GetLevel() == MessageLevel::Error && isOther(message->text);
          });
