@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <boost/container/flat_map.hpp>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -28,33 +31,58 @@ T* Unwrap(const StandInOwner<T>& stored) {
 
 }  // namespace detail
 
-// Lists that follow each other in one buffer. A dictionary of lists keeps its lists so, since a
-// function may have millions of points of one value each, and a vector of its own for each would
-// take several times the room of its values.
+// Lists that follow each other in one buffer, each under a key, in ascending order of keys. A
+// dictionary of lists keeps its lists so, since a function may have millions of points of one value
+// each, and a vector of its own for each would take several times the room of its values.
 template <class T>
 class StandInPackedLists {
  public:
-  std::span<T> List(std::size_t list) { return {values_.data() + Start(list), Size(list)}; }
-  std::size_t Size(std::size_t list) const { return ends_[list] - Start(list); }
+  std::size_t Count() const { return lists_.size(); }
+  int Key(std::size_t list) const { return lists_[list].key; }
 
-  // An empty list in front of list `at`, or at the end.
-  void InsertList(std::size_t at) {
-    ends_.insert(ends_.begin() + static_cast<std::ptrdiff_t>(at), Start(at));
+  // The place of `key`, or of the first list above it.
+  std::size_t Find(int key) const {
+    const auto at = std::partition_point(lists_.begin(), lists_.end(),
+                                         [key](const Entry& entry) { return entry.key < key; });
+    return static_cast<std::size_t>(at - lists_.begin());
+  }
+
+  std::span<T> List(std::size_t list) { return {values_.data() + Start(list), Size(list)}; }
+  std::size_t Size(std::size_t list) const { return lists_[list].end - Start(list); }
+
+  // An empty list under a key that is not there yet.
+  void Add(int key) {
+    const std::size_t at = Find(key);
+    if (at < Count() && Key(at) == key) return;
+    const auto start = static_cast<std::uint32_t>(Start(at));
+    lists_.insert(lists_.begin() + static_cast<std::ptrdiff_t>(at), {key, start});
   }
 
   // Puts `values` in place of `count` entries of the list from `first` on.
   void Splice(std::size_t list, std::size_t first, std::size_t count, std::span<const T> values) {
+    if (values_.size() - count + values.size() > std::numeric_limits<std::uint32_t>::max()) {
+      throw std::length_error("a dictionary of lists holds at most 2^32 - 1 values");
+    }
     const auto start = values_.begin() + static_cast<std::ptrdiff_t>(Start(list) + first);
     values_.insert(values_.erase(start, start + static_cast<std::ptrdiff_t>(count)), values.begin(),
                    values.end());
-    for (std::size_t i = list; i < ends_.size(); ++i) ends_[i] = ends_[i] + values.size() - count;
+    for (std::size_t i = list; i < lists_.size(); ++i) {
+      lists_[i].end = static_cast<std::uint32_t>(lists_[i].end + values.size() - count);
+    }
   }
 
  private:
-  std::size_t Start(std::size_t list) const { return list == 0 ? 0 : ends_[list - 1]; }
+  // A key and where its list ends in `values_`, in a third of the room of a key, an end and the
+  // padding between them, as a function keeps one for each of its points.
+  struct Entry {
+    int key;
+    std::uint32_t end;
+  };
+
+  std::size_t Start(std::size_t list) const { return list == 0 ? 0 : lists_[list - 1].end; }
 
   std::vector<T> values_;
-  std::vector<std::size_t> ends_;  // where each list ends in `values_`
+  std::vector<Entry> lists_;
 };
 
 // A default-constructed group is good for nothing but to be filled by `GetGroup`.
@@ -166,40 +194,29 @@ using QxVmkDictInt32Pointer =
 // A list of values under each key.
 class QxVmkDictInt32GroupDouble {
  public:
-  class Storage {
-   public:
-    // An empty list under a key that is not there yet.
-    void Add(int key) {
-      const auto at = std::lower_bound(keys_.begin(), keys_.end(), key);
-      if (at != keys_.end() && *at == key) return;
-      lists_.InsertList(static_cast<std::size_t>(at - keys_.begin()));
-      keys_.insert(at, key);
-    }
-
-   private:
-    friend class QxVmkDictInt32GroupDouble;
-
-    std::vector<int> keys_;  // ascending, and each with the list of the same place
-    StandInPackedLists<double> lists_;
-  };
+  using Storage = StandInPackedLists<double>;
 
   explicit QxVmkDictInt32GroupDouble(Storage* storage) : storage_(storage) {}
 
-  std::size_t Size() const { return storage_->keys_.size(); }
-  bool HasKey(int key) const { return std::binary_search(Keys().begin(), Keys().end(), key); }
+  std::size_t Size() const { return storage_->Count(); }
+  bool HasKey(int key) const {
+    const std::size_t at = storage_->Find(key);
+    return at < Size() && storage_->Key(at) == key;
+  }
   // In ascending order.
-  std::vector<int> GetKeys() const { return Keys(); }
+  std::vector<int> GetKeys() const {
+    std::vector<int> keys(Size());
+    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = storage_->Key(i);
+    return keys;
+  }
 
   bool GetGroup(int key, QxVmkGroupDouble& group) const {
-    const auto at = std::lower_bound(Keys().begin(), Keys().end(), key);
-    if (at == Keys().end() || *at != key) return false;
-    group = QxVmkGroupDouble(&storage_->lists_, static_cast<std::size_t>(at - Keys().begin()));
+    if (!HasKey(key)) return false;
+    group = QxVmkGroupDouble(storage_, storage_->Find(key));
     return true;
   }
 
  private:
-  const std::vector<int>& Keys() const { return storage_->keys_; }
-
   Storage* storage_;
 };
 

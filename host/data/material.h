@@ -87,9 +87,11 @@ class QxVmkDataMaterialValue : public QxVmkDataObject {
   QX_OBJECT(QxVmkDataMaterialValue, QxVmkDataObject)
   QX_WRITE_ONLY_WORD(Name)
   QX_WRITE_ONLY_WORD(Type)
-  QX_VALUE(bool, DigitType)  // false: only the function gives the value
   QX_VALUE(double, DigitValue)
   QX_VALUE(int, FunctionValue, kStandInUnsetId)
+  // false: only the function gives the value. Last, in the padding behind the function, as a model
+  // may hold millions of values.
+  QX_VALUE(bool, DigitType)
 };
 
 class QxVmkDataMaterialValueSet : public QxVmkDataObject {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <boost/smart_ptr/intrusive_ptr.hpp>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -114,6 +115,18 @@ using StandInOwner = boost::intrusive_ptr<T>;
                                                                                  \
  private:                                                                        \
   const std::string* m##Name = StandInKeptWord({});
+
+// Get<Name> and Set<Name> of a text that most objects leave empty: until it is set, it takes the
+// room of a pointer, where an empty string would take four.
+#define QX_TEXT(Name)                                                               \
+ public:                                                                            \
+  std::string Get##Name() const { return m##Name ? *m##Name : std::string(); }      \
+  void Set##Name(std::string const& value) {                                        \
+    m##Name = value.empty() ? nullptr : std::make_unique<const std::string>(value); \
+  }                                                                                 \
+                                                                                    \
+ private:                                                                           \
+  std::unique_ptr<const std::string> m##Name;
 
 // Get<Name> and Set<Name> of an owned object, which is null at first.
 #define QX_LINK(Class, Name) QX_OBJECT_ACCESSORS(public, Class, Name, nullptr)

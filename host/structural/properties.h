@@ -50,8 +50,8 @@ enum class LaminateOption {
 class QxVmkDataProperty : public QxVmkDataObject {
   QX_OBJECT(QxVmkDataProperty, QxVmkDataObject)
   QX_CATEGORY(category::kProperty)
-  QX_VALUE(std::string, Name)
-  QX_VALUE(std::string, Type)
+  QX_TEXT(Name)
+  QX_TEXT(Type)
   QX_VALUE(PropertyType, TypeId, TypeIdOf(GetTypeName()))
   QX_VALUE(int, Material, kStandInUnsetId)
   QX_VALUE(int, MatrixCoordSystem)
