@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <set>
+#include <cstdint>
 #include <unordered_set>
 #include <utility>
 
@@ -12,9 +12,44 @@
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {
 
-std::set<std::pair<std::string, int>> cardsRead;
-std::unordered_set<const QxVmkDataMaterialValue*> constantsWritten;
-std::unordered_set<const QxVmkDataMaterialValue*> tablesWritten;
+// The material cards read, by name and MID: a name's place among `cardNames` in the high half of a
+// key, and the MID in the low half. A model may hold a million materials, and a tree node of a name
+// and an id takes twice the room of a hash node of a number.
+std::vector<std::string> cardNames;
+std::unordered_set<std::uint64_t> cardsRead;
+
+std::uint64_t CardKey(std::string_view name, int mid) {
+  auto at = std::ranges::find(cardNames, name);
+  if (at == cardNames.end()) at = cardNames.emplace(cardNames.end(), name);
+  const auto nameIndex = static_cast<std::uint64_t>(at - cardNames.begin());
+  return nameIndex << 32U | static_cast<std::uint32_t>(mid);
+}
+
+// The values that cards took, in the order taken until the first question sorts them. A model may
+// hold millions, and a row takes a fifth of the room of a hash set's nodes and buckets.
+class WrittenValues {
+ public:
+  void Add(const QxVmkDataMaterialValue* value) {
+    if (!value) return;
+    values_.push_back(value);
+    sorted_ = false;
+  }
+
+  bool Contains(const QxVmkDataMaterialValue* value) {
+    if (!sorted_) {
+      std::ranges::sort(values_);
+      sorted_ = true;
+    }
+    return std::ranges::binary_search(values_, value);
+  }
+
+ private:
+  std::vector<const QxVmkDataMaterialValue*> values_;
+  bool sorted_ = true;
+};
+
+WrittenValues constantsWritten;
+WrittenValues tablesWritten;
 
 bool KeepsZero(MaterialValueKey key) {
   using enum MaterialValueKey;
@@ -38,9 +73,9 @@ void WarnOfUnwrittenValues(const QxVmkDataMaterial& material) {
   for (const MaterialSlot slot : slots) {
     const QxVmkDataMaterialValue* value = FindMaterialValue(material, slot);
     if (value->GetDigitType() && !IsZero(value->GetDigitValue()) &&
-        !constantsWritten.contains(value)) {
+        !constantsWritten.Contains(value)) {
       Warn(Quoted(slot.key) + " is not written, since no card fits this material");
-    } else if (value->GetFunctionValue() != 0 && !tablesWritten.contains(value)) {
+    } else if (value->GetFunctionValue() != 0 && !tablesWritten.Contains(value)) {
       Warn("the table for " + Quoted(slot.key) + " is not written, since no card names it");
     }
   }
@@ -61,16 +96,14 @@ QxVmkDataMaterial& FindOrCreateMaterial(QxVmkDataObjectSet& model, const CardFie
       }
     }
   }
-  if (!cardsRead.emplace(card.Name(), card.Int(MID)).second) {
+  if (!cardsRead.insert(CardKey(card.Name(), card.Int(MID))).second) {
     ThrowError("another card of this name has this id; card left out");
   }
   return FindOrCreateObject<QxVmkDataMaterial>(model, typeName.empty() ? "SI" : typeName,
                                                card.Int(MID));
 }
 
-bool WasCardRead(std::string_view name, int mid) {
-  return cardsRead.contains({std::string(name), mid});
-}
+bool WasCardRead(std::string_view name, int mid) { return cardsRead.contains(CardKey(name, mid)); }
 
 QxVmkDataMaterialValue* SetMaterialNumberValue(QxVmkDataMaterialValueSet& set, MaterialValueKey key,
                                                double number) {
@@ -146,7 +179,7 @@ void WriteConstants(CardWriter& card, const Constants& values) {
 }
 
 double TakeConstant(const QxVmkDataMaterial& material, MaterialSlot slot) {
-  constantsWritten.insert(FindMaterialValue(material, slot));
+  constantsWritten.Add(FindMaterialValue(material, slot));
   return GetMaterialNumberValue(material, slot).value_or(0.0);
 }
 
@@ -158,7 +191,7 @@ void TakeConstants(const QxVmkDataMaterial& material, MaterialSlots slots, Const
 }
 
 int TakeTableId(const QxVmkDataMaterial& material, MaterialSlot slot) {
-  tablesWritten.insert(FindMaterialValue(material, slot));
+  tablesWritten.Add(FindMaterialValue(material, slot));
   return GetMaterialFunctionId(material, slot);
 }
 
@@ -189,7 +222,8 @@ std::vector<MaterialSlot> SlotsOf(const QxVmkDataMaterial& material) {
 }
 
 void ClearMaterialStore() {
-  cardsRead.clear();
+  cardNames.clear();
+  cardsRead = {};
   constantsWritten = {};
   tablesWritten = {};
 }
