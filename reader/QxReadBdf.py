@@ -44,7 +44,8 @@ def _states(groups, subcases, sol, files, findings=()):
     """The files are the paths of all that the deck read, which a written deck must not replace,
     and those where an INCLUDE looked before the file it read, where a written deck must not be.
     The findings of the check of references are (is_error, text, keyword, id): a keyword where the
-    translator is to say what runs in the place of the card that a subcase selects."""
+    translator is to say what runs in the place of the card that a subcase selects. They are given
+    once, as they are reached: a deck may give one for each of a million cards."""
     read, searched = files
     return {
         "bulk cards": groups,
@@ -52,7 +53,7 @@ def _states(groups, subcases, sol, files, findings=()):
         "SOL": sol,
         "files": read,
         "searched": searched,
-        "findings": list(findings),
+        "findings": iter(findings),
     }
 
 

@@ -257,6 +257,61 @@ Object MakeLines(PyObject* pending, std::vector<Line> DeckText::*lines) {
   return Object(&object->base);
 }
 
+// The findings of a deck's check, each made an (is_error, text, keyword, id) tuple only when it is
+// reached, and let go of once given: a deck may give a finding of its own for each of a million
+// cards, and a tuple and its str take some 250 bytes.
+struct FindingsObject {
+  PyObject base;
+  std::vector<Finding>* findings;
+  size_t next;
+};
+
+PyObject* findingsType = nullptr;
+
+void DeleteFindings(PyObject* self) {
+  auto* const findings = reinterpret_cast<FindingsObject*>(self);
+  PyTypeObject* const type = Py_TYPE(self);
+  delete findings->findings;
+  PyObject_Free(self);
+  Py_DECREF(type);
+}
+
+PyObject* NextFinding(PyObject* self) {
+  return Guarded([self] {
+    auto* const findings = reinterpret_cast<FindingsObject*>(self);
+    std::vector<Finding>& all = *findings->findings;
+    if (findings->next >= all.size()) {
+      all = {};
+      return Object();
+    }
+    Finding finding = std::move(all[findings->next++]);
+    const Object keyword =
+        finding.keyword.empty() ? Object(Py_NewRef(Py_None)) : Decode(finding.keyword);
+    return Own(Py_BuildValue("(OOOi)", finding.isError ? Py_True : Py_False,
+                             Decode(finding.text).get(), keyword.get(), finding.id));
+  });
+}
+
+PyObject* MakeFindingsType() {
+  static PyType_Slot slots[] = {{Py_tp_dealloc, reinterpret_cast<void*>(DeleteFindings)},
+                                {Py_tp_iter, reinterpret_cast<void*>(PyObject_SelfIter)},
+                                {Py_tp_iternext, reinterpret_cast<void*>(NextFinding)},
+                                {}};
+  static PyType_Spec findingsTypeDescription = {
+      "qx_deck.Findings", sizeof(FindingsObject), 0,
+      Py_TPFLAGS_DEFAULT | Py_TPFLAGS_DISALLOW_INSTANTIATION | Py_TPFLAGS_IMMUTABLETYPE, slots};
+  return PyType_FromSpec(&findingsTypeDescription);
+}
+
+Object MakeFindings(std::vector<Finding> findings) {
+  auto owned = std::make_unique<std::vector<Finding>>(std::move(findings));
+  auto* const object = PyObject_New(FindingsObject, reinterpret_cast<PyTypeObject*>(findingsType));
+  if (object == nullptr) throw PythonError{};
+  object->findings = owned.release();
+  object->next = 0;
+  return Object(&object->base);
+}
+
 PyObject* Read(PyObject* /*module*/, PyObject* path) {
   return Guarded([path] {
     PyObject* converted = nullptr;
@@ -311,21 +366,13 @@ PyObject* Finish(PyObject* /*module*/, PyObject* arguments) {
     }
     PendingDeck* const pending = PendingOf(capsule);
     if (pending == nullptr) throw PythonError{};
-    const CheckedDeck checked = checks == 0 ? CheckedDeck{}
-                                : list == Py_None
-                                    ? CheckReferences(pending->bulk, sol, {}, false)
-                                    : CheckReferences(pending->bulk, sol, SelectionsOf(list));
+    CheckedDeck checked = checks == 0 ? CheckedDeck{}
+                          : list == Py_None
+                              ? CheckReferences(pending->bulk, sol, {}, false)
+                              : CheckReferences(pending->bulk, sol, SelectionsOf(list));
     pending->deck = {};  // its memory is wanted for the cards
 
-    Object findings = Own(PyList_New(0));
-    for (const Finding& finding : checked.findings) {
-      const Object keyword =
-          finding.keyword.empty() ? Object(Py_NewRef(Py_None)) : Decode(finding.keyword);
-      const Object entry =
-          Own(Py_BuildValue("(OOOi)", finding.isError ? Py_True : Py_False,
-                            Decode(finding.text).get(), keyword.get(), finding.id));
-      Check(PyList_Append(findings.get(), entry.get()));
-    }
+    const Object findings = MakeFindings(std::move(checked.findings));
     Object leftOut = Own(PyList_New(0));
     for (const size_t index : checked.leftOutSelections) {
       Check(PyList_Append(leftOut.get(), Own(PyLong_FromSize_t(index)).get()));
@@ -360,11 +407,12 @@ PyObject* MakeModule() {
        "The pending deck goes to finish."},
       {"finish", Finish, METH_VARARGS,
        "finish(pending, sol, [(subcase, keyword, id, place)] or None, checks=True) ->\n"
-       "({group: {name: [card]}}, [(is_error, text, keyword, id)], [index])\n\n"
+       "({group: {name: [card]}}, findings, [index])\n\n"
        "Checks the references of the deck's cards and of the selections of its subcases, unless\n"
-       "told not to; None for bulk data without case control, which may lack what it names. The "
-       "findings name a keyword where the translator is to say what runs in the\n"
-       "card's place; the indexes are those of the selections to leave out."},
+       "told not to; None for bulk data without case control, which may lack what it names.\n"
+       "The findings are an iterator of (is_error, text, keyword, id), each given once; the\n"
+       "keyword is one where the translator is to say what runs in the card's place. The\n"
+       "indexes are those of the selections to leave out."},
       {"read_line", ReadLine, METH_VARARGS,
        "read_line(file, number, text) -> {group: {name: [card]}} for one line of bulk data."},
       {}};
@@ -374,6 +422,7 @@ PyObject* MakeModule() {
   if (!module) return nullptr;
   if ((cardType = MakeCardType()) == nullptr) return nullptr;
   if ((linesType = MakeLinesType()) == nullptr) return nullptr;
+  if ((findingsType = MakeFindingsType()) == nullptr) return nullptr;
   deckError = PyErr_NewException("qx_deck.DeckError", nullptr, nullptr);
   if (PyModule_AddObjectRef(module.get(), "DeckError", deckError) < 0) return nullptr;
   return module.release();

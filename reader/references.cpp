@@ -681,17 +681,20 @@ class Checker {
 
   void Finish(CheckedDeck& checked) {
     groups_ = {};
-    for (Told& told : findings_) {
-      if (told.more > 0) {
-        told.finding.text += ", as are " + std::to_string(told.more) + " more " +
-                             std::string(lists_[told.list].name) + " cards";
-      }
-    }
-    // In deck order, as a reader of the deck meets them.
-    std::stable_sort(findings_.begin(), findings_.end(),
-                     [](const Told& a, const Told& b) { return a.order < b.order; });
+    // In deck order, as a reader of the deck meets them. The findings are sorted by their places
+    // alone, as sorting the findings themselves would take the room of all of them once more.
+    std::vector<std::pair<size_t, size_t>> byOrder(findings_.size());  // order, index
+    for (size_t i = 0; i < findings_.size(); ++i) byOrder[i] = {findings_[i].order, i};
+    std::sort(byOrder.begin(), byOrder.end());
     checked.findings.reserve(findings_.size());
-    for (Told& told : findings_) checked.findings.push_back(std::move(told.finding));
+    for (const auto& [order, i] : byOrder) {
+      Told& told = findings_[i];
+      if (told.more > 0) {
+        told.text += ", as are " + std::to_string(told.more) + " more " +
+                     std::string(lists_[told.list].name) + " cards";
+      }
+      checked.findings.push_back({told.isError, std::move(told.text)});
+    }
     findings_ = {};
     ApplyEdits();
     for (const auto& [name, id] : standIns_) AddStandIn(name, id);
@@ -725,7 +728,7 @@ class Checker {
     for (; at != end; ++at) {
       Told& told = findings_[at->second];
       if (lists_[told.list].name == name &&
-          std::string_view(told.finding.text).substr(told.subject) == body) {
+          std::string_view(told.text).substr(told.subject) == body) {
         ++told.more;
         return;
       }
@@ -734,7 +737,7 @@ class Checker {
     std::string subject = Subject(key);
     const auto subjectSize = static_cast<uint32_t>(subject.size());
     findings_.push_back(
-        {{isError, std::move(subject) += body}, Card(key).offset, 0, key.list, subjectSize});
+        {std::move(subject) += body, Card(key).offset, 0, key.list, subjectSize, isError});
   }
 
   void LeaveOut(Key key) {
@@ -1328,12 +1331,14 @@ class Checker {
   std::unordered_map<uint64_t, std::vector<std::pair<size_t, size_t>>> removed_;
   std::vector<std::pair<std::string_view, int>> standIns_;
   std::unordered_set<uint64_t> erroneous_;  // cards that an error took members from
+  // A finding on a card: it names no keyword, which only selections do.
   struct Told {
-    Finding finding;
+    std::string text;
     size_t order;  // of its card in the store, which holds the cards in deck order
     size_t more;   // findings on other cards of its name that differ only in their subject
     uint32_t list;
     uint32_t subject;  // the length of the place, name and id that the text starts with
+    bool isError;
   };
   std::vector<Told> findings_;
   std::unordered_multimap<size_t, size_t> groups_;  // of `findings_`, by their name and body

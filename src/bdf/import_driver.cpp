@@ -97,9 +97,9 @@ void ReadBdfWithPython(QxBdfTranslateContext& context, const std::string& path) 
   if (!reader.Initialize()) Warn(Message::InterpreterNotStarted);
   if (!reader.IsInitialized()) ThrowError(Message::ReaderNotStarted);
 
-  QxBdfStates states = reader.ReadStates();
+  VmkTranslatorGlobal::GetMessageContext() = {};
+  QxBdfStates states = reader.ReadStates(FileDeckFinding);
   NoteDeckFiles(states.files, states.searched);
-  FileDeckFindings(states.findings);
   context.bulkOnly = reader.IsBulkDataOnly();
   context.states = &states;
   const QxScopeGuard forget([&context] { context.states = nullptr; });

@@ -29,7 +29,7 @@ class CaseControlTest(DeckCase):
         self.assertEqual(self.subcases("SPC=1\nLOAD=9\nSUBCASE 1\nSUBCASE 2\n LOAD=3", _SETS),
                          {"1": "SPC=1", "2": "SPC=1 LOAD=3"})
         self.assertEqual(self.subcases("SPC=2\nMPC=7", "SPC1,7,1,1\nMPC,2,1,1,1.\nGRID,1"), {"1": ""})
-        findings = self.states["findings"]
+        findings = list(self.states["findings"])
         self.assertEqual([text for _, text, _, _ in findings], [
             "wing.bdf:3: SPC 2: a subcase selects it, but MPC 2 at wing.bdf:7 is not an SPC, SPC1,"
             " TEMPBC or SPCADD; the subcase runs without it",
@@ -37,7 +37,7 @@ class CaseControlTest(DeckCase):
             " MPCADD; the subcase runs without it"])
         # What a step runs in the place of a method is for the translator to say.
         self.assertEqual(self.subcases("METHOD=4"), {"1": "METHOD=4"})
-        self.assertEqual(self.states["findings"], [
+        self.assertEqual(list(self.states["findings"]), [
             (True, "wing.bdf:3: METHOD 4: a subcase selects it, but the deck has no card of it",
              "METHOD", 4)])
 

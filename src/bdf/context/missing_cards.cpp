@@ -46,19 +46,14 @@ std::optional<std::string> TimeStepsOf(const QxVmkDataAnalysisStep& step) {
 
 }  // namespace
 
-void FileDeckFindings(std::vector<DeckFinding>& findings) {
-  VmkTranslatorGlobal::GetMessageContext() = {};
-  for (DeckFinding& finding : findings) {
-    if (!finding.keyword.empty()) continue;
-    if (finding.isError) {
-      ReportError(finding.text);
-    } else {
-      Warn(finding.text);
-    }
-    finding.text = {};  // its room is wanted for the messages
+bool FileDeckFinding(const DeckFinding& finding) {
+  if (!finding.keyword.empty()) return false;
+  if (finding.isError) {
+    ReportError(finding.text);
+  } else {
+    Warn(finding.text);
   }
-  std::erase_if(findings, [](const DeckFinding& finding) { return finding.keyword.empty(); });
-  findings.shrink_to_fit();
+  return true;
 }
 
 CardlessSelections CardlessSelectionsOf(const std::vector<DeckFinding>& findings) {

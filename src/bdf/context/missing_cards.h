@@ -20,9 +20,9 @@ struct CardlessSelection {
 };
 using CardlessSelections = std::vector<CardlessSelection>;
 
-// Files what the check found, and lets it go, but for those selections, which wait for the steps:
-// a deck may give a finding for each of a million cards.
-void FileDeckFindings(std::vector<DeckFinding>& findings);
+// Files what the check found, but for those selections, which wait for the steps: gives whether it
+// filed it.
+bool FileDeckFinding(const DeckFinding& finding);
 CardlessSelections CardlessSelectionsOf(const std::vector<DeckFinding>& findings);
 
 // For those, once the steps are built: what is written in the place of the card.

@@ -39,19 +39,21 @@ std::vector<std::string> FilePaths(const py::object& states, const char* key) {
   return paths;
 }
 
-// A module that checks no references gives none. Each is let go in the list once it is taken, as
-// a deck may give one for each of a million cards.
-std::vector<DeckFinding> FindingsOf(const py::object& states) {
-  std::vector<DeckFinding> findings;
-  const py::object list = states.attr("get")("findings", py::list());
-  for (py::ssize_t index = 0; index < len(list); ++index) {
-    const py::object item = list[index];
+// A module that checks no references gives none. Each is handed over as it is taken, as a deck may
+// give one for each of a million cards.
+std::vector<DeckFinding> FindingsOf(const py::object& states, const FindingTaker& takeFinding) {
+  std::vector<DeckFinding> kept;
+  const py::object items(
+      py::handle<>(PyObject_GetIter(states.attr("get")("findings", py::list()).ptr())));
+  while (PyObject* const next = PyIter_Next(items.ptr())) {
+    const py::object item{py::handle<>(next)};
     const py::object keyword = item[2];
-    findings.push_back({ExtractBool(item[0]), ExtractString(item[1]),
-                        keyword.is_none() ? "" : ExtractString(keyword), ExtractInt(item[3])});
-    if (PyList_Check(list.ptr())) PyList_SetItem(list.ptr(), index, Py_NewRef(Py_None));
+    DeckFinding finding{ExtractBool(item[0]), ExtractString(item[1]),
+                        keyword.is_none() ? "" : ExtractString(keyword), ExtractInt(item[3])};
+    if (!takeFinding(finding)) kept.push_back(std::move(finding));
   }
-  return findings;
+  if (PyErr_Occurred() != nullptr) py::throw_error_already_set();
+  return kept;
 }
 
 void ReportPythonError() {
@@ -140,7 +142,7 @@ bool QxPythonBdfReader::ImportReaderModule() {
   }
 }
 
-QxBdfStates QxPythonBdfReader::ReadStates() {
+QxBdfStates QxPythonBdfReader::ReadStates(const FindingTaker& takeFinding) {
   if (!reader) return {};
   try {
     const int outcome = ExtractInt(reader->attr("Read_bdf_file")());
@@ -154,7 +156,7 @@ QxBdfStates QxPythonBdfReader::ReadStates() {
             ExtractString(states["SOL"]),
             FilePaths(states, "files"),
             FilePaths(states, "searched"),
-            FindingsOf(states)};
+            FindingsOf(states, takeFinding)};
   } catch (const std::bad_alloc&) {
     throw;
   } catch (...) {

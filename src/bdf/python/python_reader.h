@@ -1,6 +1,7 @@
 // Reads a deck by running the module QxReadBdf in the embedded interpreter.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,8 +27,12 @@ struct QxBdfStates {
   std::vector<std::string> files;  // the paths of the deck and of all that it included
   // Where an INCLUDE looked before the file that it read.
   std::vector<std::string> searched;
+  // Those that name a keyword; the reader hands the others over as it takes them.
   std::vector<DeckFinding> findings;
 };
+
+// Gives whether it has taken the finding; the reader keeps those that it leaves.
+using FindingTaker = std::function<bool(DeckFinding& finding)>;
 
 enum class Dialect { Msc = 0, Nx = 1 };
 
@@ -58,7 +63,7 @@ class QxPythonBdfReader {
   bool IsInitialized() const { return reader.has_value(); }
 
   // Throws when the deck cannot be read.
-  QxBdfStates ReadStates();
+  QxBdfStates ReadStates(const FindingTaker& takeFinding);
   bool IsBulkDataOnly() const { return bulkOnly; }
 
  private:
