@@ -90,8 +90,7 @@ ExitStatus Translate(const std::string& in, const std::string& out) {
     return message.isError && message.fromCode &&
            std::ranges::find(kOutputIsDeckFile, message.text) != std::end(kOutputIsDeckFile);
   });
-  const bdfhost::MessageReport report = bdfhost::MakeMessageReport(std::move(messages));
-  for (const std::string& line : report.lines) Say(line);
+  const bdfhost::MessageReport report = bdfhost::MakeMessageReport(std::move(messages), Say);
   if (!read) Say("bdfhost: could not read " + in + "; nothing was written");
   if (read && !written && !isDeckFile) {
     Say("bdfhost: could not write all of the model, so no deck was written to " + out);

@@ -22,7 +22,8 @@ std::string Line(const std::string& head, std::string_view sentence, const QxVmk
 
 }  // namespace
 
-MessageReport MakeMessageReport(QxVmkHeldMessages messages) {
+MessageReport MakeMessageReport(QxVmkHeldMessages messages,
+                                const std::function<void(const std::string&)>& say) {
   // Messages taken at several times may repeat one another. A deck may give a message of its own
   // for each of a million cards, so each goes from one row to the next, and then into its line.
   KELVOR::ORBEX::VMK::QxVmkMessageFolds folds;
@@ -40,7 +41,8 @@ MessageReport MakeMessageReport(QxVmkHeldMessages messages) {
       if (sentence.empty()) continue;
     }
     (message.isError ? report.errors : report.warnings) += held.count;
-    report.lines.push_back(Line(head, sentence, held));
+    std::string line = Line(head, sentence, held);
+    say ? say(line) : report.lines.push_back(std::move(line));
   }
   return report;
 }

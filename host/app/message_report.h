@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ struct MessageReport {
   std::size_t warnings = 0;
 };
 
-MessageReport MakeMessageReport(KELVOR::ORBEX::VMK::QxVmkHeldMessages messages);
+// With `say`, each line goes there as it is made, and none is kept: a deck may give a message of
+// its own for each of a million cards.
+MessageReport MakeMessageReport(KELVOR::ORBEX::VMK::QxVmkHeldMessages messages,
+                                const std::function<void(const std::string&)>& say = {});
 
 }  // namespace bdfhost

@@ -1,5 +1,6 @@
 #include "host/io/message_inbox.h"
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <string_view>
@@ -36,9 +37,21 @@ bool Fold(const QxVmkMessage& first, const QxVmkMessage& other) {
 
 }  // namespace
 
+bool QxVmkHeldMessage::IsShown(const std::string& cardId) {
+  if (cardId == message.cardId) return true;
+  if (moreCardIds.size() < kIdsKept) {
+    return std::ranges::find(moreCardIds, cardId) != moreCardIds.end();
+  }
+  if (!shown_) {
+    shown_ =
+        std::make_unique<std::unordered_set<std::string>>(moreCardIds.begin(), moreCardIds.end());
+  }
+  return shown_->contains(cardId);
+}
+
 void QxVmkHeldMessage::AddRepeat(const std::string& cardId) {
   ++count;
-  if (cardId.empty() || cardId == message.cardId || shown.contains(cardId)) return;
+  if (cardId.empty() || IsShown(cardId)) return;
   if (message.cardId.empty()) {
     message.cardId = cardId;
     return;
@@ -48,7 +61,7 @@ void QxVmkHeldMessage::AddRepeat(const std::string& cardId) {
       !std::isdigit(static_cast<unsigned char>(cardId.front())) && cardId.front() != '-';
   if (isName || 1 + moreCardIds.size() < kIdsKept) {
     moreCardIds.push_back(cardId);
-    shown.insert(cardId);
+    if (shown_) shown_->insert(cardId);
   } else {
     moreIds = true;
   }

@@ -3,9 +3,10 @@
 
 #include <cstddef>
 #include <deque>
-#include <set>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace KELVOR::ORBEX::VMK {
@@ -23,14 +24,34 @@ struct QxVmkMessage {
 struct QxVmkHeldMessage {
   static constexpr std::size_t kIdsKept = 8;
 
+  QxVmkHeldMessage() = default;
+  // A copy makes its own index of the ids when it wants one.
+  QxVmkHeldMessage(const QxVmkHeldMessage& other)
+      : message(other.message),
+        moreCardIds(other.moreCardIds),
+        count(other.count),
+        moreIds(other.moreIds) {}
+  QxVmkHeldMessage(QxVmkHeldMessage&&) = default;
+  QxVmkHeldMessage& operator=(const QxVmkHeldMessage& other) {
+    return *this = QxVmkHeldMessage(other);
+  }
+  QxVmkHeldMessage& operator=(QxVmkHeldMessage&&) = default;
+  ~QxVmkHeldMessage() = default;
+
   QxVmkMessage message;  // as first delivered, with the first card id that any repeat gave
   std::vector<std::string> moreCardIds;
-  std::set<std::string> shown;  // `moreCardIds`, for a deck that names a million cards
-  bool moreIds = false;
   std::size_t count = 0;
+  bool moreIds = false;
 
   void AddRepeat(const std::string& cardId);
   void AddRepeats(const QxVmkHeldMessage& other);
+
+ private:
+  bool IsShown(const std::string& cardId);
+
+  // `moreCardIds` once they are more than a few, for a deck that names a million cards. Most
+  // messages have none, and a deck may give a message of its own for each of a million cards.
+  std::unique_ptr<std::unordered_set<std::string>> shown_;
 };
 
 // In blocks, since a row of a million messages would take its old and its new room as it grew.
