@@ -262,8 +262,7 @@ Object MakeLines(PyObject* pending, std::vector<Line> DeckText::*lines) {
 // cards, and a tuple and its str take some 250 bytes.
 struct FindingsObject {
   PyObject base;
-  std::vector<Finding>* findings;
-  size_t next;
+  Findings* findings;
 };
 
 PyObject* findingsType = nullptr;
@@ -278,13 +277,10 @@ void DeleteFindings(PyObject* self) {
 
 PyObject* NextFinding(PyObject* self) {
   return Guarded([self] {
-    auto* const findings = reinterpret_cast<FindingsObject*>(self);
-    std::vector<Finding>& all = *findings->findings;
-    if (findings->next >= all.size()) {
-      all = {};
-      return Object();
-    }
-    Finding finding = std::move(all[findings->next++]);
+    Findings& findings = *reinterpret_cast<FindingsObject*>(self)->findings;
+    if (findings.empty()) return Object();
+    const Finding finding = std::move(findings.front());
+    findings.pop_front();
     const Object keyword =
         finding.keyword.empty() ? Object(Py_NewRef(Py_None)) : Decode(finding.keyword);
     return Own(Py_BuildValue("(OOOi)", finding.isError ? Py_True : Py_False,
@@ -303,12 +299,11 @@ PyObject* MakeFindingsType() {
   return PyType_FromSpec(&findingsTypeDescription);
 }
 
-Object MakeFindings(std::vector<Finding> findings) {
-  auto owned = std::make_unique<std::vector<Finding>>(std::move(findings));
+Object MakeFindings(Findings findings) {
+  auto owned = std::make_unique<Findings>(std::move(findings));
   auto* const object = PyObject_New(FindingsObject, reinterpret_cast<PyTypeObject*>(findingsType));
   if (object == nullptr) throw PythonError{};
   object->findings = owned.release();
-  object->next = 0;
   return Object(&object->base);
 }
 

@@ -517,6 +517,80 @@ class PackedFields {
   std::vector<uint32_t> ends_;
 };
 
+// The members that the check takes out of cards, by card. A deck may lose a member of each of a
+// million cards, or a million members of one, so they are kept in rows rather than in a row of its
+// own for each card, and a card's own are looked up by field. The check goes through the cards in
+// order, so what a pass takes out comes card by card, and is merged with the rest when it ends.
+class RemovedMembers {
+ public:
+  struct Span {
+    uint64_t card;
+    uint32_t first;  // the fields [first, end) of the member
+    uint32_t end;
+    bool byError;
+  };
+
+  bool Empty() const { return merged_.empty() && pass_.empty(); }
+  bool Has(uint64_t card) const { return !Of(merged_, card).empty() || !Of(pass_, card).empty(); }
+  bool AnyByError(uint64_t card) const {
+    const auto byError = [](const Span& span) { return span.byError; };
+    return std::ranges::any_of(Of(merged_, card), byError) ||
+           std::ranges::any_of(Of(pass_, card), byError);
+  }
+
+  // Starts on a card: whether a field of it is taken out is then answered by `IsGone`.
+  void Open(uint64_t card, size_t fieldCount) {
+    open_ = card;
+    gone_.clear();
+    const std::span<const Span> earlier = Of(merged_, card);
+    if (earlier.empty()) return;
+    gone_.resize(fieldCount);
+    for (const Span& span : earlier) Mark(span);
+  }
+  bool IsGone(size_t field) const { return field < gone_.size() && gone_[field]; }
+
+  // Of the card that is open.
+  void Add(size_t first, size_t end, bool byError) {
+    pass_.push_back({open_, static_cast<uint32_t>(first), static_cast<uint32_t>(end), byError});
+    if (gone_.size() < end) gone_.resize(end);
+    Mark(pass_.back());
+  }
+
+  void EndPass() {
+    if (pass_.empty()) return;
+    std::ranges::stable_sort(pass_, {}, [](const Span& span) { return span.card; });
+    const size_t before = merged_.size();
+    merged_.insert(merged_.end(), pass_.begin(), pass_.end());
+    pass_ = {};
+    std::inplace_merge(merged_.begin(), merged_.begin() + static_cast<ptrdiff_t>(before),
+                       merged_.end(), [](const Span& a, const Span& b) { return a.card < b.card; });
+  }
+
+  // Once every pass has ended.
+  std::span<const Span> Of(uint64_t card) const { return Of(merged_, card); }
+
+ private:
+  // In the order of their cards.
+  static std::span<const Span> Of(const std::vector<Span>& spans, uint64_t card) {
+    struct ByCard {
+      bool operator()(const Span& span, uint64_t card) const { return span.card < card; }
+      bool operator()(uint64_t card, const Span& span) const { return card < span.card; }
+    };
+    const auto [first, last] = std::equal_range(spans.begin(), spans.end(), card, ByCard());
+    return {first, last};
+  }
+
+  void Mark(const Span& span) {
+    std::fill(gone_.begin() + span.first, gone_.begin() + std::min<size_t>(span.end, gone_.size()),
+              true);
+  }
+
+  std::vector<Span> merged_;  // of the passes that have ended
+  std::vector<Span> pass_;    // of this one
+  uint64_t open_ = 0;
+  std::vector<bool> gone_;  // by field of the open card
+};
+
 class Checker {
  public:
   Checker(BulkData& bulk, bool isWhole) : bulk_(bulk), catalog_(Catalog::Get()), isWhole_(isWhole) {
@@ -661,6 +735,7 @@ class Checker {
           if (!lists_[list].isLeftOut[card]) CheckCard({list, card});
         }
       }
+      removed_.EndPass();
     }
   }
 
@@ -686,7 +761,6 @@ class Checker {
     std::vector<std::pair<size_t, size_t>> byOrder(findings_.size());  // order, index
     for (size_t i = 0; i < findings_.size(); ++i) byOrder[i] = {findings_[i].order, i};
     std::sort(byOrder.begin(), byOrder.end());
-    checked.findings.reserve(findings_.size());
     for (const auto& [order, i] : byOrder) {
       Told& told = findings_[i];
       if (told.more > 0) {
@@ -1093,7 +1167,7 @@ class Checker {
   // card that the single pass cannot check.
   bool FindsAll(Key key) const {
     const std::optional<std::vector<SingleField>>& plan = singleFields_[key.list];
-    if (!plan || (!removed_.empty() && removed_.contains(KeyCode(key)))) return false;
+    if (!plan || (!removed_.Empty() && removed_.Has(KeyCode(key)))) return false;
     const PackedCard& card = Card(key);
     const bool hasOwnId = lists_[key.list].ownIds == nullptr;
     const char* text = bulk_.store.data() + card.offset;  // of the field after `index`
@@ -1123,15 +1197,7 @@ class Checker {
     const auto text = [&fields](size_t index) {
       return index < fields.size() ? fields[index] : std::string_view();
     };
-    // Most cards have no member left out, and need not look for one.
-    const bool hasRemovals = !removed_.empty() && removed_.contains(KeyCode(key));
-    const auto isRemoved = [this, key, hasRemovals](size_t index) {
-      if (!hasRemovals) return false;
-      const std::vector<std::pair<size_t, size_t>>& spans = removed_.at(KeyCode(key));
-      return std::any_of(spans.begin(), spans.end(), [index](const auto& span) {
-        return span.first <= index && index < span.second;
-      });
-    };
+    removed_.Open(KeyCode(key), fields.size());
     const bool hasOwnId = state.ownIds == nullptr;
     const std::vector<Reference>& references = state.references->references;
     for (size_t index = 0; index < references.size(); ++index) {
@@ -1150,7 +1216,7 @@ class Checker {
       std::unordered_set<std::string_view>& told = told_;
       if (!told.empty()) told.clear();
       ForEachMember(reference.spot, fields, [&](const Member& member) {
-        if (isLeftOut || isRemoved(member.index)) return;
+        if (isLeftOut || removed_.IsGone(member.index)) return;
         ++members;
         std::string problem;
         if (member.isRange) {
@@ -1203,18 +1269,15 @@ class Checker {
           return;
         }
         if (!isTold) Report(key, body, isError);
-        if (isError) erroneous_.insert(KeyCode(key));
-        removed_[KeyCode(key)].push_back({member.first, member.end});
+        removed_.Add(member.first, member.end, isError);
         changed_ = true;
       });
       if (isLeftOut) return;
       if ((reference.meanings & kMember) == 0 || kept > 0) continue;
       // Members that an earlier pass took out count as gone.
-      const auto edit = removed_.find(KeyCode(key));
-      const bool hadMembers = members > 0 || (edit != removed_.end() && !edit->second.empty());
-      if (hadMembers) {
+      if (members > 0 || removed_.Has(KeyCode(key))) {
         Report(key, "no member of " + std::string(reference.spot.name) + " is left; card left out",
-               erroneous_.contains(KeyCode(key)));
+               removed_.AnyByError(KeyCode(key)));
         LeaveOut(key);
         return;
       }
@@ -1289,31 +1352,33 @@ class Checker {
   void ApplyEdits() {
     for (uint32_t list = 0; list < lists_.size(); ++list) {
       // Nearly every list of a sound deck stays as it was read.
-      if (!lists_[list].hasLeftOut && removed_.empty()) continue;
+      if (!lists_[list].hasLeftOut && removed_.Empty()) continue;
       std::vector<PackedCard>& cards = lists_[list].list->cards;
       std::vector<PackedCard> kept;
       kept.reserve(cards.size());
       for (uint32_t card = 0; card < cards.size(); ++card) {
         if (lists_[list].isLeftOut[card] && !lists_[list].isUntranslated[card]) continue;
         PackedCard packed = cards[card];
-        const auto edit = removed_.find(KeyCode({list, card}));
-        if (edit != removed_.end() && !edit->second.empty())
-          Repack({list, card}, edit->second, packed);
+        if (const auto removed = removed_.Of(KeyCode({list, card})); !removed.empty()) {
+          Repack({list, card}, removed, packed);
+        }
         kept.push_back(packed);
       }
       cards = std::move(kept);
     }
   }
 
-  void Repack(Key key, const std::vector<std::pair<size_t, size_t>>& removed, PackedCard& packed) {
+  void Repack(Key key, std::span<const RemovedMembers::Span> removed, PackedCard& packed) {
     const PackedFields fields = FieldsOf(key);
+    std::vector<bool> isGone(fields.size());
+    for (const RemovedMembers::Span& span : removed) {
+      std::fill(isGone.begin() + span.first,
+                isGone.begin() + std::min<size_t>(span.end, isGone.size()), true);
+    }
     std::string text;
     int count = 0;
     for (size_t index = 1; index < fields.size(); ++index) {
-      const bool isGone = std::any_of(removed.begin(), removed.end(), [index](const auto& span) {
-        return span.first <= index && index < span.second;
-      });
-      if (isGone) continue;
+      if (isGone[index]) continue;
       (text += fields[index]) += kFieldEnd;
       ++count;
     }
@@ -1328,9 +1393,8 @@ class Checker {
   std::vector<Space> spaces_;
   std::vector<ListState> lists_;
   std::map<std::pair<const void*, std::string_view>, Target> targets_;
-  std::unordered_map<uint64_t, std::vector<std::pair<size_t, size_t>>> removed_;
+  RemovedMembers removed_;
   std::vector<std::pair<std::string_view, int>> standIns_;
-  std::unordered_set<uint64_t> erroneous_;  // cards that an error took members from
   // A finding on a card: it names no keyword, which only selections do.
   struct Told {
     std::string text;

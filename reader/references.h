@@ -2,6 +2,7 @@
 // one check of them that a deck gets.
 #pragma once
 
+#include <deque>
 #include <span>
 #include <string>
 #include <string_view>
@@ -93,8 +94,12 @@ struct Finding {
   int id = 0;
 };
 
+// In blocks, which a reader that takes them from the front lets go of one by one: a deck may give
+// a finding of its own for each of a million cards.
+using Findings = std::deque<Finding>;
+
 struct CheckedDeck {
-  std::vector<Finding> findings;
+  Findings findings;
   std::vector<size_t> leftOutSelections;  // indexes of the selections to leave out
 };
 
