@@ -202,17 +202,25 @@ class Loader {
       end_ = line;
     } else if (!cend_ && !inBulk_ && StartsWithWord(statement, "CEND")) {
       cend_ = line;
-      deck_.executive = std::exchange(lines_, {});
+      deck_.executive = TakeLines();
     } else if (IsBegin(statement)) {
       if (OpensPartition(statement)) {
         line.Fail(Quote(statement) + ": bulk data in several partitions is not supported");
       }
-      if (!inBulk_) (cend_ ? deck_.caseControl : deck_.preamble) = std::exchange(lines_, {});
+      if (!inBulk_) (cend_ ? deck_.caseControl : deck_.preamble) = TakeLines();
       inBulk_ = true;
     } else {
       if (lines_.size() == lines_.capacity()) MakeRoom(lines_, LikelyLineCount(line.File()));
       lines_.push_back(line);
     }
+  }
+
+  // The lines of a section that has ended, in the room that they take: each section makes room for
+  // as many lines as its file has, and the bulk data that follows wants that room again.
+  std::vector<Line> TakeLines() {
+    std::vector<Line> lines = std::exchange(lines_, {});
+    lines.shrink_to_fit();
+    return lines;
   }
 
   bool IsBegin(std::string_view statement) const {
