@@ -1,6 +1,7 @@
 #include "reader/references.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -24,6 +25,8 @@ namespace deck {
 namespace {
 
 constexpr size_t kNoEnd = std::string_view::npos;
+// Of the members of a reference that fail alike, those named; the rest are counted.
+constexpr size_t kMembersNamed = 100;
 
 enum Meaning : unsigned { kBlank = 1, kZero = 2, kMinusOne = 4, kMember = 8, kIdOnly = 16 };
 
@@ -471,6 +474,7 @@ struct Target {
 
 struct Match {
   enum Kind { Found, Self, LeftOut, Other, Nothing } kind = Nothing;
+  static constexpr size_t kKinds = Nothing + 1;
   Key key{};
 };
 
@@ -1215,10 +1219,20 @@ class Checker {
       // A value is named once however often it comes.
       std::unordered_set<std::string_view>& told = told_;
       if (!told.empty()) told.clear();
+      // A card may name a million grids that the deck lacks. By the kind of match, then for a range
+      // and for a section that bulk data without case control may lack.
+      struct Fold {
+        size_t named = 0;
+        size_t more = 0;
+      };
+      constexpr size_t kRange = Match::kKinds;
+      constexpr size_t kKept = kRange + 1;
+      std::array<Fold, kKept + 1> folds{};
       ForEachMember(reference.spot, fields, [&](const Member& member) {
         if (isLeftOut || removed_.IsGone(member.index)) return;
         ++members;
         std::string problem;
+        size_t fold = kRange;
         if (member.isRange) {
           if (!AnyInRange(target, member)) {
             problem = "in the range " + std::to_string(member.from) + " THRU " +
@@ -1236,18 +1250,22 @@ class Checker {
             }
             if (match.kind == Match::Nothing && !isWhole_ && target.isSection &&
                 IsMeshOrSection(state.space)) {
-              if (told.insert(fields[member.index]).second) {
+              ++kept;
+              if (folds[kKept].named == kMembersNamed) {
+                ++folds[kKept].more;
+              } else if (told.insert(fields[member.index]).second) {
                 Report(key,
                        std::string(reference.spot.name.empty() ? "a field" : reference.spot.name) +
                            " \"" + std::string(fields[member.index]) +
                            "\" names nothing in this bulk data, which has no case control and "
                            "may be part of a deck; kept as it is",
                        false);
+                ++folds[kKept].named;
               }
-              ++kept;
               return;
             }
             problem = Problem(match, target);
+            fold = match.kind;
           }
         }
         if (problem.empty()) {
@@ -1255,24 +1273,44 @@ class Checker {
           return;
         }
         const bool isMember = (reference.meanings & kMember) != 0;
+        // A solver passes over the ids of a range that name nothing.
+        const bool isError = !member.isRange;
+        if (isMember && folds[fold].named == kMembersNamed) {
+          ++folds[fold].more;
+          removed_.Add(member.first, member.end, isError);
+          changed_ = true;
+          return;
+        }
         std::string body =
             reference.spot.name.empty() ? "a field" : std::string(reference.spot.name);
         if (!member.isRange) ((body += " \"") += fields[member.index]) += '"';
         ((body += ' ') += problem) += isMember ? "; the member is left out" : "; card left out";
         const bool isTold = !told.insert(fields[member.index]).second;
-        // A solver passes over the ids of a range that name nothing.
-        const bool isError = !member.isRange;
         if (!isMember) {
           Report(key, body, isError);
           LeaveOut(key);
           isLeftOut = true;
           return;
         }
-        if (!isTold) Report(key, body, isError);
+        if (!isTold) {
+          Report(key, body, isError);
+          ++folds[fold].named;
+        }
         removed_.Add(member.first, member.end, isError);
         changed_ = true;
       });
       if (isLeftOut) return;
+      for (size_t fold = 0; fold < folds.size(); ++fold) {
+        if (folds[fold].more == 0) continue;
+        const std::string more =
+            std::string(reference.spot.name.empty() ? "a field" : reference.spot.name) + ": " +
+            std::to_string(folds[fold].more) + " more ";
+        if (fold == kKept) {
+          Report(key, more + "values name nothing in this bulk data; kept as they are", false);
+        } else {
+          Report(key, more + "members are left out for the same reason", fold != kRange);
+        }
+      }
       if ((reference.meanings & kMember) == 0 || kept > 0) continue;
       // Members that an earlier pass took out count as gone.
       if (members > 0 || removed_.Has(KeyCode(key))) {

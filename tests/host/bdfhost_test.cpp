@@ -206,6 +206,14 @@ TEST_F(Bdfhost, ADeckTakesMemoryInProportionToItsText) {
       {"PSHELL", "", "PSHELL,#,1\n", kLines / 4},
       {"EIGRL", "", "EIGRL,#,,,1\n", kLines / 4},
       {"SET", "SOL 101\nCEND\nSET 1 = 1,\n", "1,\n", kLines, "1\nBEGIN BULK\nGRID,1\n"},
+      // Every section of the deck makes room for the lines of its file.
+      {"TABLED1 after case control", "SOL 101\nCEND\nBEGIN BULK\nTABLED1,1\n", ",1\n", kLines,
+       ",ENDT\n"},
+      // Cards that each draw an error of their own text.
+      {"SPC of missing grids", "", "SPC,1,#,1\n", kLines / 4},
+      {"MATT1 of missing materials", "", "MATT1,#\n", kLines / 4},
+      // Members that each name nothing, which the report counts past the first hundred.
+      {"SPC1 of missing grids", "SPC1,1,1,1\n", ",#\n", kLines},
   };
   for (const Deck& deck : decks) {
     // Made and let go before the run: a process started from this one counts its memory too.

@@ -112,6 +112,33 @@ TEST_F(References, AnIdThatACombinationSharesWithTheSetsItCombinesIsAnErrorThatN
                                       "in.bdf:24, which alone is taken; this card is left out"));
 }
 
+// A card may name a million grids that the deck lacks, each a line of the report: members that
+// fail alike are named up to a hundred, and the rest counted. What is left keeps its place.
+TEST_F(References, MembersThatFailAlikeAreNamedUpToAHundredAndTheRestAreCounted) {
+  std::string spc1 = "SPC1,1,123456,1";
+  for (int id = 1001; id <= 1250; ++id) spc1 += "\n," + std::to_string(id);
+  Translate(101, "SPC=1\nLOAD=5", spc1 + "\n,2\nFORCE,5,3,,1.,1.");
+  EXPECT_THAT(Subcase(1), ElementsAre("SPC1,123456,1", "SPC1,123456,2", "FORCE,3,0,1.,1.,0.,0."));
+  const Lines told = Messages();
+  ASSERT_THAT(told, testing::SizeIs(101));
+  EXPECT_EQ(told[0],
+            "error: in.bdf:23: SPC1 1: G \"1001\" names nothing; it must name a grid or scalar "
+            "point; the member is left out");
+  EXPECT_THAT(told[99], HasSubstr("G \"1100\" names nothing"));
+  EXPECT_EQ(told[100],
+            "error: in.bdf:23: SPC1 1: G: 150 more members are left out for the same reason");
+
+  // Bulk data alone may be a mesh whose materials lie elsewhere, so its plies keep theirs.
+  std::string pcomp = "BEGIN BULK\nPCOMP,1";
+  for (int id = 1; id <= 120; ++id) pcomp += "\n," + std::to_string(id) + ",.1";
+  DeckTest::Translate(pcomp + "\nENDDATA");
+  EXPECT_THAT(Messages(), testing::SizeIs(101));
+  EXPECT_THAT(Messages(),
+              Contains("warning: in.bdf:2: PCOMP 1: MID: 20 more values name nothing in this "
+                       "bulk data; kept as they are"));
+  EXPECT_THAT(Cards("PCOMP"), ElementsAre(HasSubstr(",120,.1")));
+}
+
 // Each names the card that it should have named, and what is left out with it.
 TEST_F(References, AReferenceToNothingOrToAnotherKindIsAnErrorAndItsCardIsLeftOut) {
   Translate(101, "LOAD=5", R"(
