@@ -585,8 +585,8 @@ class RemovedMembers {
   }
 
   void Mark(const Span& span) {
-    std::fill(gone_.begin() + span.first, gone_.begin() + std::min<size_t>(span.end, gone_.size()),
-              true);
+    const size_t end = std::min<size_t>(span.end, gone_.size());
+    std::fill(gone_.begin() + std::min<size_t>(span.first, end), gone_.begin() + end, true);
   }
 
   std::vector<Span> merged_;  // of the passes that have ended
@@ -1410,8 +1410,8 @@ class Checker {
     const PackedFields fields = FieldsOf(key);
     std::vector<bool> isGone(fields.size());
     for (const RemovedMembers::Span& span : removed) {
-      std::fill(isGone.begin() + span.first,
-                isGone.begin() + std::min<size_t>(span.end, isGone.size()), true);
+      const size_t end = std::min<size_t>(span.end, isGone.size());
+      std::fill(isGone.begin() + std::min<size_t>(span.first, end), isGone.begin() + end, true);
     }
     std::string text;
     int count = 0;
