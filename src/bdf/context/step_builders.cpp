@@ -336,15 +336,6 @@ bool HoldsLoads(const Model& model, int id) {
   });
 }
 
-// The subcases that this deck made and that begin with a buckling step: those without a preload.
-bool HasBucklingWithoutPreload(const Model& model) {
-  return std::ranges::any_of(Records(), [&model](const auto& entry) {
-    const std::optional<StepRef> place = LookupImportStep(entry.first);
-    const QxVmkDataAnalysisStep* first = place ? FindStep(model, {place->subcaseId, 1}) : nullptr;
-    return first && StepTypeOf(*first) == StepType::LinearBuckling;
-  });
-}
-
 // The static subcase of the deck whose step begins that subcase of the model; 0 for none.
 int PreloadAt(const Model& model, int subcaseId) {
   const QxVmkDataAnalysisStep* first = FindStep(model, {subcaseId, 1});
@@ -371,8 +362,7 @@ void BuckleUnderPreload(Model& model, SubcaseRecord& record, StepRef place, int 
   QxVmkDataSubCase& subcase = *FindSubCaseById(model, place.subcaseId);
   QxVmkGroupPointer::Values steps;
   subcase.GetAnalysisStepGroup().Get(steps);
-  if (HasMassParameters() || !HaveSameConstraints(record, preloadRecord) || steps.size() != 2 ||
-      HasBucklingWithoutPreload(model)) {
+  if (HasMassParameters() || !HaveSameConstraints(record, preloadRecord) || steps.size() != 2) {
     step.SetLoadSet(0);
     record[Load] = record[TemperatureLoad] = 0;
     record.bucklesUnderStepBefore = true;

@@ -174,6 +174,23 @@ TEST_F(CaseControlTest, BucklingLoadsThatComeToNothingAreThoseOfThePreload) {
   }
 }
 
+// Beside a buckling subcase without a preload, the one whose loads come to nothing still buckles
+// alone under the preload's loads, as the deck written from it reads back.
+TEST_F(CaseControlTest, BucklingLoadsThatComeToNothingBesideABucklingWithoutPreloadComeBack) {
+  Translate(
+      Deck("105 SUBCASE=1 LOAD=5 SUBCASE=2 LOAD=20 SUBCASE=3 METHOD=10 STATSUB(PRELOAD)=1 "
+           "STATSUB(BUCKLING)=2 SUBCASE=4 METHOD=11 STATSUB=1",
+           "FORCE,20,2,,0.,1.\n"));
+  EXPECT_THAT(Messages(), Contains(HasSubstr("subcase 3: its buckling loads, LOAD 20, come to no "
+                                             "load")));
+  EXPECT_EQ(Control(),
+            "SOL105 CEND SUBCASE1 LOAD=5 SUBCASE3 METHOD=1 STATSUB=1 SUBCASE4 METHOD=2 STATSUB=1");
+  EXPECT_THAT(Cards("EIGRL"), ElementsAre("EIGRL,1,,,3", "EIGRL,2,,,4"));
+  const std::string first = written;
+  Translate(std::string(written));
+  EXPECT_EQ(FirstDifference(first, written), "");
+}
+
 TEST_F(CaseControlTest, BucklingKeepsTheParametersOfItsMass) {
   for (const std::string param : {"PARAM,WTMASS,.0025", "PARAM,COUPMASS,1"}) {
     for (const std::string control : {"SUBCASE=1 LOAD=5 SUBCASE=2 METHOD=10", "LOAD=5 METHOD=10"}) {
