@@ -229,7 +229,7 @@ void SetSelections::FindUses(const QxVmkDataObjectSet& model) {
 
 void SetSelections::PlanSpcSets(const QxVmkDataObjectSet& model) {
   SpcPlanner planner(model);
-  for (const auto& [place, step] : AllSteps(model)) {
+  for (const auto& [place, step] : StepsInWrittenOrder(model)) {
     const LoadSetUse* use = UseOf(*step);
     const SpcSource source = SourceOf(model, *step, use);
     // A value is enforced where its freedom is held, so a step without an SPC set may need one.

@@ -472,7 +472,7 @@ void FileSpcValues(QxVmkDataObjectSet& model) {
 
 void ReleaseSpcDofsForSpcd(QxVmkDataObjectSet& model) {
   std::map<int, Steps> stepsBySpcSet;
-  for (const auto& [place, step] : AllSteps(model)) {
+  for (const auto& [place, step] : StepsInWrittenOrder(model)) {
     stepsBySpcSet[step->GetSpcSet()].push_back(step);
   }
   const auto changes = [](const auto* step) {

@@ -103,7 +103,7 @@ bool WriteCardsSPC1(QxVmkDataObjectSet* model) {
   const SetSelections& selections = SubPartContext().GetSetSelections(*model);
   std::vector<std::pair<int, const QxVmkDataConstrainSet*>> written;  // by the id written
   std::set<int> ids;
-  for (const auto& [place, step] : AllSteps(*model)) {
+  for (const auto& [place, step] : StepsInWrittenOrder(*model)) {
     const int id = selections.SpcSetOf(*step);
     const auto* set =
         step->GetSpcSet() == 0 ? nullptr : FindConstrainSet(*model, step->GetSpcSet());

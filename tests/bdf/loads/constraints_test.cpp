@@ -1,4 +1,5 @@
 #include "tests/bdf/loads/load_test.h"
+#include "tests/support/written_decks.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {
@@ -241,6 +242,22 @@ TEST_F(Constraints, TheValueOfAnSpcIsALoadOnlyInStaticSubcases) {
   Translate(109, "SPC=1\nTSTEP=1\nDLOAD=2", cards + "TLOAD1,2,3,,,1.\nFORCE,3,2,,1.,1.");
   EXPECT_THAT(Subcase(1), ElementsAre("SPC1,3,1", "FORCE,2,0,1.,1.,0.,0. by TLOAD1,,LOAD,1"));
   EXPECT_THAT(Messages(), Contains(HasSubstr("its freedoms are held at zero")));
+}
+
+// A deck of modes is written with its static subcases first, and reads back so. The SPC set that
+// a modal subcase shares with a later static one, whose value becomes an SPCD, keeps its id, and
+// its card stands beside the SPCD at the first write as at the second.
+TEST_F(Constraints, AnSpcSetThatAModalSubcaseSharesWithALaterStaticOneComesBackTheSame) {
+  const std::string cards = "SPC,1,1,3,.5\nSPC1,2,3,2\nEIGRL,1,,,3\n";
+  for (const std::string control :
+       {"SUBCASE 1\nSPC=2\nSUBCASE 2\nSPC=1\nMETHOD=1\nSUBCASE 3\nSPC=1",
+        "SUBCASE 1\nSPC=1\nMETHOD=1\nSUBCASE 2\nSPC=1"}) {
+    Translate(103, control, cards);
+    EXPECT_THAT(CaseControl(), Contains("SPC=1").Times(2)) << control;
+    const std::string first = written;
+    DeckTest::Translate(std::string(written));
+    EXPECT_EQ(FirstDifference(first, written), "") << control;
+  }
 }
 
 // Some solvers do not combine an SPCD through a LOAD card, and GRAV and ACCEL1 each need a SID of

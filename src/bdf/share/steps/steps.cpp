@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "src/bdf/share/lookup/lookup.h"
+#include "src/bdf/share/steps/step_settings.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 
@@ -17,6 +18,32 @@ std::vector<PlacedStep> AllSteps(const QxVmkDataObjectSet& model) {
       }
     }
   }
+  return steps;
+}
+
+std::vector<PlacedStep> StepsInWrittenOrder(const QxVmkDataObjectSet& model) {
+  std::vector<PlacedStep> steps = AllSteps(model);
+  const auto isLinearStatic = [](const PlacedStep& placed) {
+    return StepTypeOf(*placed.step) == StepType::Static && !IsNonlinear(*placed.step);
+  };
+  const auto isDynamic = [](const PlacedStep& placed) {
+    switch (StepTypeOf(*placed.step)) {
+      case StepType::Frequency:
+      case StepType::DirectHarmonic:
+      case StepType::ModalHarmonic:
+      case StepType::LinearModalTransient:
+        return true;
+      case StepType::DirectTransient:
+        return !IsNonlinear(*placed.step);
+      default:
+        return false;
+    }
+  };
+  const bool staticsFirst = std::ranges::any_of(steps, isDynamic) &&
+                            std::ranges::all_of(steps, [&](const PlacedStep& placed) {
+                              return isDynamic(placed) || isLinearStatic(placed);
+                            });
+  if (staticsFirst) std::stable_partition(steps.begin(), steps.end(), isLinearStatic);
   return steps;
 }
 

@@ -17,6 +17,12 @@ struct PlacedStep {
 // In the order of the subcases and their step groups. An entry that is no step is passed over.
 std::vector<PlacedStep> AllSteps(const QxVmkDataObjectSet& model);
 
+// In an order that the deck written from the model keeps when it is read again. The case control of
+// a deck of modes, of frequency response or of linear transients may write its linear static
+// subcases ahead of the dynamic ones, so there they come first: what is planned step by step in
+// this order is the same at the second write.
+std::vector<PlacedStep> StepsInWrittenOrder(const QxVmkDataObjectSet& model);
+
 // Each is null when the model lacks it.
 QxVmkDataAnalysisStep* FindStep(const QxVmkDataObjectSet& model, StepRef place);
 QxVmkDataAbstractStepParam* StepParamOf(const QxVmkDataAnalysisStep& step);
