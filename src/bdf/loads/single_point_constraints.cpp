@@ -98,7 +98,7 @@ void WriteCardSPC1(int spcSet, int grid, int freedoms) {
 }
 
 // The freedoms that only an enforced motion holds are written with it. The others go in the order
-// in which the subcases first select their sets, which is the order of the deck read again.
+// in which the steps first select their sets, taken in an order that the deck read again keeps.
 bool WriteCardsSPC1(QxVmkDataObjectSet* model) {
   const SetSelections& selections = SubPartContext().GetSetSelections(*model);
   std::vector<std::pair<int, const QxVmkDataConstrainSet*>> written;  // by the id written
