@@ -207,6 +207,18 @@ PendingDeck* PendingOf(PyObject* capsule) {
   return static_cast<PendingDeck*>(PyCapsule_GetPointer(capsule, "qx_deck.pending"));
 }
 
+// A type of iterator that gives what an object of `size` bytes holds, one item at a time.
+PyObject* MakeIteratorType(const char* name, int size, destructor remove, iternextfunc next) {
+  PyType_Slot slots[] = {{Py_tp_dealloc, reinterpret_cast<void*>(remove)},
+                         {Py_tp_iter, reinterpret_cast<void*>(PyObject_SelfIter)},
+                         {Py_tp_iternext, reinterpret_cast<void*>(next)},
+                         {}};
+  PyType_Spec description = {
+      name, size, 0,
+      Py_TPFLAGS_DEFAULT | Py_TPFLAGS_DISALLOW_INSTANTIATION | Py_TPFLAGS_IMMUTABLETYPE, slots};
+  return PyType_FromSpec(&description);
+}
+
 // The lines of the executive or of the case control, each made a (place, text) pair only when it
 // is reached: a SET may go on for a million lines, and a pair of strs takes some 200 bytes. The
 // pending deck holds the lines; once it is finished, there are none left to give.
@@ -235,17 +247,6 @@ PyObject* NextLine(PyObject* self) {
     const Line& line = all[lines->next++];
     return Own(PyTuple_Pack(2, Decode(line.Place()).get(), Decode(line.Text()).get()));
   });
-}
-
-PyObject* MakeLinesType() {
-  static PyType_Slot slots[] = {{Py_tp_dealloc, reinterpret_cast<void*>(DeleteLines)},
-                                {Py_tp_iter, reinterpret_cast<void*>(PyObject_SelfIter)},
-                                {Py_tp_iternext, reinterpret_cast<void*>(NextLine)},
-                                {}};
-  static PyType_Spec linesTypeDescription = {
-      "qx_deck.Lines", sizeof(LinesObject), 0,
-      Py_TPFLAGS_DEFAULT | Py_TPFLAGS_DISALLOW_INSTANTIATION | Py_TPFLAGS_IMMUTABLETYPE, slots};
-  return PyType_FromSpec(&linesTypeDescription);
 }
 
 Object MakeLines(PyObject* pending, std::vector<Line> DeckText::*lines) {
@@ -286,17 +287,6 @@ PyObject* NextFinding(PyObject* self) {
     return Own(Py_BuildValue("(OOOi)", finding.isError ? Py_True : Py_False,
                              Decode(finding.text).get(), keyword.get(), finding.id));
   });
-}
-
-PyObject* MakeFindingsType() {
-  static PyType_Slot slots[] = {{Py_tp_dealloc, reinterpret_cast<void*>(DeleteFindings)},
-                                {Py_tp_iter, reinterpret_cast<void*>(PyObject_SelfIter)},
-                                {Py_tp_iternext, reinterpret_cast<void*>(NextFinding)},
-                                {}};
-  static PyType_Spec findingsTypeDescription = {
-      "qx_deck.Findings", sizeof(FindingsObject), 0,
-      Py_TPFLAGS_DEFAULT | Py_TPFLAGS_DISALLOW_INSTANTIATION | Py_TPFLAGS_IMMUTABLETYPE, slots};
-  return PyType_FromSpec(&findingsTypeDescription);
 }
 
 Object MakeFindings(Findings findings) {
@@ -416,8 +406,11 @@ PyObject* MakeModule() {
   Object module(PyModule_Create(&definition));
   if (!module) return nullptr;
   if ((cardType = MakeCardType()) == nullptr) return nullptr;
-  if ((linesType = MakeLinesType()) == nullptr) return nullptr;
-  if ((findingsType = MakeFindingsType()) == nullptr) return nullptr;
+  linesType = MakeIteratorType("qx_deck.Lines", sizeof(LinesObject), DeleteLines, NextLine);
+  if (linesType == nullptr) return nullptr;
+  findingsType =
+      MakeIteratorType("qx_deck.Findings", sizeof(FindingsObject), DeleteFindings, NextFinding);
+  if (findingsType == nullptr) return nullptr;
   deckError = PyErr_NewException("qx_deck.DeckError", nullptr, nullptr);
   if (PyModule_AddObjectRef(module.get(), "DeckError", deckError) < 0) return nullptr;
   return module.release();

@@ -549,7 +549,7 @@ class RemovedMembers {
     const std::span<const Span> earlier = Of(merged_, card);
     if (earlier.empty()) return;
     gone_.resize(fieldCount);
-    for (const Span& span : earlier) Mark(span);
+    Mark(earlier, gone_);
   }
   bool IsGone(size_t field) const { return field < gone_.size() && gone_[field]; }
 
@@ -557,7 +557,7 @@ class RemovedMembers {
   void Add(size_t first, size_t end, bool byError) {
     pass_.push_back({open_, static_cast<uint32_t>(first), static_cast<uint32_t>(end), byError});
     if (gone_.size() < end) gone_.resize(end);
-    Mark(pass_.back());
+    Mark({&pass_.back(), 1}, gone_);
   }
 
   void EndPass() {
@@ -573,6 +573,14 @@ class RemovedMembers {
   // Once every pass has ended.
   std::span<const Span> Of(uint64_t card) const { return Of(merged_, card); }
 
+  // Marks the fields of `spans` among those of a card.
+  static void Mark(std::span<const Span> spans, std::vector<bool>& gone) {
+    for (const Span& span : spans) {
+      const size_t end = std::min<size_t>(span.end, gone.size());
+      std::fill(gone.begin() + std::min<size_t>(span.first, end), gone.begin() + end, true);
+    }
+  }
+
  private:
   // In the order of their cards.
   static std::span<const Span> Of(const std::vector<Span>& spans, uint64_t card) {
@@ -582,11 +590,6 @@ class RemovedMembers {
     };
     const auto [first, last] = std::equal_range(spans.begin(), spans.end(), card, ByCard());
     return {first, last};
-  }
-
-  void Mark(const Span& span) {
-    const size_t end = std::min<size_t>(span.end, gone_.size());
-    std::fill(gone_.begin() + std::min<size_t>(span.first, end), gone_.begin() + end, true);
   }
 
   std::vector<Span> merged_;  // of the passes that have ended
@@ -1228,6 +1231,8 @@ class Checker {
       constexpr size_t kRange = Match::kKinds;
       constexpr size_t kKept = kRange + 1;
       std::array<Fold, kKept + 1> folds{};
+      const std::string spot =
+          reference.spot.name.empty() ? "a field" : std::string(reference.spot.name);
       ForEachMember(reference.spot, fields, [&](const Member& member) {
         if (isLeftOut || removed_.IsGone(member.index)) return;
         ++members;
@@ -1255,8 +1260,7 @@ class Checker {
                 ++folds[kKept].more;
               } else if (told.insert(fields[member.index]).second) {
                 Report(key,
-                       std::string(reference.spot.name.empty() ? "a field" : reference.spot.name) +
-                           " \"" + std::string(fields[member.index]) +
+                       spot + " \"" + std::string(fields[member.index]) +
                            "\" names nothing in this bulk data, which has no case control and "
                            "may be part of a deck; kept as it is",
                        false);
@@ -1281,8 +1285,7 @@ class Checker {
           changed_ = true;
           return;
         }
-        std::string body =
-            reference.spot.name.empty() ? "a field" : std::string(reference.spot.name);
+        std::string body = spot;
         if (!member.isRange) ((body += " \"") += fields[member.index]) += '"';
         ((body += ' ') += problem) += isMember ? "; the member is left out" : "; card left out";
         const bool isTold = !told.insert(fields[member.index]).second;
@@ -1302,9 +1305,7 @@ class Checker {
       if (isLeftOut) return;
       for (size_t fold = 0; fold < folds.size(); ++fold) {
         if (folds[fold].more == 0) continue;
-        const std::string more =
-            std::string(reference.spot.name.empty() ? "a field" : reference.spot.name) + ": " +
-            std::to_string(folds[fold].more) + " more ";
+        const std::string more = spot + ": " + std::to_string(folds[fold].more) + " more ";
         if (fold == kKept) {
           Report(key, more + "values name nothing in this bulk data; kept as they are", false);
         } else {
@@ -1409,10 +1410,7 @@ class Checker {
   void Repack(Key key, std::span<const RemovedMembers::Span> removed, PackedCard& packed) {
     const PackedFields fields = FieldsOf(key);
     std::vector<bool> isGone(fields.size());
-    for (const RemovedMembers::Span& span : removed) {
-      const size_t end = std::min<size_t>(span.end, isGone.size());
-      std::fill(isGone.begin() + std::min<size_t>(span.first, end), isGone.begin() + end, true);
-    }
+    RemovedMembers::Mark(removed, isGone);
     std::string text;
     int count = 0;
     for (size_t index = 1; index < fields.size(); ++index) {
