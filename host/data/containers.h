@@ -199,10 +199,7 @@ class QxVmkDictInt32GroupDouble {
   explicit QxVmkDictInt32GroupDouble(Storage* storage) : storage_(storage) {}
 
   std::size_t Size() const { return storage_->Count(); }
-  bool HasKey(int key) const {
-    const std::size_t at = storage_->Find(key);
-    return at < Size() && storage_->Key(at) == key;
-  }
+  bool HasKey(int key) const { return IndexOf(key) < Size(); }
   // In ascending order.
   std::vector<int> GetKeys() const {
     std::vector<int> keys(Size());
@@ -211,12 +208,19 @@ class QxVmkDictInt32GroupDouble {
   }
 
   bool GetGroup(int key, QxVmkGroupDouble& group) const {
-    if (!HasKey(key)) return false;
-    group = QxVmkGroupDouble(storage_, storage_->Find(key));
+    const std::size_t at = IndexOf(key);
+    if (at == Size()) return false;
+    group = QxVmkGroupDouble(storage_, at);
     return true;
   }
 
  private:
+  // The place of the list under `key`; `Size()` for none.
+  std::size_t IndexOf(int key) const {
+    const std::size_t at = storage_->Find(key);
+    return at < Size() && storage_->Key(at) == key ? at : Size();
+  }
+
   Storage* storage_;
 };
 

@@ -71,7 +71,7 @@ bool ApplyFreqList(QxVmkDataObjectSet& model, const CardFields& fields, std::siz
   const auto steps = FindSelectingSteps(model, CaseKeyword::Frequency, sid);
   if (!steps) return false;
   if (std::ranges::none_of(*steps, [](const auto* step) { return SweepRangeOf(*step); })) {
-    SetRanges(*steps, [](Range&) {});
+    SetRanges(*steps, [](Range&) {});  // which says of each step that it does not use the card
     return true;
   }
   const int id = SubPartContext().NextId(IdKind::Function);
