@@ -212,7 +212,7 @@ SetSelections::SetSelections(const QxVmkDataObjectSet& model) {
 void SetSelections::FindUses(const QxVmkDataObjectSet& model) {
   const std::set<const QxVmkDataLoadSet*> initialSets = usedSets_;
   std::map<std::pair<int, bool>, std::size_t> known;
-  for (const auto& [place, step] : AllSteps(model)) {
+  for (const auto& [place, step] : StepsInWrittenOrder(model)) {
     const auto* set =
         step->GetLoadSet() == 0 ? nullptr : FindLoadSetById(model, step->GetLoadSet());
     if (!set) continue;

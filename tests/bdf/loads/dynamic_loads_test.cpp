@@ -1,4 +1,5 @@
 #include "tests/bdf/loads/load_test.h"
+#include "tests/support/written_decks.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {
@@ -248,6 +249,22 @@ TEST_F(DynamicLoads, AHandBuiltLoadWhoseTableIsNoTabled1IsNamed) {
     };
     EXPECT_THAT(Subcase(1), UnorderedElementsAre(force("41"), force("8"), force("99"))) << harmonic;
     ExpectOnlyMessage("table 8, 99: a dynamic load names it, but the deck has no TABLED1 of it");
+  }
+}
+
+// Where the numbers of a deck's static and dynamic subcases would clash, the static ones are
+// written first, and the deck reads back in that order. Its loads follow the subcases as they are
+// written, so that the second write gives them where the first did: a static FORCE after a
+// dynamic one, or the SPCD that a later SPC set's value becomes.
+TEST_F(DynamicLoads, LoadsOfAStaticSubcaseAfterADynamicOneStayInTheirPlace) {
+  for (const std::string later : {"LOAD=30", "SPC=2"}) {
+    Translate(111,
+              "SPC=1\nSUBCASE 1\nSUBCASE 2\nMETHOD=1\nFREQUENCY=1\nDLOAD=20\nSUBCASE 3\n" + later,
+              kCards + std::string("FORCE,30,2,,2.,1.\nFORCE,31,2,,3.,1.\nRLOAD2,20,31,,,41\n"
+                                   "SPC,2,3,1,.5"));
+    const std::string first = written;
+    DeckTest::Translate(std::string(written));
+    EXPECT_EQ(FirstDifference(first, written), "") << later;
   }
 }
 

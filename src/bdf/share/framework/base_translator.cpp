@@ -99,13 +99,14 @@ bool CollectConstraintKinds(Model& model, SubPart& subPart) {
   return true;
 }
 
-// By the steps that use the sets, and only then by the order in which the sets were made: a deck
-// that was read gave a set made for one of its steps a later place than a deck that selects it.
+// By the steps that use the sets, in the order that the deck written from the model keeps, and only
+// then by the order in which the sets were made: a deck that was read gave a set made for one of
+// its steps a later place than a deck that selects it.
 bool CollectLoadKinds(Model& model, SubPart& subPart) {
   const auto add = [&subPart](const QxVmkDataLoadSet& set) {
     for (const int loadType : set.GetLoadGroupDict().GetKeys()) subPart.AddExportKind(loadType);
   };
-  for (const auto& [place, step] : AllSteps(model)) {
+  for (const auto& [place, step] : StepsInWrittenOrder(model)) {
     if (const QxVmkDataLoadSet* set = FindLoadSetById(model, step->GetLoadSet())) add(*set);
   }
   for (const auto* set : ObjectsOf<QxVmkDataLoadSet>(model)) add(*set);
