@@ -442,26 +442,56 @@ void NoteSpcValue(QxVmkDataObjectSet& model, int spcSet, const PointValue& given
   state.spcValues.push_back({spcSet, given});
 }
 
-// Solvers differ on which of two values of one freedom holds, so the one kept is named.
-void WarnOfSpcValuesGivenTwice() {
-  std::map<std::tuple<int, int, int>, double> firstValues;
-  std::set<std::tuple<int, int, int>> told;
+// Solvers differ on which of two values of one freedom holds, so the one kept is named. A value
+// holds over a card that holds its freedom at zero: the set holds the freedom on more cards than
+// give it values.
+void WarnOfSpcValuesGivenTwice(QxVmkDataObjectSet& model) {
+  using Freedom = std::tuple<int, int, int>;  // SPC set, point, component
+  struct Given {
+    double first;
+    int cards = 0;
+  };
+  std::map<Freedom, Given> values;
+  std::set<Freedom> told;
   for (const auto& [spcSet, given] : state.spcValues) {
     for (int component = 1; component <= 6; ++component) {
       if ((given.freedoms & FreedomBit(component)) == 0) continue;
       const auto key = std::tuple(spcSet, given.point, component);
-      const auto [first, isFirst] = firstValues.try_emplace(key, given.value);
-      if (isFirst || first->second == given.value || !told.insert(key).second) continue;
+      const auto [first, isFirst] = values.try_emplace(key, Given{given.value});
+      ++first->second.cards;
+      if (isFirst || first->second.first == given.value || !told.insert(key).second) continue;
       std::ostringstream text;
-      text << "point " << given.point << " is given " << first->second << " and " << given.value
-           << " in component " << component << "; the first holds";
+      text << "point " << given.point << " is given " << first->second.first << " and "
+           << given.value << " in component " << component << "; the first holds";
       WarnAbout("SPC", spcSet, text.str());
     }
+  }
+  if (HasHeatTransferStep(model)) return;
+  std::map<Freedom, int> holders;
+  for (auto at = values.begin(); at != values.end();) {
+    const int spcSet = std::get<0>(at->first);
+    const auto* set = FindConstrainSet(model, spcSet);
+    for (const HeldGrid& held :
+         set ? CollectSpcData(model, *set).entries : std::vector<HeldGrid>()) {
+      for (int component = 1; component <= 6; ++component) {
+        const auto key = std::tuple(spcSet, held.grid, component);
+        if ((held.freedoms & FreedomBit(component)) != 0 && values.contains(key)) ++holders[key];
+      }
+    }
+    at = values.lower_bound(std::tuple(spcSet + 1, 0, 0));
+  }
+  for (const auto& [key, count] : holders) {
+    const auto& [spcSet, point, component] = key;
+    if (count <= values.at(key).cards || told.contains(key)) continue;
+    std::ostringstream text;
+    text << "point " << point << " is held at 0 and given " << values.at(key).first
+         << " in component " << component << "; the value holds";
+    WarnAbout("SPC", spcSet, text.str());
   }
 }
 
 void FileSpcValues(QxVmkDataObjectSet& model) {
-  WarnOfSpcValuesGivenTwice();
+  WarnOfSpcValuesGivenTwice(model);
   for (const auto& [spcSet, given] : state.spcValues) {
     for (const QxLoadTarget& target : EnsureSubcaseLoadSets(model, CaseKeyword::Spc, spcSet)) {
       const int open = state.prescribed.Add(target.loadSetId, given.point, given.freedoms);

@@ -53,10 +53,13 @@ std::map<Selection, LoadTargets> targetsOfSelection;
 
 LoadDomain DomainOf(const Step& step) { return LoadDomainOf(StepTypeOf(step)); }
 
+// A step that only extracts modes takes no values from its SPC set, so it has its own loads beside a
+// step of that set that does.
 Signature SignatureOf(DeckSteps& deck, const Step& step) {
   const StepSets& sets = deck.sets[&step];
+  const bool takesSpcValues = deck.spcSetsCarryLoads && !sets.onlyExtractsModes;
   return {step.GetLoadSet(), sets.loadKeyword, DomainOf(step), sets.temperatures,
-          deck.spcSetsCarryLoads ? step.GetSpcSet() : 0};
+          takesSpcValues ? step.GetSpcSet() : 0};
 }
 
 int CreateLoadSet(Model& model) {

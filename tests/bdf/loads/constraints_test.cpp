@@ -124,12 +124,24 @@ TEST_F(Constraints, WithoutAConstrainSetTheDisplacementsHoldTheirFreedomsUnderTh
 }
 
 // Solvers differ on which of two values of one freedom holds, so the one that is kept is named.
-TEST_F(Constraints, TwoValuesOfOneFreedomKeepTheFirstAndSaySo) {
+TEST_F(Constraints, TwoValuesOfOneFreedomKeepOneAndSaySo) {
   Translate(101, "SPC=1\nLOAD=10",
             "SPC,1,1,1,.5\nSPC,1,1,13,.7,2,1,.5\nSPC,1,1,2,.5\nFORCE,10,2,,1.,1.");
   EXPECT_THAT(Subcase(1), testing::IsSupersetOf({"SPCD,1,1,.5", "SPCD,1,3,.7", "SPCD,1,2,.5"}));
   EXPECT_THAT(Subcase(1), Not(Contains("SPCD,1,1,.7")));
   ExpectOnlyMessage("warning: SPC 1: point 1 is given 0.5 and 0.7 in component 1; the first holds");
+
+  // A value holds over a card that holds its freedom at zero, in its own set or through an SPCADD.
+  Translate(
+      101, "SUBCASE 1\nSPC=1\nLOAD=10\nSUBCASE 2\nSPC=3\nLOAD=10",
+      "SPC1,1,123,1\nSPC,1,1,3,.5\nSPC,2,1,1,.5\nSPC1,4,1,1\nSPCADD,3,2,4\nFORCE,10,2,,1.,1.");
+  EXPECT_THAT(Subcase(1), Contains("SPCD,1,3,.5"));
+  EXPECT_THAT(Subcase(2), Contains("SPCD,1,1,.5"));
+  EXPECT_THAT(Messages(),
+              ElementsAre(HasSubstr("SPC 1: point 1 is held at 0 and given 0.5 in component 3; "
+                                    "the value holds"),
+                          HasSubstr("SPC 3: point 1 is held at 0 and given 0.5 in component 1; "
+                                    "the value holds")));
 
   Translate(153, "SPC=1\nLOAD=10\nNLPARM=1",
             "NLPARM,1\nMAT4,5,1.\nSPC,1,1,1,20.\nTEMPBC,1,STAT,30.,1\nSPC,1,2,1,20.,2,1,20.\nQVOL,"
@@ -258,6 +270,19 @@ TEST_F(Constraints, AnSpcSetThatAModalSubcaseSharesWithALaterStaticOneComesBackT
     DeckTest::Translate(std::string(written));
     EXPECT_EQ(FirstDifference(first, written), "") << control;
   }
+}
+
+// A modal subcase takes no value from its SPC set, so beside a static subcase of that set it has
+// loads of its own, even where both select one temperature set.
+TEST_F(Constraints, AModalSubcaseTakesNoValueOfItsSpcSetBesideAStaticOne) {
+  Translate(103, "SPC=1\nTEMPERATURE(LOAD)=7\nSUBCASE 1\nSUBCASE 2\nMETHOD=1",
+            "SPC,1,1,3,.5\nEIGRL,1,,,3\nTEMP,7,1,30.\nTEMPD,7,20.");
+  EXPECT_THAT(Subcase(1), Contains("SPCD,1,3,.5"));
+  EXPECT_THAT(Subcase(2), Contains("TEMP,1,30."));
+  EXPECT_THAT(LoadsOf(Step(2).GetLoadSet(), LoadType::Displacement), IsEmpty());
+  const std::string first = written;
+  DeckTest::Translate(std::string(written));
+  EXPECT_EQ(FirstDifference(first, written), "");
 }
 
 // Some solvers do not combine an SPCD through a LOAD card, and GRAV and ACCEL1 each need a SID of
