@@ -247,6 +247,13 @@ void SetSelections::PlanSpcSets(const QxVmkDataObjectSet& model) {
   }
 }
 
+bool SetSelections::WritesOwnId(int loadSetId) const {
+  return std::ranges::any_of(uses_, [loadSetId](const LoadSetUse& use) {
+    return use.set->id == loadSetId &&
+           (use.StaticSidCount() > 0 || use.routes.contains(LoadRoute::Dynamic));
+  });
+}
+
 const LoadSetUse* SetSelections::UseOf(const QxVmkDataAnalysisStep& step) const {
   const auto found = useOfStep_.find(&step);
   return found == useOfStep_.end() ? nullptr : &uses_[found->second];
@@ -323,7 +330,7 @@ int QxVmkNastranSubPartContext::GetTemperatureLoadSetIdForCase(const QxVmkDataOb
                                                                const QxVmkDataAnalysisStep& step) {
   const LoadSetUse* use = GetSetSelections(model).UseOf(step);
   if (!use || !use->routes.contains(LoadRoute::ThermalLoad)) return 0;
-  return GetOrAllocTemperatureLoadSetId(use->set->id);
+  return GetOrAllocTemperatureLoadSetId(model, use->set->id);
 }
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

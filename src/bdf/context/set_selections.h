@@ -84,6 +84,8 @@ class SetSelections {
   const std::vector<LoadSetUse>& Uses() const { return uses_; }
   const LoadSetUse* UseOf(const QxVmkDataAnalysisStep& step) const;
 
+  // Whether the cards of a load set's loads, or the LOAD or DLOAD that joins them, have its id.
+  bool WritesOwnId(int loadSetId) const;
   // Whether a step has the set as its load set or as its initial temperatures.
   bool IsUsed(const QxVmkDataLoadSet& set) const { return usedSets_.contains(&set); }
 

@@ -91,7 +91,9 @@ int QxVmkNastranSubPartContext::GetOrAllocStaticLoadSetId(int loadSetId) {
   return GetOrAlloc(loadIdRemap, loadSetId);
 }
 
-int QxVmkNastranSubPartContext::GetOrAllocTemperatureLoadSetId(int loadSetId) {
+int QxVmkNastranSubPartContext::GetOrAllocTemperatureLoadSetId(const QxVmkDataObjectSet& model,
+                                                               int loadSetId) {
+  if (!GetSetSelections(model).WritesOwnId(loadSetId)) return loadSetId;
   return GetOrAlloc(temperatureLoadIdRemap, loadSetId);
 }
 

@@ -110,7 +110,8 @@ class QxVmkNastranSubPartContext : public QxVmkNastranCaseControlTables {
   int GetTemperatureLoadSetIdForCase(const QxVmkDataObjectSet& model,
                                      const QxVmkDataAnalysisStep& step);
   int GetOrAllocStaticLoadSetId(int loadSetId);
-  int GetOrAllocTemperatureLoadSetId(int loadSetId);
+  // The SID of a load set's temperatures: its own id where no LOAD or DLOAD takes that.
+  int GetOrAllocTemperatureLoadSetId(const QxVmkDataObjectSet& model, int loadSetId);
   int GetOrAllocInitialTemperatureSetId(int subcaseId);
 
   // The displacement system (CD) of a grid as read, 0 for a scalar point; the first one stays.

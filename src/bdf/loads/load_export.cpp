@@ -131,7 +131,7 @@ void QxLoadExportCollector::CollectLoadIds(const LoadSetUse& use) {
 int QxLoadExportCollector::CollectStaticLoadIds(const CollectedLoad& load) {
   const LoadSetUse& use = *load.use;
   if (load.route == LoadRoute::ThermalLoad) {
-    return SubPartContext().GetOrAllocTemperatureLoadSetId(use.set->id);
+    return SubPartContext().GetOrAllocTemperatureLoadSetId(model_, use.set->id);
   }
   if (load.route == LoadRoute::Static && use.StaticSidCount() > 1) {
     const int sid = SubPartContext().GetOrAllocStaticLoadSetId(use.set->id);

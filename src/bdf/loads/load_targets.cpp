@@ -53,8 +53,8 @@ std::map<Selection, LoadTargets> targetsOfSelection;
 
 LoadDomain DomainOf(const Step& step) { return LoadDomainOf(StepTypeOf(step)); }
 
-// A step that only extracts modes takes no values from its SPC set, so it has its own loads beside a
-// step of that set that does.
+// A step that only extracts modes takes no values from its SPC set, so it has its own loads beside
+// a step of that set that does.
 Signature SignatureOf(DeckSteps& deck, const Step& step) {
   const StepSets& sets = deck.sets[&step];
   const bool takesSpcValues = deck.spcSetsCarryLoads && !sets.onlyExtractsModes;
@@ -62,8 +62,11 @@ Signature SignatureOf(DeckSteps& deck, const Step& step) {
           takesSpcValues ? step.GetSpcSet() : 0};
 }
 
-int CreateLoadSet(Model& model) {
-  return CreateObject<QxVmkDataLoadSet>(model, "default", SubPartContext().NextId(IdKind::Load)).id;
+// A new id unless `id` is given.
+int CreateLoadSet(Model& model, int id = 0) {
+  if (id == 0) id = SubPartContext().NextId(IdKind::Load);
+  SubPartContext().ReserveId(IdKind::Load, id);
+  return CreateObject<QxVmkDataLoadSet>(model, "default", id).id;
 }
 
 // The first step keeps the set.
@@ -194,6 +197,21 @@ Steps StepsTakingSpcValues(DeckSteps& deck, Steps steps) {
   return steps;
 }
 
+// The set made for steps that select a temperature set and no loads takes the temperature set's id
+// where nothing else has it. The writer gives the set's temperatures its id, so a deck read again
+// keeps the ids of its TEMPERATURE(LOAD) at every pass. 0 where it takes a new id.
+int OwnIdOfMadeSet(Model& model, const DeckSteps& deck, CaseKeyword keyword, int setId) {
+  using enum CaseKeyword;
+  if (keyword != TemperatureLoad || setId <= 0 || FindLoadSetById(model, setId)) return 0;
+  const auto selects = [&](CaseKeyword other) { return deck.selecting.contains({other, setId}); };
+  const auto hasIt = [setId](const PlacedStep& placed) {
+    return placed.step->GetLoadSet() == setId;
+  };
+  const bool isFree = !selects(Load) && !selects(Dload) && !selects(TemperatureInitial) &&
+                      std::ranges::none_of(AllSteps(model), hasIt);
+  return isFree ? setId : 0;
+}
+
 }  // namespace
 
 bool HasHeatTransferStep(Model& model) { return StepsOfDeck(model).heatTransfer; }
@@ -294,7 +312,7 @@ const LoadTargets& EnsureSubcaseLoadSets(Model& model, CaseKeyword keyword, int 
   for (Step* step : steps) {
     if (step->GetLoadSet() != 0) continue;
     int& made = deck.madeLoadSets[SignatureOf(deck, *step)];
-    if (made == 0) made = CreateLoadSet(model);
+    if (made == 0) made = CreateLoadSet(model, OwnIdOfMadeSet(model, deck, keyword, setId));
     step->SetLoadSet(made);
   }
   AppendSplitLoadSets(steps, 1.0, {}, known->second);

@@ -122,6 +122,17 @@ TEST_F(LoadSets, GravityAndAccelerationsShareTheirIdWithNoOtherCard) {
   EXPECT_EQ(Cards("TLOAD1").size(), 2);
 }
 
+// The temperatures of a subcase without loads are written under the id of its TEMPERATURE(LOAD),
+// which the deck read again keeps, so that the ids do not climb at every pass.
+TEST_F(LoadSets, TemperaturesWithoutLoadsKeepTheirIdAtEveryPass) {
+  Translate(101, "SUBCASE 1\nTEMPERATURE(LOAD)=9\nSUBCASE 2\nTEMPERATURE(LOAD)=7\nLOAD=5",
+            "TEMP,9,1,20.\nTEMP,7,1,30.\nFORCE,5,1,,1.,1.");
+  EXPECT_THAT(CaseControl(), testing::IsSupersetOf({"TEMPERATURE(LOAD)=9", "LOAD=5"}));
+  const std::string first = written;
+  DeckTest::Translate(std::string(written));
+  EXPECT_EQ(written, first);
+}
+
 TEST_F(LoadSets, AWrittenDeckWithSplitAndJoinedSetsComesBackAsTheSameCards) {
   // Subcase 2 gets a set of its own, 31; the LOAD of subcase 3 joins a FORCE to a GRAV.
   Translate(101, "SUBCASE 1\nLOAD=5\nSUBCASE 2\nLOAD=5\nTEMPERATURE(LOAD)=9\nSUBCASE 3\nLOAD=30",
