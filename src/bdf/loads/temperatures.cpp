@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <sstream>
 #include <unordered_map>
 
@@ -237,24 +238,26 @@ const AmbientByLoadSet& GetAmbientTemperature(QxVmkDataObjectSet& model, int poi
               "its change in time is left out of convection and radiation; its amplitude holds");
   }
 
-  // Without an SPC, a TEMPBC or SPCD alone gives it its temperature in the steps that it reaches.
-  if (held == SpcNodeValues.end()) {
-    for (const auto& [place, step] : AllSteps(model)) {
-      const auto given = enforced.constantByLoadSet.find(step->GetLoadSet());
-      if (given == enforced.constantByLoadSet.end()) continue;
-      step->SetAmbientTemp(given->second);
-      ambient[step->GetLoadSet()] = given->second;
+  std::set<const QxVmkDataAnalysisStep*> holding;
+  if (held != SpcNodeValues.end()) {
+    for (const auto& [spcSet, temperature] : held->second) {
+      EnsureSubcaseLoadSets(model, CaseKeyword::Spc, spcSet);
+      for (QxVmkDataAnalysisStep* step : FindStepsSelecting(model, CaseKeyword::Spc, spcSet)) {
+        const auto given = enforced.constantByLoadSet.find(step->GetLoadSet());
+        step->SetAmbientTemp(given == enforced.constantByLoadSet.end() ? temperature
+                                                                       : given->second);
+        ambient[step->GetLoadSet()] = step->GetAmbientTemp();
+        holding.insert(step);
+      }
     }
-    return ambient;
   }
-
-  for (const auto& [spcSet, temperature] : held->second) {
-    EnsureSubcaseLoadSets(model, CaseKeyword::Spc, spcSet);
-    for (QxVmkDataAnalysisStep* step : FindStepsSelecting(model, CaseKeyword::Spc, spcSet)) {
-      const auto given = enforced.constantByLoadSet.find(step->GetLoadSet());
-      step->SetAmbientTemp(given == enforced.constantByLoadSet.end() ? temperature : given->second);
-      ambient[step->GetLoadSet()] = step->GetAmbientTemp();
-    }
+  // Where no SPC of the step holds it, a TEMPBC or SPCD alone gives it its temperature in the
+  // steps that it reaches.
+  for (const auto& [place, step] : AllSteps(model)) {
+    const auto given = enforced.constantByLoadSet.find(step->GetLoadSet());
+    if (holding.contains(step) || given == enforced.constantByLoadSet.end()) continue;
+    step->SetAmbientTemp(given->second);
+    ambient[step->GetLoadSet()] = given->second;
   }
   return ambient;
 }

@@ -245,6 +245,16 @@ TEST_F(Heat, ConvectionBuiltInTheHostComesBackAsTheSameCards) {
   EXPECT_EQ(Cards(), once);
 }
 
+// An SPCD or TEMPBC gives an ambient point its temperature in a subcase whose SPC set does not
+// hold it, also where another subcase's set does.
+TEST_F(Heat, AnAmbientThatOnlyOneSubcaseHoldsTakesWhatMovesItInTheOther) {
+  Steady("SUBCASE 1\nSPC=1\nLOAD=2\nSUBCASE 2\nSPC=4\nLOAD=7",
+         "SPC,1,91,1,25.\nSPC,4,1,1,100.\nCONV,101,5,,,91\nSPCD,7,91,1,60.\nSLOAD,2,1,5.\n"
+         "SLOAD,7,1,5.");
+  EXPECT_THAT(Exchanges(1), ElementsAre("CONV on 1/2 with 12.5 to 25."));
+  EXPECT_THAT(Exchanges(2), ElementsAre("CONV on 1/2 with 12.5 to 60."));
+}
+
 TEST_F(Heat, ASurfaceWithTwoRadiationMaterialsKeepsItsFrontsWhicheverIsReadFirst) {
   for (const std::string materials : {"RADM,7,.3,.4\nRADM,8,.5,.6", "RADM,8,.5,.6\nRADM,7,.3,.4"}) {
     Steady("SPC=1", "SPC,1,91,1,25.\nCHBDYE,104,1,5,,,8,7\nRADBC,91,.9,,104\n" + materials);
