@@ -263,11 +263,22 @@ std::set<int> FollowedStatics(const std::map<int, BucklingSources>& sourcesOf) {
   return followed;
 }
 
+// A buckling step buckles under the loads of its static subcase, so loads that the buckling
+// subcase selects itself are named as they go.
+void WarnOfOwnLoads(const SubcaseRecord& record, const SubcaseRecord& load) {
+  for (const CaseKeyword keyword : {Load, TemperatureLoad}) {
+    if (record[keyword] == 0 || record[keyword] == load[keyword]) continue;
+    Warn("its own " + NameOf(keyword) + " " + std::to_string(record[keyword]) +
+         " is left out; the loads of its static subcase hold");
+  }
+}
+
 // Otherwise a buckling step carries the loads and constraints of its static subcase.
 void TakeOverBucklingLoad(SubcaseRecord& record, const SubcaseRecord& load) {
   if (!HaveSameConstraints(record, load)) {
     Warn("its own SPC and MPC are left out; those of its static subcase hold");
   }
+  WarnOfOwnLoads(record, load);
   for (const CaseKeyword keyword : {Spc, Mpc, Load, TemperatureLoad}) {
     record[keyword] = load[keyword];
   }
@@ -309,6 +320,7 @@ void BuildStepsSol105(Model& model) {
         (sources.load == 0 ? HasMassParameters() : followed.contains(sources.load))) {
       subcaseId = sources.load == 0 ? AddOwnStaticStep(model, number)
                                     : SubcaseOfPreload(model, sources.load);
+      if (sources.load != 0) WarnOfOwnLoads(record, Records().at({sources.load}));
       record[Load] = record[TemperatureLoad] = 0;
       record.bucklesUnderStepBefore = true;
     } else {

@@ -340,6 +340,10 @@ TEST_F(CaseControlTest, WhatIsRefusedOrLeftOutIsNamed) {
       {"105 SPC=1 SUBCASE=1 SUBCASE=2 LOAD=5 SUBCASE=3 SPC=2 METHOD=10 "
        "STATSUB(PRELOAD)=1",
        true, "subcase 3: its own SPC and MPC are left out"},
+      {"105 SUBCASE=1 LOAD=5 SUBCASE=2 LOAD=6 METHOD=10", true,
+       "subcase 2: its own LOAD 6 is left out; the loads of its static subcase hold"},
+      {"105 SPC=1 SUBCASE=1 LOAD=5 SUBCASE=2 SPC=2 LOAD=6 METHOD=10", true,
+       "subcase 2: its own LOAD 6 is left out; the loads of its static subcase hold"},
       // The written deck has no card for a buckling load of nothing after a preload.
       {"105 SPC=1 SUBCASE=1 SUBCASE=2 SUBCASE=3 SPC=2 METHOD=10 STATSUB(PRELOAD)=1", true,
        "error: subcase 3: its first static subcase, 2, is a subcase without loads, under which "
