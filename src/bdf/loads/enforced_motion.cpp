@@ -470,15 +470,16 @@ void WarnOfSpcValuesGivenTwice(QxVmkDataObjectSet& model) {
   std::map<Freedom, int> holders;
   for (auto at = values.begin(); at != values.end();) {
     const int spcSet = std::get<0>(at->first);
+    at = values.lower_bound(std::tuple(spcSet + 1, 0, 0));
     const auto* set = FindConstrainSet(model, spcSet);
-    for (const HeldGrid& held :
-         set ? CollectSpcData(model, *set).entries : std::vector<HeldGrid>()) {
+    if (!set) continue;
+    const std::vector<HeldGrid> entries = CollectSpcData(model, *set).entries;
+    for (const HeldGrid& held : entries) {
       for (int component = 1; component <= 6; ++component) {
         const auto key = std::tuple(spcSet, held.grid, component);
         if ((held.freedoms & FreedomBit(component)) != 0 && values.contains(key)) ++holders[key];
       }
     }
-    at = values.lower_bound(std::tuple(spcSet + 1, 0, 0));
   }
   for (const auto& [key, count] : holders) {
     const auto& [spcSet, point, component] = key;
