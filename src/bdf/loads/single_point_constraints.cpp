@@ -1,5 +1,6 @@
 #include "src/bdf/loads/single_point_constraints.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -99,15 +100,25 @@ void WriteCardSPC1(int spcSet, int grid, int freedoms) {
 
 // The freedoms that only an enforced motion holds are written with it. The others go in the order
 // in which the steps first select their sets, taken in an order that the deck read again keeps.
+// Steps that share an id may hold a freedom, one on its set and one by its motion; it is written
+// with the constraints of every set under the id, whichever step comes first.
 bool WriteCardsSPC1(QxVmkDataObjectSet* model) {
   const SetSelections& selections = SubPartContext().GetSetSelections(*model);
-  std::vector<std::pair<int, const QxVmkDataConstrainSet*>> written;  // by the id written
-  std::set<int> ids;
+  std::vector<std::pair<int, std::vector<const QxVmkDataConstrainSet*>>> setsOfIds;
+  std::map<int, std::size_t> placeOfId;
   for (const auto& [place, step] : StepsInWrittenOrder(*model)) {
     const int id = selections.SpcSetOf(*step);
     const auto* set =
         step->GetSpcSet() == 0 ? nullptr : FindConstrainSet(*model, step->GetSpcSet());
-    if (set && id != 0 && ids.insert(id).second) written.emplace_back(id, set);
+    if (!set || id == 0) continue;
+    const auto [known, isNew] = placeOfId.try_emplace(id, setsOfIds.size());
+    if (isNew) setsOfIds.push_back({id, {}});
+    auto& sets = setsOfIds[known->second].second;
+    if (std::ranges::find(sets, set) == sets.end()) sets.push_back(set);
+  }
+  std::vector<std::pair<int, const QxVmkDataConstrainSet*>> written;  // by the id written
+  for (const auto& [id, sets] : setsOfIds) {
+    for (const auto* set : sets) written.emplace_back(id, set);
   }
   // A set that no step takes keeps its own id.
   for (const auto* set : ObjectsOf<QxVmkDataConstrainSet>(*model)) {

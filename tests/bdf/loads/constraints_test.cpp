@@ -95,8 +95,9 @@ TEST_F(Constraints, NoStepHoldsAFreedomThatItMovesAndTheDeckKeepsItsOneSet) {
   EXPECT_THAT(flags(3), ElementsAre(1, 1, 1, 1, 0, 0));
   EXPECT_EQ(Step(4).GetSpcSet(), Step(2).GetSpcSet());
   EXPECT_THAT(CaseControl(), Contains("SPC=1").Times(4));
-  EXPECT_THAT(Cards("SPC1"), ElementsAre("SPC1,1,3,1", "SPC1,1,12,1", "SPC1,1,4,1"));
-  EXPECT_THAT(Subcase(2), ElementsAre("SPC1,3,1", "SPC1,12,1", "SPC1,4,1", "SPCD,1,1,.25"));
+  // Subcase 3 holds each freedom on its set, so all are written with the constraints.
+  EXPECT_THAT(Cards("SPC1"), ElementsAre("SPC1,1,3,1", "SPC1,1,24,1", "SPC1,1,1,1"));
+  EXPECT_THAT(Subcase(2), ElementsAre("SPC1,3,1", "SPC1,24,1", "SPC1,1,1", "SPCD,1,1,.25"));
 
   Translate(106, "SPC=1\nLOAD=10\nNLPARM=1\nMETHOD=1",
             "NLPARM,1\nEIGRL,1\nSPC1,1,12,1\nSPCD,10,1,1,.5");
@@ -266,6 +267,20 @@ TEST_F(Constraints, AnSpcSetThatAModalSubcaseSharesWithALaterStaticOneComesBackT
         "SUBCASE 1\nSPC=1\nMETHOD=1\nSUBCASE 2\nSPC=1"}) {
     Translate(103, control, cards);
     EXPECT_THAT(CaseControl(), Contains("SPC=1").Times(2)) << control;
+    const std::string first = written;
+    DeckTest::Translate(std::string(written));
+    EXPECT_EQ(FirstDifference(first, written), "") << control;
+  }
+}
+
+// A freedom that a modal subcase holds on its set and a static one only by its SPCD is written
+// with the constraints of the set that they share, at the first write as at the second, whichever
+// subcase comes first.
+TEST_F(Constraints, AFreedomThatOneSubcaseHoldsAndAnotherMovesStaysWithTheConstraints) {
+  for (const std::string control : {"SUBCASE 1\nMETHOD=1\nSPC=2\nSUBCASE 2\nLOAD=10",
+                                    "SUBCASE 1\nLOAD=10\nSUBCASE 2\nMETHOD=1\nSPC=2"}) {
+    Translate(103, control, "SPC1,2,1,1\nSPCD,10,1,1,.1\nEIGRL,1,,,3");
+    EXPECT_LT(written.find("\nSPC1"), written.find("$$***     LOAD")) << control;
     const std::string first = written;
     DeckTest::Translate(std::string(written));
     EXPECT_EQ(FirstDifference(first, written), "") << control;
