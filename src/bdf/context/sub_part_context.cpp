@@ -91,10 +91,14 @@ int QxVmkNastranSubPartContext::GetOrAllocStaticLoadSetId(int loadSetId) {
   return GetOrAlloc(loadIdRemap, loadSetId);
 }
 
+// Decided once for each set, as it is asked for each temperature that the set writes.
 int QxVmkNastranSubPartContext::GetOrAllocTemperatureLoadSetId(const QxVmkDataObjectSet& model,
                                                                int loadSetId) {
-  if (!GetSetSelections(model).WritesOwnId(loadSetId)) return loadSetId;
-  return GetOrAlloc(temperatureLoadIdRemap, loadSetId);
+  const auto [known, isNew] = temperatureLoadIdRemap.try_emplace(loadSetId, loadSetId);
+  if (isNew && GetSetSelections(model).WritesOwnId(loadSetId)) {
+    known->second = NextId(IdKind::Load);
+  }
+  return known->second;
 }
 
 int QxVmkNastranSubPartContext::GetOrAllocInitialTemperatureSetId(int subcaseId) {
