@@ -253,6 +253,7 @@ const AmbientByLoadSet& GetAmbientTemperature(QxVmkDataObjectSet& model, int poi
   }
   // Where no SPC of the step holds it, a TEMPBC or SPCD alone gives it its temperature in the
   // steps that it reaches.
+  if (enforced.constantByLoadSet.empty()) return ambient;
   for (const auto& [place, step] : AllSteps(model)) {
     const auto given = enforced.constantByLoadSet.find(step->GetLoadSet());
     if (holding.contains(step) || given == enforced.constantByLoadSet.end()) continue;
