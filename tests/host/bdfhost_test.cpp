@@ -192,6 +192,9 @@ TEST_F(Bdfhost, ADeckTakesMemoryInProportionToItsText) {
       {"FREQ of 1.", "FREQ,1,1.\n", ",1.,1.,1.,1.,1.,1.,1.,1.\n", 3 * kLines / 8},
       {"FREQ*", "FREQ*,1,1.\n", "*,1.,1.,1.,1.\n", 3 * kLines / 4},
       {"TABLED1", "TABLED1,1\n", ",1.,1.,1.,1.,1.,1.,1.,1.\n", kLines / 4, ",ENDT\n"},
+      // Points of one digit each, four more than 2^19 of them: just past a size to which a list
+      // grown one by one doubles.
+      {"TABLEM1 of digits", "TABLEM1,1\n", ",1,2,3,4,5,6,7,8\n", (1 << 17) + 1, ",ENDT\n"},
       // Refused at their second and fifth lines, for a field without a place.
       {"PBUSH", "PBUSH,1,K,1.\n", ",1.\n", kLines},
       {"PBEAM", "PBEAM,1,1,1.\n", ",1.\n", kLines},

@@ -17,8 +17,10 @@ std::vector<std::size_t> PairFields(const CardFields& fields) {
 }
 
 std::vector<TablePoint> ReadPoints(const CardFields& fields, double xShift) {
+  const std::vector<std::size_t> pairs = PairFields(fields);
   std::vector<TablePoint> points;
-  for (const std::size_t x : PairFields(fields)) {
+  points.reserve(pairs.size());
+  for (const std::size_t x : pairs) {
     points.push_back({{fields.Real(x) + xShift}, fields.Real(x + 1)});
   }
   return points;

@@ -19,18 +19,21 @@ QxVmkDataFunction& CreateTableFunction(QxVmkDataObjectSet& model, int id, const 
   return function;
 }
 
-void AppendTablePoint(QxVmkDataFunction& function, const std::vector<double>& x, double y) {
+void AppendTablePoint(QxVmkDataFunction& function, std::span<const double> x, double y) {
   const int key = static_cast<int>(function.GetYDataGroup().Size());
   QxVmkGroupDouble values;
   function.AddXDataDictGroup(key);
   function.GetXDataDictGroup().GetGroup(key, values);
-  values.Set(x);
+  // The last list grows in place, where a list set whole would be copied once more.
+  for (const double value : x) values.PushBack(value);
   function.GetYDataGroup().PushBack(y);
 }
 
 void CreateTableFunction(QxVmkDataObjectSet& model, int id, const Table& table) {
   QxVmkDataFunction& function = CreateTableFunction(model, id, table, table.points.size());
-  for (const TablePoint& point : table.points) AppendTablePoint(function, point.x, point.y);
+  for (const TablePoint& point : table.points) {
+    AppendTablePoint(function, {point.x.data(), point.x.size()}, point.y);
+  }
 }
 
 Table TableOf(const QxVmkDataFunction& function) {
@@ -43,10 +46,17 @@ Table TableOf(const QxVmkDataFunction& function) {
   const QxVmkDictInt32GroupDouble xData = function.GetXDataDictGroup();
   const QxVmkGroupDouble yData = function.GetYDataGroup();
   const int held = static_cast<int>(std::max(xData.Size(), yData.Size()));
-  for (int key = 0; key < std::min(function.GetNumber(), held); ++key) {
-    std::vector<double> x = ValuesAt(xData, key);
-    x.resize(std::max<std::size_t>(table.xTypes.size(), 1));
-    table.points.push_back({std::move(x), yData.Get(key, 0.0)});
+  const int count = std::max(std::min(function.GetNumber(), held), 0);
+  const std::size_t variables =
+      std::clamp<std::size_t>(table.xTypes.size(), 1, kMostTableVariables);
+  table.points.reserve(static_cast<std::size_t>(count));
+  for (int key = 0; key < count; ++key) {
+    TablePoint& point = table.points.emplace_back();
+    point.x.resize(variables, 0.0);
+    point.y = yData.Get(key, 0.0);
+    QxVmkGroupDouble values;
+    if (!xData.GetGroup(key, values)) continue;
+    for (std::size_t i = 0; i < variables; ++i) point.x[i] = values.Get(i, 0.0);
   }
   return table;
 }

@@ -1,15 +1,21 @@
 // A function of the model as plain values, and back.
 #pragma once
 
+#include <boost/container/static_vector.hpp>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "host/data/function.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 
+// No table card has more variables than two: a temperature and a strain or heat flux.
+inline constexpr std::size_t kMostTableVariables = 2;
+
 struct TablePoint {
-  std::vector<double> x;  // one value per variable
+  // One value per variable, in place, as a table may have millions of points.
+  boost::container::static_vector<double, kMostTableVariables> x;
   double y;
 };
 
@@ -28,9 +34,10 @@ void CreateTableFunction(QxVmkDataObjectSet& model, int id, const Table& table);
 // points need not be held twice.
 QxVmkDataFunction& CreateTableFunction(QxVmkDataObjectSet& model, int id, const Table& table,
                                        std::size_t pointCount);
-void AppendTablePoint(QxVmkDataFunction& function, const std::vector<double>& x, double y);
+void AppendTablePoint(QxVmkDataFunction& function, std::span<const double> x, double y);
 
-// Every point has a value for each variable, and at least one; what the function lacks is 0.
+// Every point has a value for each variable, and at least one; what the function lacks is 0. A
+// variable past the second has no place on a card and is not kept.
 Table TableOf(const QxVmkDataFunction& function);
 
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL
