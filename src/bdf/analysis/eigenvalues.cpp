@@ -18,7 +18,8 @@ struct EigenMethod {
   ModeRange range = ModeRange::Unset;
   double minFreq = 0.0;
   double maxFreq = 0.0;
-  bool isBounded = false;  // a bound of 0 counts too: it shuts out negative buckling loads
+  bool isBounded = false;     // a bound of 0 counts too: it shuts out negative buckling loads
+  bool countIsBlank = false;  // of a range, which then asks for all its roots
   bool normalModes = false;
   std::string_view norm;  // as the card gives it
   EigenSolverType solverType = EigenSolverType::BlockLanczos;
@@ -55,6 +56,7 @@ EigenMethod ReadEigenMethod(const CardFields& fields, int lower, int count, int 
   } else if (method.numModes == 0) {
     method.range = ModeRange::AllInRange;
     method.numModes = 1;
+    method.countIsBlank = true;
   }
   if (fields.Text(norm) == "POINT") Warn("NORM = POINT is left out; the largest component is 1");
   return method;
@@ -68,6 +70,7 @@ bool ApplyEigenMethod(const QxVmkDataObjectSet& model, int sid, const EigenMetho
   if (passedOver > 0 && steps->empty()) return false;
 
   bool losesRange = false;
+  bool losesRoots = false;  // all those in the range, where no count is given
   bool losesNorm = false;
   for (const QxVmkDataAnalysisStep* step : *steps) {
     if (QxVmkDataFrequencyStepParam* modes = FrequencyParamOf(*step)) {
@@ -79,13 +82,18 @@ bool ApplyEigenMethod(const QxVmkDataObjectSet& model, int sid, const EigenMetho
     } else if (auto* buckling = StepParamAs<QxVmkDataLinearBucklingStepParam>(*step)) {
       buckling->SetNumModes(method.numModes);
       losesRange |= method.isBounded;
+      losesRoots |= method.countIsBlank;
       // A buckling step keeps no normalisation; its EIGRL is written with that of unit mass.
       losesNorm |= method.norm != "MASS" && method.norm != "POINT";
     }
     losesRange |= method.isBounded && method.range == ModeRange::Unset;
     EigenSolverOf(*step)->SetType(method.solverType);
   }
-  if (losesRange) Warn("the range of eigenvalues is left out; only their number is kept");
+  if (losesRoots) {
+    Warn("the range of eigenvalues is left out, and it gives no count; the step finds one mode");
+  } else if (losesRange) {
+    Warn("the range of eigenvalues is left out; only their number is kept");
+  }
   if (losesNorm) {
     Warn("NORM = MAX is left out; the EIGRL of a buckling step scales its modes as NORM = MASS");
   }
@@ -162,7 +170,10 @@ bool ReadCardEIGB(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   EigenMethod method = {.numModes = fields->Int(NDP),
                         .isBounded = fields->AnyGiven(L1, 2),
                         .norm = fields->Text(NORM)};
-  if (method.isBounded && method.numModes == 0) method.numModes = 1;
+  if (method.isBounded && method.numModes == 0) {
+    method.numModes = 1;
+    method.countIsBlank = true;
+  }
   return ApplyEigenMethod(*model, fields->Int(SID), method);
 }
 

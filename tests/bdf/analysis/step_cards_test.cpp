@@ -68,7 +68,8 @@ TEST_F(StepCards, ComeBackWithWhatTheyMeanOrSayWhatTheyLose) {
       {kModes, "EIGR,3,INV,1.,,,4", "EIGR,1,LAN,1.,,,4,,,MASS",
        "EIGR 3: INV needs a range of frequencies, and F2 is not above F1; read as LAN"},
       {kModes, "EIGR,3,INV,5.,2.,,4", "EIGR,1,LAN,5.,2.,,4,,,MASS", "EIGR 3: INV needs"},
-      {kBuckling, "EIGRL,3,0.,,5", "EIGRL,1,,,5", "range of eigenvalues"},
+      {kBuckling, "EIGRL,3,0.,,5", "EIGRL,1,,,5", "range of eigenvalues is left out; only"},
+      {kBuckling, "EIGRL,3,,2.", "EIGRL,1,,,1", "it gives no count; the step finds one mode"},
       // An EIGB scales its modes by NORM = MAX, unless it says otherwise.
       {kBuckling, "EIGB,3,INV,,,,5", "EIGRL,1,,,5", "NORM = MAX is left out"},
       {kBuckling, "EIGRL,3,,,5,,,,MAX", "EIGRL,1,,,5", "NORM = MAX is left out"},
@@ -120,7 +121,8 @@ TEST_F(StepCards, AnEIGBWithARangeLosesItAndItsScaling) {
   Translate(kBuckling, "EIGB,3,INV,0.,100.");
   EXPECT_THAT(Cards("EIGRL"), ElementsAre("EIGRL,1,,,1"));
   EXPECT_THAT(MessagesOf("EIGB"),
-              ElementsAre(HasSubstr("range of eigenvalues"), HasSubstr("NORM = MAX is left out")));
+              ElementsAre(HasSubstr("left out, and it gives no count; the step finds one mode"),
+                          HasSubstr("NORM = MAX is left out")));
 }
 
 TEST_F(StepCards, OneThatNoStepTakesIsReportedAndNotWritten) {
