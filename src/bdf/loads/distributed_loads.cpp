@@ -62,10 +62,15 @@ std::vector<int> LoadedFace(const QxVmkDataObjectSet& model, int elementId,
                             const std::array<int, 2>& grids) {
   const ElementType type = GetElementTypeById(model, elementId);
   if (IsShell(type)) return {elementId, kShellHostFace};
-  const bool hasFirstGrid =
-      IsSolid(type) && std::ranges::count(GetElementNodes(model, elementId), grids[0]) > 0;
+  // The model holds a blank mid-side grid as 0, which names no grid of the element either.
+  const std::vector<int> nodes =
+      IsSolid(type) ? GetElementNodes(model, elementId) : std::vector<int>();
+  const auto isNode = [&nodes](int grid) {
+    return grid != 0 && std::ranges::count(nodes, grid) > 0;
+  };
+  const bool namesGrids = isNode(grids[0]) && (grids[1] == 0 || isNode(grids[1]));
   const int face =
-      hasFirstGrid ? MapFaceIdFromNastran(type, GetFaceOfElement(model, elementId, grids)) : 0;
+      namesGrids ? MapFaceIdFromNastran(type, GetFaceOfElement(model, elementId, grids)) : 0;
   if (face == 0) ThrowError("it names no face of its element; card left out");
   return {elementId, face};
 }

@@ -58,6 +58,18 @@ TEST_F(StaticLoads, AThreeCorneredFaceTakesTheMeanOfThreePressures) {
   ExpectOnlyMessage("");
 }
 
+TEST_F(StaticLoads, APressureOnASolidThatNamesNoFaceOfItIsRefused) {
+  // Their mid-side grids are blank, which the model holds as 0: no blank G1 or G34 may match them.
+  const std::string mesh =
+      "CPYRAM,7,1,1,2,3,4,5,6\nCHEXA,8,1,1,2,3,4,5,6\n,7,8,20\nCPENTA,6,1,1,2,4,5,6,8\n,3\n";
+  for (const std::string fields : {"7,1.", "7,1.,,,,,3", "7,1.,,,,1", "7,1.,,,,1,20", "8,1.",
+                                   "8,1.,,,,,7", "6,1.", "6,1.,,,,1,20"}) {
+    Translate(101, "LOAD=5", mesh + "PLOAD4,5," + fields);
+    EXPECT_THAT(Subcase(1), IsEmpty()) << fields;
+    EXPECT_THAT(Messages(), Contains(HasSubstr("it names no face of its element"))) << fields;
+  }
+}
+
 TEST_F(StaticLoads, RotationsAndLineMomentsOfAHandBuiltModelAreWritten) {
   ASSERT_TRUE(Read(Deck(101, "LOAD=5", "")));
   GiveSets(1, 5);

@@ -109,24 +109,29 @@ int FindFaceTetra(const Positions& given) {
   });
 }
 
+// The first two grids are opposite corners of a quadrilateral.
+bool IsDiagonalOf(const Face& face, const Positions& given) {
+  if (face.corners.size() != 4) return false;
+  const auto first = std::ranges::find(face.corners, given[0]) - face.corners.begin();
+  return first < 4 && face.corners[(first + 2) % 4] == given[1];
+}
+
 // Two grids are the diagonal of a quadrilateral, or else the first is a corner of a triangle.
 int FindFacePenta(const Positions& given) {
   if (given.size() > 2) return FaceWithAllCorners(pentaFaces, given);
-  const int diagonal = FirstFace(pentaFaces, [&given](const Face& face) {
-    if (face.corners.size() != 4) return false;
-    const auto first = std::ranges::find(face.corners, given[0]) - face.corners.begin();
-    return first < 4 && face.corners[(first + 2) % 4] == given[1];
-  });
+  const int diagonal =
+      FirstFace(pentaFaces, [&given](const Face& face) { return IsDiagonalOf(face, given); });
   return diagonal != 0 ? diagonal : FaceHolding(pentaFaces, std::span(given).first(1));
 }
 
-// Two grids are an edge of a triangle, or else they name the base.
+// Two grids are an edge of a triangle, or else opposite corners of the base.
 int FindFacePyramid(const Positions& given) {
   if (given.size() > 2) return FaceWithAllCorners(pyramidFaces, given);
   const int triangle = FirstFace(pyramidFaces, [&given](const Face& face) {
     return face.corners.size() == 3 && Holds(face, given[0]) && Holds(face, given[1]);
   });
-  return triangle != 0 ? triangle : kPyramidBase;
+  if (triangle != 0) return triangle;
+  return IsDiagonalOf(pyramidFaces[kPyramidBase - 1], given) ? kPyramidBase : 0;
 }
 
 struct Family {
