@@ -330,11 +330,18 @@ bool LacksOrthotropicModulus(std::span<const std::string_view> fields) {
 
 // A GRID in a system that the translator does not hold would land elsewhere, and an element of a
 // property or material that it does not hold would have no stiffness, and a load or material that
-// varies by a table that it does not hold would lose that: what names one cannot be kept whole.
+// varies by a table that it does not hold would lose that: what names one cannot be kept whole. A
+// subcase or a combination whose loads, temperatures or excitation the translator does not hold
+// runs without them, and says so.
 constexpr UntranslatedRow kUntranslated[] = {
     {"CORD1R CORD1C CORD1S CORD3G CORD3R"},
     {"MAT2 MAT3 MAT5 MAT9 MAT10 MAT11 MAT12 MATHE MATHP"},
-    {"TABLED3 TABLED4 TABLEM3 TABLEM4"},
+    {"PCOMPG PCOMPS PCOMPLS PLSOLID PSHEAR PBEND PBCOMP PBUSH1D PPLANE PLPLANE PBMSECT PBRSECT"},
+    {"CBEND CHBDYP"},
+    {"TABLED3 TABLED4 TABLEM3 TABLEM4 TABLEHT TABRND1"},
+    {"FORCE1 FORCE2 MOMENT1 MOMENT2 ACCEL RFORCE PLOAD PLOAD2 PLOADX1 PLOADE1 QBDY2 QBDY3 QHBDY"
+     " QVECT DEFORM"},
+    {"TLOAD2 ACSRCE DAREA TEMPP1 TEMPRB TIC"},
     {"CORD2R CORD2C CORD2S", 0, "", GivesNoAxes},
     {"MAT1", 0, "", LacksModulus},
     {"MAT8", 0, "", LacksOrthotropicModulus},

@@ -149,24 +149,29 @@ TEST_F(CaseControlTest, BucklingKeepsTheLoadsAndConstraintsOfItsStaticSubcase) {
 // A solver finds no buckling under loads that are all zero, so the written deck buckles under the
 // preload, as where the buckling subcase selects no loads, and reads back so.
 TEST_F(CaseControlTest, BucklingLoadsThatComeToNothingAreThoseOfThePreload) {
+  const std::string zero =
+      "error: subcase 3: its buckling loads, LOAD 20, come to no load, under which nothing "
+      "buckles; in its place the buckling step takes the loads of its preload, subcase 1";
+  // A FORCE1 is not translated, so that the subcase has no loads at all.
+  const std::string none =
+      "error: subcase 3: STATSUB(BUCKLING) 2 names a subcase without loads, under which nothing "
+      "buckles; in its place the buckling step takes the loads of its preload, subcase 1";
   const struct {
-    std::string bulk, written;
+    std::string bulk, written, message;
   } cases[] = {
-      {"FORCE,20,2,,0.,1.\n", "SUBCASE1 LOAD=5 SUBCASE2 METHOD=1 STATSUB=1"},
-      {"FORCE,20,2,,80.,-0.\n", "SUBCASE1 LOAD=5 SUBCASE2 METHOD=1 STATSUB=1"},
-      {"LOAD,20,0.,1.,6\n", "SUBCASE1 LOAD=5 SUBCASE2 METHOD=1 STATSUB=1"},
-      {"FORCE1,20,2,1.,1,2\n", "SUBCASE1 LOAD=5 SUBCASE2 METHOD=1 STATSUB=1"},
-      {"FORCE,20,2,,0.,1.\nPARAM,WTMASS,.0025\n", "SUBCASE1 LOAD=5 SUBCASE2 METHOD=2 STATSUB=1"},
+      {"FORCE,20,2,,0.,1.\n", "SUBCASE1 LOAD=5 SUBCASE2 METHOD=1 STATSUB=1", zero},
+      {"FORCE,20,2,,80.,-0.\n", "SUBCASE1 LOAD=5 SUBCASE2 METHOD=1 STATSUB=1", zero},
+      {"LOAD,20,0.,1.,6\n", "SUBCASE1 LOAD=5 SUBCASE2 METHOD=1 STATSUB=1", zero},
+      {"FORCE1,20,2,1.,1,2\n", "SUBCASE1 LOAD=5 SUBCASE2 METHOD=1 STATSUB=1", none},
+      {"FORCE,20,2,,0.,1.\nPARAM,WTMASS,.0025\n", "SUBCASE1 LOAD=5 SUBCASE2 METHOD=2 STATSUB=1",
+       zero},
   };
-  for (const auto& [bulk, expected] : cases) {
+  for (const auto& [bulk, expected, message] : cases) {
     Translate(
         Deck("105 SUBCASE=1 LOAD=5 SUBCASE=2 LOAD=20 SUBCASE=3 METHOD=10 "
              "STATSUB(PRELOAD)=1 STATSUB(BUCKLING)=2",
              bulk));
-    EXPECT_THAT(Messages(), Contains("error: subcase 3: its buckling loads, LOAD 20, come to no "
-                                     "load, under which nothing buckles; in its place the "
-                                     "buckling step takes the loads of its preload, subcase 1"))
-        << bulk;
+    EXPECT_THAT(Messages(), Contains(message)) << bulk;
     EXPECT_EQ(Control(), "SOL105 CEND " + expected) << bulk;
     const std::string first = written;
     Translate(std::string(written));
@@ -394,7 +399,9 @@ TEST_F(CaseControlTest, EachSetThatIsNamedAndHasNoCardIsReportedOnce) {
        "45\n",
        {"SPCADD 3: S \"41\"", "MPCADD 3: S \"42\"", "LOAD 3: LI \"43\"", "DLOAD 4: LI \"44\"",
         "TLOAD1 20: EXCITEID \"45\"", "MPC 3"}},
-      {"LOAD=3 TEMP(LOAD)=4 SPC=6", "PLOAD2,3,1.,1\nTEMPD,1,0.,4,0.\nTEMPBC,6,STAT,1.,1\n", {}},
+      {"LOAD=3 TEMP(LOAD)=4 SPC=6", "FORCE,3,1,,1.,1.\nTEMPD,1,0.,4,0.\nTEMPBC,6,STAT,1.,1\n", {}},
+      // A card that is not translated gives the subcase nothing.
+      {"LOAD=3 TEMP(LOAD)=4", "PLOAD2,3,1.,1\nTEMPP1,4,1,1.\n", {"LOAD 3", "TEMPERATURE(LOAD) 4"}},
   };
   for (const auto& [control, bulk, missing] : cases) {
     Translate(Deck("101 " + control, bulk));
