@@ -553,11 +553,18 @@ class RemovedMembers {
   }
   bool IsGone(size_t field) const { return field < gone_.size() && gone_[field]; }
 
-  // Of the card that is open.
+  // Of the card that is open. Members side by side that go for the same reason take one span, as a
+  // card may lose a million of them.
   void Add(size_t first, size_t end, bool byError) {
-    pass_.push_back({open_, static_cast<uint32_t>(first), static_cast<uint32_t>(end), byError});
+    const Span span = {open_, static_cast<uint32_t>(first), static_cast<uint32_t>(end), byError};
+    Span* last = pass_.empty() ? nullptr : &pass_.back();
+    if (last && last->card == open_ && last->end == span.first && last->byError == byError) {
+      last->end = span.end;
+    } else {
+      pass_.push_back(span);
+    }
     if (gone_.size() < end) gone_.resize(end);
-    Mark({&pass_.back(), 1}, gone_);
+    Mark({&span, 1}, gone_);
   }
 
   void EndPass() {

@@ -217,6 +217,8 @@ TEST_F(Bdfhost, ADeckTakesMemoryInProportionToItsText) {
       {"MATT1 of missing materials", "", "MATT1,#\n", kLines / 4},
       // Members that each name nothing, which the report counts past the first hundred.
       {"SPC1 of missing grids", "SPC1,1,1,1\n", ",#\n", kLines},
+      // A line of eight members that name nothing, each taken out of the card, 2^20 and more.
+      {"SPCADD of missing sets", "SPCADD,1,1\n", ",2,3,4,5,6,7,8,9\n", (1 << 17) + 1},
   };
   for (const Deck& deck : decks) {
     // Made and let go before the run: a process started from this one counts its memory too.
