@@ -1035,7 +1035,7 @@ class Checker {
 
   // A card of the wrong kind that the deck keeps says more of the id than one that is left out.
   Match Find(const Target& target, int id, std::optional<Key> self) const {
-    enum Rank { kFound, kSelf, kOther, kLeftOut, kOtherLeftOut, kNothing };
+    enum Rank { kFound, kSelf, kLeftOut, kOther, kOtherLeftOut, kNothing };
     Rank best = kNothing;
     Key bestKey{};
     const auto consider = [&](Key key) {
@@ -1069,8 +1069,8 @@ class Checker {
       }
       if (best == kFound) break;
     }
-    constexpr Match::Kind kKinds[] = {Match::Found,   Match::Self,  Match::Other,
-                                      Match::LeftOut, Match::Other, Match::Nothing};
+    constexpr Match::Kind kKinds[] = {Match::Found, Match::Self,  Match::LeftOut,
+                                      Match::Other, Match::Other, Match::Nothing};
     return {kKinds[best], bestKey};
   }
 

@@ -35,6 +35,13 @@ class CaseControlTest(DeckCase):
             " TEMPBC or SPCADD; the subcase runs without it",
             "wing.bdf:4: MPC 7: a subcase selects it, but SPC1 7 at wing.bdf:6 is not an MPC or"
             " MPCADD; the subcase runs without it"])
+        # A set of the kind that is left out, as a card that is not translated is, comes before a
+        # card of another kind that shares its id.
+        self.assertEqual(self.subcases("SPC=2\nLOAD=2", "SPC1,2,1,1\nFORCE1,2,1,1.,1,1\nGRID,1"),
+                         {"1": "SPC=2"})
+        self.assertEqual([text for _, text, _, _ in self.states["findings"]], [
+            "wing.bdf:4: LOAD 2: a subcase selects it, but FORCE1 2 at wing.bdf:7 is left out; the"
+            " subcase runs without it"])
         # What a step runs in the place of a method is for the translator to say.
         self.assertEqual(self.subcases("METHOD=4"), {"1": "METHOD=4"})
         self.assertEqual(list(self.states["findings"]), [
