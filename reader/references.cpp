@@ -1033,7 +1033,9 @@ class Checker {
     return target;
   }
 
-  // A card of the wrong kind that the deck keeps says more of the id than one that is left out.
+  // A card of the kind that is left out says more of the id than one of another kind, as a load
+  // set and a constraint set may share it; and one of another kind that the deck keeps more than
+  // one that is left out.
   Match Find(const Target& target, int id, std::optional<Key> self) const {
     enum Rank { kFound, kSelf, kLeftOut, kOther, kOtherLeftOut, kNothing };
     Rank best = kNothing;
