@@ -1,6 +1,7 @@
 #include "reader/bulk_data.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -57,7 +58,17 @@ class Packer {
 
   bool MetPresetLate() const { return metPresetLate_; }
   Presets TakePresets() { return std::move(presets_); }
-  BulkData TakeBulkData() { return std::move(bulk_); }
+  BulkData TakeBulkData() {
+    for (Told& told : told_) {
+      if (told.more == 1) told.text += ", as is 1 more field of " + told.name + " cards";
+      if (told.more > 1) {
+        told.text +=
+            ", as are " + std::to_string(told.more) + " more fields of " + told.name + " cards";
+      }
+      bulk_.warnings.push_back(std::move(told.text));
+    }
+    return std::move(bulk_);
+  }
 
  private:
   void Take() {
@@ -68,6 +79,7 @@ class Packer {
     if (layout_ != nullptr) layout_->Complete(card_);
     if (layout_ == nullptr) card_.TrimTo(2);
     if (references_ != nullptr) CheckReferenceFields(*references_, card_);
+    TellRespellings();
     if (list_ == nullptr) return RecordPreset();
 
     constexpr size_t kMostPadding = 64;
@@ -86,6 +98,28 @@ class Packer {
     const std::string_view group = layout_ != nullptr ? layout_->Group() : "untranslated";
     list_ =
         group.empty() ? nullptr : &bulk_.lists.try_emplace(name_, CardList{group}).first->second;
+    toldOfName_ = &toldOf_[name_];
+  }
+
+  void TellRespellings() {
+    for (int respelling = 0; respelling < Card::kRespellings; ++respelling) {
+      const Card::Respelled& respelled = card_.RespelledAs(Card::Respelling(respelling));
+      if (respelled.count == 0) continue;
+      size_t& told = (*toldOfName_)[respelling];
+      if (told != 0) {
+        told_[told - 1].more += respelled.count;
+        continue;
+      }
+      std::string text = card_.LineOf(respelled.given).Place() + ": " + name_;
+      if (!card_.IsBlank(1)) (text += ' ') += card_.Text(1).substr(0, 20);
+      text += ": field " + std::to_string(respelled.given.Position()) + " \"";
+      text += card_.TextOf(respelled.given);
+      text += respelling == Card::kIntegerAsReal ? "\" is an integer where a real is wanted"
+                                                 : "\" is a real where an integer is wanted";
+      (text += "; it is read as ") += card_.TextOf(respelled.read);
+      told_.push_back({name_, std::move(text), respelled.count - 1});
+      told = told_.size();
+    }
   }
 
   void RecordPreset() {
@@ -100,6 +134,17 @@ class Packer {
   }
 
   void Pack() { PackCard(card_, *list_, bulk_.store); }
+
+  // A warning of a kind of reading that cards of one name were given.
+  struct Told {
+    std::string name;
+    std::string text;
+    size_t more;
+  };
+  std::vector<Told> told_;
+  // By card name and kind of reading: 1 more than the warning's place in `told_`, or 0.
+  std::map<std::string, std::array<size_t, Card::kRespellings>, std::less<>> toldOf_;
+  std::array<size_t, Card::kRespellings>* toldOfName_ = nullptr;
 
   Presets presets_;
   bool metPresetLate_ = false;

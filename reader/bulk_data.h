@@ -31,6 +31,9 @@ struct CardList {
 struct BulkData {
   std::string store;
   std::map<std::string, CardList, std::less<>> lists;  // by card name
+  // Warnings of what was read otherwise than as it stands, in deck order: one for each card name
+  // and kind of reading, with a count, as a deck may give one for each of a million cards.
+  std::vector<std::string> warnings;
 };
 
 BulkData ReadBulkData(DeckText& deck);

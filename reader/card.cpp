@@ -36,6 +36,7 @@ void Card::Reset(const Line& line) {
   fillingStart_ = 0;
   used_ = kSharedRoom;
   firstLine_ = &line;
+  respelled_ = {};
   fields.assign(1, Field(0, 0, 1));
 }
 
@@ -168,9 +169,11 @@ std::string_view Card::ConvertNumber(size_t index, std::string_view text, FieldK
   const auto number = ParseNumber(text);
   if (kind == FieldKind::Word && (!number || number->IsInteger())) return text;
   if (!number) Fail(index, "is not a number");
+  const Field given = fields[index];
   if (kind == FieldKind::Integer || kind == FieldKind::Id || kind == FieldKind::Ids ||
       (kind == FieldKind::Either && number->IsInteger())) {
     ConvertToInteger(index);
+    if (!number->IsInteger()) Respell(kRealAsInteger, given, index);
   } else if (!IsPlainReal(text, *number)) {
     if (number->IsInteger() && IsOverflowBeforeTab(index)) {
       Fail(index, "is the end of a value that is too long for the field before it");
@@ -178,6 +181,7 @@ std::string_view Card::ConvertNumber(size_t index, std::string_view text, FieldK
     const auto real = RealText(*number);
     if (real) Set(index, *real);
     if (!real && kind != FieldKind::Word) Fail(index, "is out of range");
+    if (real && number->IsInteger()) Respell(kIntegerAsReal, given, index);
   }
   return Text(index);
 }
@@ -206,6 +210,11 @@ void Card::ConvertToInteger(size_t index) {
   if (std::abs(value) > std::numeric_limits<int>::max()) Fail(index, "is out of range");
   if (value != std::floor(value)) Fail(index, "is not an integer");
   Set(index, std::to_string(static_cast<int>(value)));
+}
+
+void Card::Respell(Respelling respelling, Field given, size_t index) {
+  Respelled& respelled = respelled_[respelling];
+  if (respelled.count++ == 0) respelled = {given, fields[index], 1};
 }
 
 void Card::PadTo(size_t size) {

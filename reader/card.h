@@ -104,6 +104,17 @@ class Card {
   // Refuses data from this field on, which no importer would look at.
   void EndAt(size_t size);
 
+  // A number in a field of the other kind, such as 1 where a real is wanted or 2. where an integer
+  // is: a solver that holds to the format refuses it, but it has one meaning, which is read. The
+  // first of the card, with the count of those like it.
+  struct Respelled {
+    Field given;
+    Field read;
+    size_t count = 0;
+  };
+  enum Respelling { kIntegerAsReal, kRealAsInteger, kRespellings };
+  const Respelled& RespelledAs(Respelling respelling) const { return respelled_[respelling]; }
+
   [[noreturn]] void Fail(size_t index, std::string_view problem) const;
 
   const Line& LineOf(const Field& field) const { return firstLine_[field.Line()]; }
@@ -181,11 +192,13 @@ class Card {
   bool IsOverflowBeforeTab(size_t index) const;
   std::string_view ConvertNumber(size_t index, std::string_view text, FieldKind kind);
   void ConvertToInteger(size_t index);
+  void Respell(Respelling respelling, Field given, size_t index);
 
   static inline std::array<char, kSharedRoom> sharedTexts_{};
   static inline size_t sharedUsed_ = 1;
 
   const Line* firstLine_ = nullptr;
+  std::array<Respelled, kRespellings> respelled_{};
   std::array<char, kFirstBlock + kSlack> inline_{};
   std::array<std::unique_ptr<char[]>, kBlocks> blocks_;
   size_t block_ = 0;  // the one being filled

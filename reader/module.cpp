@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <string>
@@ -355,6 +356,10 @@ PyObject* Finish(PyObject* /*module*/, PyObject* arguments) {
                           : list == Py_None
                               ? CheckReferences(pending->bulk, sol, {}, false)
                               : CheckReferences(pending->bulk, sol, SelectionsOf(list));
+    std::vector<Finding> read;
+    for (std::string& warning : pending->bulk.warnings) read.push_back({false, std::move(warning)});
+    checked.findings.insert(checked.findings.begin(), std::make_move_iterator(read.begin()),
+                            std::make_move_iterator(read.end()));
     pending->deck = {};  // its memory is wanted for the cards
 
     const Object findings = MakeFindings(std::move(checked.findings));

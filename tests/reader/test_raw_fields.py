@@ -118,6 +118,32 @@ class RawFieldsTest(DeckCase):
             ("RLOAD2,1,2,3,45.,7E1,8", "RLOAD2,1,2,3,45.,7.E1,8"),
         ])
 
+    def test_a_number_of_the_other_kind_is_read_as_its_one_meaning_and_named(self):
+        # A solver that holds to the format refuses each of these, so the user hears of them.
+        for text, cards, warnings in [
+            ("GRID,5,,1,2.,-3", ["GRID,5,0,1.,2.,-3.,0"],
+             ['wing.bdf:1: GRID 5: field 4 "1" is an integer where a real is wanted; it is read as'
+              ' 1., as is 1 more field of GRID cards']),
+            ("SPC1,1,123456,1.,4\nCQUAD4,7,1,1,1.E1,3,4\n,,1.\nCTRIA3,8,1,1,3,4\n,,2.", None,
+             ['wing.bdf:1: SPC1 1: field 4 "1." is a real where an integer is wanted; it is read as 1',
+              'wing.bdf:2: CQUAD4 7: field 5 "1.E1" is a real where an integer is wanted; it is read'
+              ' as 10, as is 1 more field of CQUAD4 cards',
+              'wing.bdf:5: CTRIA3 8: field 3 "2." is a real where an integer is wanted; it is read'
+              ' as 2']),
+            ("GRID,1,,0.\nGRID*,2,,4\n*,,9", ["GRID,1,0,0.,0.,0.,0", "GRID,2,0,4.,0.,0.,9"],
+             ['wing.bdf:2: GRID 2: field 4 "4" is an integer where a real is wanted; it is read as'
+              ' 4.']),
+            # Where each kind means something of its own, or the field takes a word, nothing is.
+            ("CQUAD4,1,1,1,2,3,4,5\nTLOAD1,1,2,,,3\nPARAM,POST,-1\nPARAM,AUTOSPC,YES", None, []),
+        ]:
+            with self.subTest(deck=text):
+                findings = self.read(text)["findings"]
+                self.assertEqual([(is_error, message) for is_error, message, _, _ in findings],
+                                 [(False, warning) for warning in warnings])
+                if cards is not None:
+                    self.assertEqual([",".join(card).rstrip(",") for card in self.raw_fields(text)],
+                                     cards)
+
     def test_an_id_and_what_names_a_card_are_above_zero(self):
         cord = "CORD2R,-3,,0.,0.,0.,0.,0.,1.\n,1.,0.,0."
         self.assert_errors((text, f'wing.bdf:{line}: {card}: field {field} "{value}" is not above '
