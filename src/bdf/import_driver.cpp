@@ -66,6 +66,7 @@ void ImportBulkData(const QxBdfTranslateContext& context) {
   AddOwnProperties(*context.objectSet);
   SplitTemperatureLoads(*context.objectSet);
   SettleBucklingLoads(*context.objectSet);
+  WarnOfLoadsThatComeToNothing(*context.objectSet);
   WarnOfUnkeptNodeData(*context.objectSet);
   ImportParamDefaults(*context.objectSet);
   WarnOfChangedCaseControl(*context.objectSet);

@@ -480,6 +480,25 @@ void SettleBucklingLoads(QxVmkDataObjectSet& model) {
   }
 }
 
+// The cards of a subcase's loads may each be zero or left out with a word of their own; the user
+// should also hear that the subcase then runs without loads. Buckling is settled above.
+void WarnOfLoadsThatComeToNothing(const QxVmkDataObjectSet& model) {
+  for (const auto& [key, record] : Records()) {
+    const std::optional<StepRef> place = LookupImportStep(key);
+    const QxVmkDataAnalysisStep* step = place ? FindStep(model, *place) : nullptr;
+    if (!step || StepTypeOf(*step) == StepType::LinearBuckling ||
+        HoldsLoads(model, step->GetLoadSet())) {
+      continue;
+    }
+    for (const CaseKeyword keyword : {Load, Dload}) {
+      if (record[keyword] == 0) continue;
+      const MessageSubject subject("subcase", key.number);
+      Warn("its loads, " + NameOf(keyword) + " " + std::to_string(record[keyword]) +
+           ", come to no load; it runs without them");
+    }
+  }
+}
+
 void BuildAnalysisSteps(QxVmkDataObjectSet& model) {
   static const std::map<SolutionKind, void (*)(Model&)> kBuilders = {
       {SolutionKind::Statics, BuildStepsSol101},

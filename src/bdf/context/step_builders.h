@@ -14,4 +14,7 @@ void BuildAnalysisSteps(QxVmkDataObjectSet& model);
 // its preload, with an error.
 void SettleBucklingLoads(QxVmkDataObjectSet& model);
 
+// Then: each other step whose loads came to nothing is named, as it runs without them.
+void WarnOfLoadsThatComeToNothing(const QxVmkDataObjectSet& model);
+
 }  // namespace KELVOR::ORBEX::VMK::STRUCTURAL

@@ -196,6 +196,38 @@ TEST_F(CaseControlTest, BucklingLoadsThatComeToNothingBesideABucklingWithoutPrel
   EXPECT_EQ(FirstDifference(first, written), "");
 }
 
+// Loads that are each zero, or left out with a word of their own, leave their subcase without any,
+// which is said too. Loads that the check of references leaves out are said there, and those of
+// buckling above.
+TEST_F(CaseControlTest, ASubcaseWhoseLoadsComeToNothingIsNamed) {
+  const auto said = [](const std::string& subcase, const std::string& loads) {
+    return Lines{"warning: subcase " + subcase + ": its loads, " + loads +
+                 ", come to no load; it runs without them"};
+  };
+  const struct {
+    std::string control, bulk;
+    Lines said;
+  } cases[] = {
+      {"101 SUBCASE=1 LOAD=5 SUBCASE=2 LOAD=20", "FORCE,20,2,,0.,1.\n", said("2", "LOAD 20")},
+      {"101 LOAD=20", "LOAD,20,1.,0.,5\n", said("1", "LOAD 20")},
+      {"101 LOAD=20", "LOAD,20,1.,1.,5\n", {}},
+      {"109 TSTEP=13 DLOAD=21", "TLOAD1,21,20,,,8\nFORCE,20,2,,0.,1.\n", said("1", "DLOAD 21")},
+      {"101 LOAD=20", "FORCE1,20,2,1.,1,2\n", {}},
+      {"105 SUBCASE=1 LOAD=5 SUBCASE=2 LOAD=20 SUBCASE=3 METHOD=10 STATSUB(PRELOAD)=1 "
+       "STATSUB(BUCKLING)=2",
+       "FORCE,20,2,,0.,1.\n",
+       {}},
+  };
+  for (const auto& [control, bulk, expected] : cases) {
+    Translate(Deck(control, bulk));
+    Lines found = Messages();
+    std::erase_if(found, [](const std::string& line) {
+      return line.find("it runs without them") == line.npos;
+    });
+    EXPECT_EQ(found, expected) << control << "\n" << bulk;
+  }
+}
+
 TEST_F(CaseControlTest, BucklingKeepsTheParametersOfItsMass) {
   for (const std::string param : {"PARAM,WTMASS,.0025", "PARAM,COUPMASS,1"}) {
     for (const std::string control : {"SUBCASE=1 LOAD=5 SUBCASE=2 METHOD=10", "LOAD=5 METHOD=10"}) {

@@ -227,7 +227,9 @@ TEST_F(Constraints, AnSpcdOfZeroHoldsItsFreedomInItsOwnSubcases) {
   EXPECT_THAT(Cards("SPCD"), IsEmpty());
   EXPECT_THAT(Messages(),
               ElementsAre(HasSubstr("SPCD 10: subcase 1 selects SPC set 1, which does not hold"),
-                          HasSubstr("SPCD 10: subcase 3 selects no SPC set")));
+                          HasSubstr("SPCD 10: subcase 3 selects no SPC set"),
+                          "warning: subcase 1, 3: its loads, LOAD 10, come to no load; it runs "
+                          "without them (2 times)"));
 
   // The deck read again makes the sets in the order of the subcases, and so does the first write.
   Translate(101, "SUBCASE 1\nLOAD=10\nSUBCASE 2\nSPC=1\nLOAD=20",

@@ -25,7 +25,10 @@ TEST_F(StaticLoads, ComeBackWithTheirMeaning) {
   for (const auto& [cards, expected] : cases) {
     Translate(101, "LOAD=5", cards);
     EXPECT_EQ(Subcase(1), expected) << cards;
-    EXPECT_THAT(Messages(), IsEmpty()) << cards;
+    // A force of zero is no load, and a subcase without one runs without loads.
+    const Lines said = {
+        "warning: subcase 1: its loads, LOAD 5, come to no load; it runs without them"};
+    EXPECT_EQ(Messages(), expected.empty() ? said : Lines()) << cards;
   }
 }
 
