@@ -61,11 +61,18 @@ TEST_F(Constraints, AUnionRefusesAMemberThatIsAUnionAndKeepsTheRest) {
                   "combinations do not nest; the member is left out"));
 }
 
-TEST_F(Constraints, ComponentZeroOfAGridIsLeftOutWithAWarning) {
+TEST_F(Constraints, AComponentThatIsZeroOrGivenTwiceIsNamed) {
   Translate(101, "SPC=1", "SPC1,1,0,1,2\nSPC1,1,13,1");
   EXPECT_THAT(ToVector(HeldIn(1).GetValueInt32Group()), ElementsAre(1, 0, 1, 0, 0, 0));
   EXPECT_THAT(Subcase(1), ElementsAre("SPC1,13,1"));
   ExpectOnlyMessage("SPC1 1: a grid without a component");
+
+  // A solver that holds to the format refuses a component given twice.
+  Translate(101, "SPC=1", "SPC1,1,3113,1");
+  EXPECT_THAT(Subcase(1), ElementsAre("SPC1,13,1"));
+  EXPECT_THAT(Messages(),
+              ElementsAre("warning: SPC1 1: component 1 is given twice; it counts once",
+                          "warning: SPC1 1: component 3 is given twice; it counts once"));
 }
 
 TEST_F(Constraints, AGridKeepsTheSystemInWhichItIsHeld) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "src/bdf/share/text/messages.h"
 #include "src/bdf/share/text/numbers.h"
@@ -89,7 +91,10 @@ DofFlags ComponentStringToFlags(std::string_view text) {
       if (text != "0") Warn("components from the first digit outside 1 to 6 on are left out");
       break;
     }
-    flags[digit - '1'] = 1;
+    // A solver that holds to the format wants each component once.
+    if (std::exchange(flags[digit - '1'], 1) == 1) {
+      Warn(std::string("component ") + digit + " is given twice; it counts once");
+    }
   }
   return flags;
 }
