@@ -1,5 +1,7 @@
 """Reads a deck for the translator: bulk cards by group and name, case control, and the SOL."""
 
+import itertools
+
 import qx_case_control
 import qx_deck
 
@@ -27,6 +29,7 @@ class QxReadBdf:
         groups, findings, left_out = qx_deck.finish(pending, control.sol, control.selections())
         control.leave_out(left_out)
         _override_parameters(groups, control.parameters)
+        findings = itertools.chain(control.findings, findings)
         self._states = _states(groups, control.subcases, control.sol, files, findings)
         return _WITH_CONTROL
 

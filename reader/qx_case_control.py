@@ -195,10 +195,12 @@ class Control:
     sol         the SOL as a number, or as written when it has none; "" without a SOL
     subcases    {number: [Entry]}, each subcase with the entries it inherits
     parameters  [(place, bulk line)] of the PARAMs that hold for every subcase
+    findings    [(is_error, text, keyword, id)] of what was read otherwise than as it stands
     """
 
     def __init__(self, executive, case_control, has_temperature_tables):
         self.sol = ""
+        self.findings = []
         self._has_temperature_tables = has_temperature_tables
         self._above = {}
         self._blocks = {}
@@ -250,7 +252,7 @@ class Control:
         if statement.name != "SUBCASE":
             self._other_blocks.append((statement.name, first_word))
             return
-        number = statement.number(first_word)
+        number = self._read_number(statement.number, statement, first_word)
         if number in self._blocks:
             statement.fail(f"{number} is given twice")
         if self._blocks and (number == "0" or "0" in self._blocks):
@@ -264,7 +266,7 @@ class Control:
             self._current[f"{statement.name}({statement.describer})"] = statement.value
             return
         name = meanings[describer]
-        number = statement.id(statement.value.rstrip(", "))
+        number = self._read_number(statement.id, statement, statement.value.rstrip(", "))
         if name == "TEMPERATURE(BOTH)":
             # The load, and the temperature at which material tables are read, if there are any.
             name = "TEMPERATURE(LOAD)"
@@ -273,6 +275,15 @@ class Control:
                 self._places[id(self._current), "TEMPERATURE(MATERIAL)"] = statement.place
         self._current[name] = number
         self._places[id(self._current), name] = statement.place
+
+    def _read_number(self, read, statement, text):
+        """A whole real such as 2. has one meaning, but a solver that holds to the format refuses it."""
+        number = read(text)
+        if "." in text:
+            self.findings.append((False, f'{statement.place}: {statement.name}: "{text[:40]}" is a'
+                                  f' real where an integer is wanted; it is read as {number}',
+                                  None, 0))
+        return number
 
     def _finish(self):
         blocks = self._blocks or {"1": {}}
