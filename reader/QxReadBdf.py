@@ -28,8 +28,8 @@ class QxReadBdf:
         control = qx_case_control.Control(*lines, any(name.startswith("MATT") for name in names))
         groups, findings, left_out = qx_deck.finish(pending, control.sol, control.selections())
         control.leave_out(left_out)
-        _override_parameters(groups, control.parameters)
-        findings = itertools.chain(control.findings, findings)
+        warnings = _override_parameters(groups, control.parameters)
+        findings = itertools.chain(control.findings, warnings, findings)
         self._states = _states(groups, control.subcases, control.sol, files, findings)
         return _WITH_CONTROL
 
@@ -62,10 +62,15 @@ def _states(groups, subcases, sol, files, findings=()):
 
 def _override_parameters(groups, statements):
     """A PARAM in case control that holds for every subcase comes after the bulk cards, so that it
-    overrides a bulk card of its name: the last card of a name holds, and the others are named."""
+    overrides a bulk card of its name: the last card of a name holds, and the others are named.
+    Gives the findings of reading them."""
     overriding = []
+    findings = []
     for place, text in statements:
         file, _, number = place.rpartition(":")
-        overriding.extend(qx_deck.read_line(file, int(number), text)["params"]["PARAM"])
+        read, warnings = qx_deck.read_line(file, int(number), text)
+        overriding.extend(read["params"]["PARAM"])
+        findings.extend((False, warning, None, 0) for warning in warnings)
     if overriding:
         groups.setdefault("params", {}).setdefault("PARAM", []).extend(overriding)
+    return findings

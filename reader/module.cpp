@@ -382,7 +382,13 @@ PyObject* ReadLine(PyObject* /*module*/, PyObject* arguments) {
     DeckText deck;
     const SourceFile& source = deck.files.emplace_back(file, text, static_cast<size_t>(number));
     if (!source.text.empty()) deck.bulk.emplace_back(source.text, source);
-    return MakeGroups(ReadBulkData(deck));
+    BulkData bulk = ReadBulkData(deck);
+    Object warnings = Own(PyList_New(0));
+    for (const std::string& warning : bulk.warnings) {
+      Check(PyList_Append(warnings.get(), Decode(warning).get()));
+    }
+    const Object groups = MakeGroups(std::move(bulk));
+    return Own(PyTuple_Pack(2, groups.get(), warnings.get()));
   });
 }
 
@@ -404,7 +410,8 @@ PyObject* MakeModule() {
        "keyword is one where the translator is to say what runs in the card's place. The\n"
        "indexes are those of the selections to leave out."},
       {"read_line", ReadLine, METH_VARARGS,
-       "read_line(file, number, text) -> {group: {name: [card]}} for one line of bulk data."},
+       "read_line(file, number, text) -> ({group: {name: [card]}}, [warning]) for one line of\n"
+       "bulk data."},
       {}};
   static PyModuleDef definition = {PyModuleDef_HEAD_INIT, "qx_deck",
                                    "Reads the files of a deck and its bulk data.", -1, functions};
