@@ -29,6 +29,7 @@ class QxReadBdf:
         groups, findings, left_out = qx_deck.finish(pending, control.sol, control.selections())
         control.leave_out(left_out)
         warnings = _override_parameters(groups, control.parameters)
+        warnings += _read_parameters(control.subcase_parameters)[1]
         findings = itertools.chain(control.findings, warnings, findings)
         self._states = _states(groups, control.subcases, control.sol, files, findings)
         return _WITH_CONTROL
@@ -64,13 +65,19 @@ def _override_parameters(groups, statements):
     """A PARAM in case control that holds for every subcase comes after the bulk cards, so that it
     overrides a bulk card of its name: the last card of a name holds, and the others are named.
     Gives the findings of reading them."""
-    overriding = []
+    overriding, findings = _read_parameters(statements)
+    if overriding:
+        groups.setdefault("params", {}).setdefault("PARAM", []).extend(overriding)
+    return findings
+
+
+def _read_parameters(statements):
+    """The PARAM cards of case-control lines, as the bulk data reads them, and what it finds."""
+    cards = []
     findings = []
     for place, text in statements:
         file, _, number = place.rpartition(":")
         read, warnings = qx_deck.read_line(file, int(number), text)
-        overriding.extend(read["params"]["PARAM"])
+        cards.extend(read["params"]["PARAM"])
         findings.extend((False, warning, None, 0) for warning in warnings)
-    if overriding:
-        groups.setdefault("params", {}).setdefault("PARAM", []).extend(overriding)
-    return findings
+    return cards, findings

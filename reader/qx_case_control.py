@@ -195,6 +195,7 @@ class Control:
     sol         the SOL as a number, or as written when it has none; "" without a SOL
     subcases    {number: [Entry]}, each subcase with the entries it inherits
     parameters  [(place, bulk line)] of the PARAMs that hold for every subcase
+    subcase_parameters  [(place, bulk line)] of those of one subcase, which its entries hold
     findings    [(is_error, text, keyword, id)] of what was read otherwise than as it stands
     """
 
@@ -289,12 +290,14 @@ class Control:
         blocks = self._blocks or {"1": {}}
         everywhere = [self._above, *blocks.values()] if len(blocks) == 1 else [self._above]
         self.parameters = []
+        self.subcase_parameters = []
         for block, statement in self._parameters:
             words = statement.value.replace(",", " ").replace("=", " ").split()
             if words and any(block is other for other in everywhere):
                 self.parameters.append((statement.place, ",".join(["PARAM", *words])))
             else:
                 block[" ".join(["PARAM", *words[:1]]).upper()] = ",".join(words[1:])
+                self.subcase_parameters.append((statement.place, ",".join(["PARAM", *words])))
 
         self.subcases = {}
         self._selections = []

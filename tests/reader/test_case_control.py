@@ -26,14 +26,16 @@ class CaseControlTest(DeckCase):
         self.assertEqual(self.subcases(""), {"1": ""})
 
     def test_a_whole_real_is_read_as_its_integer_and_named(self):
-        control = "SUBCASE 1.\nSPC = 1.0\nLOAD=+5\nPARAM,WTMASS,1"
-        self.assertEqual(self.subcases(control, _SETS), {"1": "SPC=1 LOAD=5"})
+        # A PARAM is read as the bulk data would read it, also where it holds for one subcase.
+        control = "PARAM,WTMASS,1\nSUBCASE 1.\nSPC = 1.0\nLOAD=+5\nSUBCASE 2\nPARAM,G,2"
+        self.assertEqual(self.subcases(control, _SETS), {"1": "SPC=1 LOAD=5", "2": "PARAM G=2"})
+        integer = "is an integer where a real is wanted; it is read as"
         self.assertEqual(list(self.states["findings"]), [
             *((False, f'wing.bdf:{line}: {name}: "{text}" is a real where an integer is wanted; it'
                       f" is read as 1", None, 0)
-              for line, name, text in [(3, "SUBCASE", "1."), (4, "SPC", "1.0")]),
-            (False, 'wing.bdf:6: PARAM WTMASS: field 3 "1" is an integer where a real is wanted; it'
-                    " is read as 1.", None, 0)])
+              for line, name, text in [(4, "SUBCASE", "1."), (5, "SPC", "1.0")]),
+            (False, f'wing.bdf:3: PARAM WTMASS: field 3 "1" {integer} 1.', None, 0),
+            (False, f'wing.bdf:8: PARAM G: field 3 "2" {integer} 2.', None, 0)])
 
     def test_a_selection_of_no_card_or_of_one_of_another_kind_is_left_out(self):
         self.assertEqual(self.subcases("SPC=1\nLOAD=9\nSUBCASE 1\nSUBCASE 2\n LOAD=3", _SETS),
