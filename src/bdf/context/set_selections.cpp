@@ -7,6 +7,7 @@
 #include "src/bdf/share/entries/constraint_entries.h"
 #include "src/bdf/share/lookup/lookup.h"
 #include "src/bdf/share/lookup/mesh_lookup.h"
+#include "src/bdf/share/text/messages.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {
@@ -193,6 +194,12 @@ void LoadSetUse::FindRoutes(const QxVmkDataObjectSet& model) {
                [&](LoadType type, const LoadEntry& entry) { routes.insert(RouteOf(type, entry)); });
 }
 
+bool LoadSetUse::AppliesTemperatures() const {
+  const bool isModal =
+      stepType == StepType::ModalHarmonic || stepType == StepType::LinearModalTransient;
+  return !isModal || routes.contains(LoadRoute::Dynamic);
+}
+
 int LoadSetUse::StaticSidCount() const {
   return static_cast<int>(routes.count(LoadRoute::Static) + inertiaCardCount);
 }
@@ -330,6 +337,10 @@ int QxVmkNastranSubPartContext::GetTemperatureLoadSetIdForCase(const QxVmkDataOb
                                                                const QxVmkDataAnalysisStep& step) {
   const LoadSetUse* use = GetSetSelections(model).UseOf(step);
   if (!use || !use->routes.contains(LoadRoute::ThermalLoad)) return 0;
+  if (!use->AppliesTemperatures()) {
+    Warn("its temperatures are left out: without a dynamic load, a modal response applies none");
+    return 0;
+  }
   return GetOrAllocTemperatureLoadSetId(model, use->set->id);
 }
 

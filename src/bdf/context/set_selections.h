@@ -59,6 +59,10 @@ struct LoadSetUse {
   // How many SIDs its static loads need. A LOAD card joins two or more.
   int StaticSidCount() const;
 
+  // False for a modal response without dynamic loads, which takes its loads from its DLOAD alone:
+  // a subcase of one that selects temperatures and no DLOAD reads back as a static subcase.
+  bool AppliesTemperatures() const;
+
   // Fills the routes and counts the inertia cards.
   void FindRoutes(const QxVmkDataObjectSet& model);
 

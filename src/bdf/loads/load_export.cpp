@@ -108,14 +108,15 @@ void QxLoadExportCollector::CollectLoadIds(const LoadSetUse& use) {
   separateSids_.clear();
   exciteIds_.clear();
   // A static and a dynamic step that share the set select the same temperature cards.
-  const bool thermalIsWritten =
-      use.routes.contains(LoadRoute::ThermalLoad) && !thermalSets_.insert(use.set->id).second;
+  const bool writesThermal =
+      use.routes.contains(LoadRoute::ThermalLoad) && use.AppliesTemperatures();
+  const bool thermalIsWritten = writesThermal && !thermalSets_.insert(use.set->id).second;
   const bool complete = use.Collect(model_, type_, [&](const LoadEntry& entry) {
     CollectedLoad load{entry, 0, use.RouteOf(type_, entry), &use, use.IsEnforced(type_, entry)};
     // Nor does it share an EXCITEID.
     if (HasCardToItself(type_)) exciteIds_.clear();
     if (load.route != LoadRoute::Dynamic) {
-      if (load.route == LoadRoute::ThermalLoad && thermalIsWritten) return;
+      if (load.route == LoadRoute::ThermalLoad && (!writesThermal || thermalIsWritten)) return;
       load.sid = CollectStaticLoadIds(load);
       visit_(load);
     } else if (LoadDomainOf(use.stepType) == LoadDomain::Time) {

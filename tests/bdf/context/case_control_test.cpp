@@ -228,6 +228,31 @@ TEST_F(CaseControlTest, ASubcaseWhoseLoadsComeToNothingIsNamed) {
   }
 }
 
+// A modal response takes its loads from its DLOAD alone. Where that comes to nothing, the written
+// subcase has no DLOAD, and with its temperatures it would read back as a static one.
+TEST_F(CaseControlTest, AModalResponseWithoutDynamicLoadsLeavesItsTemperaturesOut) {
+  const std::string temperatures = "TEMP,30,1,100.,2,100.\nTEMPD,30,20.\n";
+  for (const std::string control : {"112 METHOD=11 TSTEP=13", "111 METHOD=11 FREQ=12"}) {
+    const std::string excitation = control.starts_with("112") ? "TLOAD1" : "RLOAD2";
+    for (const std::string force : {"0.", "1."}) {
+      Translate(Deck(control + " DLOAD=21 TEMP(LOAD)=30",
+                     temperatures + excitation + ",21,20,,,8\nFORCE,20,2,,1.," + force + "\n"));
+      const bool isLoaded = force != "0.";
+      EXPECT_EQ(Cards("TEMP").size(), isLoaded ? 2 : 0) << control;
+      EXPECT_EQ(Control().find("TEMPERATURE(LOAD)") != std::string::npos, isLoaded) << control;
+      EXPECT_EQ(std::ranges::count(Messages(),
+                                   "warning: subcase 1: its temperatures are left out: "
+                                   "without a dynamic load, a modal response applies "
+                                   "none"),
+                isLoaded ? 0 : 1)
+          << control;
+      const std::string first = written;
+      Translate(std::string(written));
+      EXPECT_EQ(FirstDifference(first, written), "") << control << force;
+    }
+  }
+}
+
 TEST_F(CaseControlTest, BucklingKeepsTheParametersOfItsMass) {
   for (const std::string param : {"PARAM,WTMASS,.0025", "PARAM,COUPMASS,1"}) {
     for (const std::string control : {"SUBCASE=1 LOAD=5 SUBCASE=2 METHOD=10", "LOAD=5 METHOD=10"}) {
