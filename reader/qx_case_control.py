@@ -214,15 +214,27 @@ class Control:
         self._finish()
 
     def _read_executive(self, lines):
-        for _, text in lines:
+        for place, text in lines:
             name, *values = text.upper().replace("=", " ").replace(",", " ").split() or [""]
             if name.startswith("SOL") and name[3:].isdigit():
                 name, values = "SOL", [name[3:]]
             name = _spelled_out(name, ["NASTRAN"], 4) or name
             if name in ("SOL", "SOLUTION") and values:
-                self.sol = _SOL_NUMBERS.get(values[0], values[0])
+                self.sol = self._solution_number(place, _SOL_NUMBERS.get(values[0], values[0]))
             elif name in _REPORTED_EXECUTIVE or (name == "APP" and values[:1] == ["HEAT"]):
                 self._above[name] = " ".join(values)
+
+    def _solution_number(self, place, text):
+        """The translator takes the number that the text starts with, and so does the check."""
+        digits = text.removeprefix("+")
+        size = len(digits) - len(digits.lstrip("0123456789"))
+        if size == 0 or not digits[:size].isascii():
+            return text
+        number = str(int(digits[:size]))
+        if size < len(digits):
+            self.findings.append((False, f'{place}: SOL: "{text[:40]}" is not a number; it is read'
+                                  f" as {number}", None, 0))
+        return number
 
     def _read_case_control(self, lines):
         in_packet = False

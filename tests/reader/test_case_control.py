@@ -90,10 +90,16 @@ class CaseControlTest(DeckCase):
                             "PARAM,WTMASS,1.", "PARAM,W3,5.", "PARAM,WTMASS,2.59E-3")])
 
     def test_solutions_become_numbers(self):
-        for executive, sol in [("sol sestatic", "101"), ("SOL 3", "103"), ("SOL=SEBUCKL", "105"),
-                               ("SOL 601,106", "601"), ("ID A,B\nBEGIN $ DMAP", "")]:
+        # The translator takes the number that the SOL starts with, and so does the check.
+        not_a_number = 'wing.bdf:1: SOL: "111X" is not a number; it is read as 111'
+        for executive, sol, findings in [
+                ("sol sestatic", "101", []), ("SOL 3", "103", []), ("SOL=SEBUCKL", "105", []),
+                ("SOL 601,106", "601", []), ("ID A,B\nBEGIN $ DMAP", "", []),
+                ("SOL +0111", "111", []), ("SOL 111X", "111", [not_a_number])]:
             with self.subTest(executive=executive):
-                self.assertEqual(self.read(f"{executive}\nCEND\nBEGIN BULK")["SOL"], sol)
+                states = self.read(f"{executive}\nCEND\nBEGIN BULK")
+                self.assertEqual(states["SOL"], sol)
+                self.assertEqual([text for _, text, _, _ in states["findings"]], findings)
                 self.assertEqual(self.result, 0)
 
     def test_bad_control_is_refused_with_its_place(self):
