@@ -50,16 +50,17 @@ constexpr double kFreq4Highest = 1e20;
 constexpr double kFreq4Spread = 0.1;
 constexpr int kFreq4PerMode = 3;
 
+// Nothing for a card that no step selects.
 std::optional<std::string> TakeDefaultFreq4(const QxVmkDataObjectSet& model, int sid) {
-  if (!SetSelectingRanges(model, sid, [](Range& range) {
-        range.SetFreqSweepRangeType(SweepRangeType::AroundModes);
-        range.SetFreqLowBound(0.0);
-        range.SetFreqMaxBound(kFreq4Highest);
-        range.SetNumFreqPerModal(kFreq4PerMode);
-        range.SetFreqBandSpread(kFreq4Spread);
-      })) {
-    return std::nullopt;
-  }
+  const auto steps = FindSelectingSteps(model, CaseKeyword::Frequency, sid);
+  if (!steps || steps->empty()) return std::nullopt;
+  SetRanges(*steps, [](Range& range) {
+    range.SetFreqSweepRangeType(SweepRangeType::AroundModes);
+    range.SetFreqLowBound(0.0);
+    range.SetFreqMaxBound(kFreq4Highest);
+    range.SetNumFreqPerModal(kFreq4PerMode);
+    range.SetFreqBandSpread(kFreq4Spread);
+  });
   return "the subcase takes a FREQ4 with the defaults of all its fields";
 }
 
@@ -227,9 +228,16 @@ bool ReadCardFREQ4(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   });
 }
 
-bool ReadCardFREQ5(QxVmkDataObjectSet*, const QxVmkTransBaseObj* card) {
+// The model has no frequencies as fractions of the modes. A subcase without frequencies would read
+// back as a static one, so it takes the default frequencies, as for a card that is refused.
+bool ReadCardFREQ5(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   const MessageSubject subject(card->GetType(), card->GetId());
   Warn(Message::Freq5NotTranslated);
+  const bool isSelected =
+      !SubPartContext().FindSubcasesByKeyword(CaseKeyword::Frequency, card->GetId()).empty();
+  const std::optional<std::string> instead =
+      isSelected ? TakeDefaultFreq4(*model, card->GetId()) : std::nullopt;
+  if (instead) Warn("in its place " + *instead);
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "src/bdf/share/steps/step_settings.h"
 #include "tests/support/deck_test.h"
+#include "tests/support/written_decks.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
 namespace {
@@ -134,13 +135,29 @@ TEST_F(StepCards, OneThatNoStepTakesIsReportedAndNotWritten) {
       {kModes + "\nFREQ=4", "FREQ1,4,1.,1.", "warning 45"},
       {kModes + "\nTSTEP=4", "TSTEP,4,1,.1", "error 46"},
       {kModes + "\nTSTEP=4", "TSTEPNL,4,1,.1", "warning 45"},
-      {kResponse, "FREQ5,3,1.,8.,1.", "warning 53: FREQ5 3"},
+      {kResponse + "\nSUBCASE 1\nFREQ=4", "FREQ5,3,1.,8.,1.", "warning 53: FREQ5 3"},
   };
   for (const auto& [control, card, message] : cases) {
     Translate(control, card);
     EXPECT_THAT(Cards(NameOf(card)), IsEmpty()) << card;
     EXPECT_THAT(MessagesOf(NameOf(card)), ElementsAre(HasSubstr(message))) << card;
   }
+}
+
+// The model has no frequencies as fractions of the modes, and a subcase of a frequency response
+// without frequencies would read back as a static one.
+TEST_F(StepCards, AFrequencyResponseTakesTheDefaultFrequenciesInThePlaceOfAFREQ5) {
+  Translate(kResponse,
+            "FREQ5,3,1.,8.,1.\nEIGRL,1,,,1\nRLOAD2,2,7,,,8\nTABLED1,8\n,0.,1.,1.,1.,ENDT\n"
+            "FORCE,7,1,,1.,1.\nGRID,1");
+  EXPECT_THAT(Cards("FREQ4"), ElementsAre("FREQ4,1,0.,1.+20,.1,3"));
+  EXPECT_THAT(MessagesOf("FREQ5"),
+              ElementsAre("warning 53: FREQ5 3: card not translated",
+                          "warning: FREQ5 3: in its place the subcase takes a FREQ4 with the "
+                          "defaults of all its fields"));
+  const std::string first = written;
+  DeckTest::Translate(std::string(written));
+  EXPECT_EQ(FirstDifference(first, written), "");
 }
 
 TEST_F(StepCards, TimeStepsWrittenInThePlaceOfAMissingCardAreNamed) {
