@@ -29,7 +29,7 @@ class QxReadBdf:
         groups, findings, left_out = qx_deck.finish(pending, control.sol, control.selections())
         control.leave_out(left_out)
         warnings = _override_parameters(groups, control.parameters)
-        warnings += _read_parameters(control.subcase_parameters)[1]
+        warnings += _subcase_parameter_findings(control.subcase_parameters)
         findings = itertools.chain(control.findings, warnings, findings)
         self._states = _states(groups, control.subcases, control.sol, files, findings)
         return _WITH_CONTROL
@@ -68,6 +68,18 @@ def _override_parameters(groups, statements):
     overriding, findings = _read_parameters(statements)
     if overriding:
         groups.setdefault("params", {}).setdefault("PARAM", []).extend(overriding)
+    return findings
+
+
+def _subcase_parameter_findings(statements):
+    """The warnings of reading them as bulk cards. They are handed on as text, as before, so a line
+    that the bulk data would refuse is not refused for it."""
+    findings = []
+    for statement in statements:
+        try:
+            findings += _read_parameters([statement])[1]
+        except DeckError:
+            pass
     return findings
 
 

@@ -309,7 +309,8 @@ class Control:
                 self.parameters.append((statement.place, ",".join(["PARAM", *words])))
             else:
                 block[" ".join(["PARAM", *words[:1]]).upper()] = ",".join(words[1:])
-                self.subcase_parameters.append((statement.place, ",".join(["PARAM", *words])))
+                if words:
+                    self.subcase_parameters.append((statement.place, ",".join(["PARAM", *words])))
 
         self.subcases = {}
         self._selections = []

@@ -36,6 +36,10 @@ class CaseControlTest(DeckCase):
               for line, name, text in [(4, "SUBCASE", "1."), (5, "SPC", "1.0")]),
             (False, f'wing.bdf:3: PARAM WTMASS: field 3 "1" {integer} 1.', None, 0),
             (False, f'wing.bdf:8: PARAM G: field 3 "2" {integer} 2.', None, 0)])
+        # It is handed on as text, as before, also where the bulk data would refuse it.
+        self.assertEqual(self.subcases("SUBCASE 1\nPARAM\nSUBCASE 2\nPARAM,G,X", _SETS),
+                         {"1": "PARAM=", "2": "PARAM G=X"})
+        self.assertEqual(list(self.states["findings"]), [])
 
     def test_a_selection_of_no_card_or_of_one_of_another_kind_is_left_out(self):
         self.assertEqual(self.subcases("SPC=1\nLOAD=9\nSUBCASE 1\nSUBCASE 2\n LOAD=3", _SETS),
