@@ -337,14 +337,16 @@ void BuildStepsSol105(Model& model) {
   for (const auto& [number, place] : loadCarriers) RegisterImportStep({number}, place);
 }
 
-// Whether the set holds a load of any kind once the bulk data is read.
-bool HoldsLoads(const Model& model, int id) {
+// Whether the set holds a load of any kind, or of those that `isOfKind` takes, once the bulk data
+// is read.
+bool HoldsLoads(const Model& model, int id, bool (*isOfKind)(LoadType) = nullptr) {
   const QxVmkDataLoadSet* set = id == 0 ? nullptr : FindLoadSetById(model, id);
   if (!set) return false;
   const QxVmkDictInt32Pointer groups = set->GetLoadGroupDict();
-  return std::ranges::any_of(groups.GetKeys(), [&groups](int type) {
+  return std::ranges::any_of(groups.GetKeys(), [&groups, isOfKind](int type) {
     const auto* group = dynamic_cast<const QxVmkDataLoadGroup*>(groups.GetValue(type, nullptr));
-    return group && group->GetLoadGroup().Size() > 0;
+    return group && group->GetLoadGroup().Size() > 0 &&
+           (!isOfKind || isOfKind(static_cast<LoadType>(type)));
   });
 }
 
@@ -481,21 +483,28 @@ void SettleBucklingLoads(QxVmkDataObjectSet& model) {
 }
 
 // The cards of a subcase's loads may each be zero or left out with a word of their own; the user
-// should also hear that the subcase then runs without loads. Buckling is settled above.
+// should also hear that the subcase then runs without them. Buckling is settled above. A static
+// structural step keeps its TEMPERATURE(LOAD) in the set of its LOAD, so each is told by its kind.
 void WarnOfLoadsThatComeToNothing(const QxVmkDataObjectSet& model) {
   for (const auto& [key, record] : Records()) {
     const std::optional<StepRef> place = LookupImportStep(key);
     const QxVmkDataAnalysisStep* step = place ? FindStep(model, *place) : nullptr;
-    if (!step || StepTypeOf(*step) == StepType::LinearBuckling ||
-        HoldsLoads(model, step->GetLoadSet())) {
-      continue;
-    }
-    for (const CaseKeyword keyword : {Load, Dload}) {
-      if (record[keyword] == 0) continue;
+    if (!step || StepTypeOf(*step) == StepType::LinearBuckling) continue;
+    const bool isStructuralStatic = StepTypeOf(*step) == StepType::Static;
+    const auto comesToNothing = [&](CaseKeyword keyword, bool (*isOfKind)(LoadType)) {
+      if (record[keyword] == 0 || HoldsLoads(model, step->GetLoadSet(), isOfKind)) return;
       const MessageSubject subject("subcase", key.number);
-      Warn("its loads, " + NameOf(keyword) + " " + std::to_string(record[keyword]) +
-           ", come to no load; it runs without them");
-    }
+      const bool isTemperature = keyword == TemperatureLoad;
+      Warn(std::string(isTemperature ? "its temperatures, " : "its loads, ") + NameOf(keyword) +
+           " " + std::to_string(record[keyword]) +
+           (isTemperature ? ", come to none" : ", come to no load") + "; it runs without them");
+    };
+    using Kind = bool (*)(LoadType);
+    const Kind notTemperature = [](LoadType type) { return type != LoadType::Temperature; };
+    const Kind temperature = [](LoadType type) { return type == LoadType::Temperature; };
+    comesToNothing(Load, isStructuralStatic ? notTemperature : nullptr);
+    comesToNothing(Dload, nullptr);
+    if (isStructuralStatic) comesToNothing(TemperatureLoad, temperature);
   }
 }
 

@@ -213,6 +213,13 @@ TEST_F(CaseControlTest, ASubcaseWhoseLoadsComeToNothingIsNamed) {
       {"101 LOAD=20", "LOAD,20,1.,1.,5\n", {}},
       {"109 TSTEP=13 DLOAD=21", "TLOAD1,21,20,,,8\nFORCE,20,2,,0.,1.\n", said("1", "DLOAD 21")},
       {"101 LOAD=20", "FORCE1,20,2,1.,1,2\n", {}},
+      // The temperatures of a static subcase are kept with its loads, and each is told apart.
+      {"101 LOAD=20 TEMP(LOAD)=30", "FORCE,20,2,,0.,1.\nTEMP,30,1,50.\n", said("1", "LOAD 20")},
+      {"101 LOAD=5 TEMP(LOAD)=30",
+       "SPOINT,9\nTEMP,30,9,50.\n",
+       {"warning: subcase 1: its temperatures, TEMPERATURE(LOAD) 30, come to none; it runs "
+        "without them"}},
+      {"101 LOAD=5 TEMP(LOAD)=30", "TEMPD,30,50.\n", {}},
       {"105 SUBCASE=1 LOAD=5 SUBCASE=2 LOAD=20 SUBCASE=3 METHOD=10 STATSUB(PRELOAD)=1 "
        "STATSUB(BUCKLING)=2",
        "FORCE,20,2,,0.,1.\n",
