@@ -486,25 +486,30 @@ void SettleBucklingLoads(QxVmkDataObjectSet& model) {
 // should also hear that the subcase then runs without them. Buckling is settled above. A static
 // structural step keeps its TEMPERATURE(LOAD) in the set of its LOAD, so each is told by its kind.
 void WarnOfLoadsThatComeToNothing(const QxVmkDataObjectSet& model) {
+  using Kind = bool (*)(LoadType);
+  const Kind notTemperature = [](LoadType type) { return type != LoadType::Temperature; };
+  const Kind temperature = [](LoadType type) { return type == LoadType::Temperature; };
   for (const auto& [key, record] : Records()) {
     const std::optional<StepRef> place = LookupImportStep(key);
     const QxVmkDataAnalysisStep* step = place ? FindStep(model, *place) : nullptr;
     if (!step || StepTypeOf(*step) == StepType::LinearBuckling) continue;
     const bool isStructuralStatic = StepTypeOf(*step) == StepType::Static;
-    const auto comesToNothing = [&](CaseKeyword keyword, bool (*isOfKind)(LoadType)) {
-      if (record[keyword] == 0 || HoldsLoads(model, step->GetLoadSet(), isOfKind)) return;
+    const std::pair<CaseKeyword, Kind> selections[] = {
+        {Load, isStructuralStatic ? notTemperature : nullptr},
+        {Dload, nullptr},
+        {TemperatureLoad, temperature},
+    };
+    for (const auto& [keyword, isOfKind] : selections) {
+      if (record[keyword] == 0 || (keyword == TemperatureLoad && !isStructuralStatic) ||
+          HoldsLoads(model, step->GetLoadSet(), isOfKind)) {
+        continue;
+      }
       const MessageSubject subject("subcase", key.number);
       const bool isTemperature = keyword == TemperatureLoad;
       Warn(std::string(isTemperature ? "its temperatures, " : "its loads, ") + NameOf(keyword) +
            " " + std::to_string(record[keyword]) +
            (isTemperature ? ", come to none" : ", come to no load") + "; it runs without them");
-    };
-    using Kind = bool (*)(LoadType);
-    const Kind notTemperature = [](LoadType type) { return type != LoadType::Temperature; };
-    const Kind temperature = [](LoadType type) { return type == LoadType::Temperature; };
-    comesToNothing(Load, isStructuralStatic ? notTemperature : nullptr);
-    comesToNothing(Dload, nullptr);
-    if (isStructuralStatic) comesToNothing(TemperatureLoad, temperature);
+    }
   }
 }
 
