@@ -648,6 +648,8 @@ class Checker {
         ListState& state = lists_[list];
         if (std::find(names.begin(), names.end(), state.name) == names.end()) continue;
         for (uint32_t card = 0; card < state.list->cards.size(); ++card) {
+          // One that the check of ids left out has been named, and goes.
+          if (state.isLeftOut[card]) continue;
           bool isLeftOut = false;
           if (row.refuses != nullptr) {
             isLeftOut = row.refuses(TextsOf({list, card}));

@@ -33,6 +33,19 @@ TEST_F(CoordinateSystems, NestInAnyOrderAndComeBackInTheBasicSystem) {
   EXPECT_EQ(FirstDifference(first, written), "");
 }
 
+// A system that gives no axes is the translator's to name, unless the check has left it out for its
+// id already; then the system that keeps the id, and what is given in it, stay.
+TEST_F(CoordinateSystems, OneLeftOutForItsIdLeavesTheOtherOfThatIdInPlace) {
+  Translate(UnturnedSystem("CORD2R", 1, 0) + "CORD2C,1,,0.,0.,0.,0.,.071\nGRID,4,1,1.,2.,3.");
+  EXPECT_THAT(Messages(),
+              ElementsAre("error: in.bdf:3: CORD2C 1: CORD2R 1 at in.bdf:1 has the id 1 "
+                          "too; this card is left out"));
+  EXPECT_THAT(Cards(), ElementsAre("CORD2R,1,,1.,0.,0.,1.,0.,1.,2.,0.,0.", "GRID,4,0,2.,2.,3.,0"));
+  const std::string first = written;
+  Translate(std::string(written));
+  EXPECT_EQ(FirstDifference(first, written), "");
+}
+
 TEST_F(CoordinateSystems, EachFailureNamesItsOwnCard) {
   // The points of system 7 lie on a skew line, which rounding bends a little.
   Translate(UnturnedSystem("CORD2C", 1, 2) + UnturnedSystem("CORD2R", 2, 1) +
