@@ -228,7 +228,10 @@ void Apply(Step& step, const CardFields& fields) {
     increment->SetEndTime(increment->GetStartTime() + fields.Int(NDT) * fields.Real(DT));
   }
   SetTolerances(step, fields);
-  EnableCriteria(step, Criteria::Of(fields.Text(CONV)));
+  // A step without tests would be written with a blank CONV, which reads back as the default one,
+  // so a CONV that names no test is taken as that.
+  const Criteria given = Criteria::Of(fields.Text(CONV));
+  EnableCriteria(step, given.Letters().empty() ? Criteria::Of("") : given);
 
   if (!IterationOptionsOf(step)) return;
   QxVmkDataNonlinearOptions& iteration = *IterationOptionsOf(step);

@@ -104,6 +104,11 @@ TEST_F(StepCards, ComeBackWithWhatTheyMeanOrSayWhatTheyLose) {
        "no longer adapts"},
       {kTransientHeat, "TSTEPNL,3,50,.2,,FNT", "TSTEPNL,1,50,.2,,FNT,,10,P,.01,.001,.01",
        "CONV is not kept; the convergence tests will be P"},
+      // A CONV that names no test is taken as a blank one, as the deck written reads back.
+      {kTransientHeat, "TSTEPNL,3,50,.2,,FNT,,,3", "TSTEPNL,1,50,.2,,FNT,,10,P,.01,.001,.01",
+       "CONV is not kept; the convergence tests will be P"},
+      {kNonlinearTransient, "TSTEPNL,3,50,.2,,FNT,,,X", "TSTEPNL,1,50,.2,,FNT,,10,PW,.01,.001,1.-6",
+       "CONV is not kept; the convergence tests will be PW"},
       {kNonlinearTransient, "TSTEPNL,3,50,.2,,FNT", "TSTEPNL,1,50,.2,,FNT,,10,PW,.01,.001,1.-6"},
   };
   for (const auto& [control, card, expected, warning] : cases) {
