@@ -110,12 +110,10 @@ class Packer {
         told_[told - 1].more += respelled.count;
         continue;
       }
-      std::string text = card_.LineOf(respelled.given).Place() + ": " + name_;
-      if (!card_.IsBlank(1)) (text += ' ') += card_.Text(1).substr(0, 20);
-      text += ": field " + std::to_string(respelled.given.Position()) + " \"";
-      text += card_.TextOf(respelled.given);
-      text += respelling == Card::kIntegerAsReal ? "\" is an integer where a real is wanted"
-                                                 : "\" is a real where an integer is wanted";
+      std::string text =
+          card_.LineOf(respelled.given).Place() + ": " + card_.SubjectOf(respelled.given);
+      text += respelling == Card::kIntegerAsReal ? " is an integer where a real is wanted"
+                                                 : " is a real where an integer is wanted";
       (text += "; it is read as ") += card_.TextOf(respelled.read);
       told_.push_back({name_, std::move(text), respelled.count - 1});
       told = told_.size();

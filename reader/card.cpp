@@ -243,13 +243,17 @@ void Card::EndAt(size_t size) {
   TrimTo(size);
 }
 
+std::string Card::SubjectOf(const Field& field) const {
+  std::string subject(Name());
+  if (!IsBlank(1)) (subject += ' ') += Text(1).substr(0, 20);
+  subject += ": field " + std::to_string(field.Position());
+  if (!field.IsBlank()) (subject += ' ') += Quote(TextOf(field));
+  return subject;
+}
+
 void Card::Fail(size_t index, std::string_view problem) const {
   const Field& field = fields[std::min(index, Size() - 1)];
-  std::string message(Name());
-  if (!IsBlank(1)) (message += ' ') += Text(1).substr(0, 20);
-  message += ": field " + std::to_string(field.Position()) + ' ';
-  if (!field.IsBlank()) message += Quote(TextOf(field)) + ' ';
-  LineOf(field).Fail(message += problem);
+  LineOf(field).Fail((SubjectOf(field) += ' ') += problem);
 }
 
 }  // namespace deck

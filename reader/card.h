@@ -115,6 +115,8 @@ class Card {
   enum Respelling { kIntegerAsReal, kRealAsInteger, kRespellings };
   const Respelled& RespelledAs(Respelling respelling) const { return respelled_[respelling]; }
 
+  // The card's name and id, the field's place in its line and its text, as messages name a field.
+  std::string SubjectOf(const Field& field) const;
   [[noreturn]] void Fail(size_t index, std::string_view problem) const;
 
   const Line& LineOf(const Field& field) const { return firstLine_[field.Line()]; }
