@@ -46,6 +46,26 @@ TEST_F(CoordinateSystems, OneLeftOutForItsIdLeavesTheOtherOfThatIdInPlace) {
   EXPECT_EQ(FirstDifference(first, written), "");
 }
 
+// The check of the deck looks at a system's points as they are given; so does the translator, or a
+// point a hair from the origin, which in basic coordinates far away rounds onto it, would leave the
+// system out and the grids given in it, under elements that the check kept.
+TEST_F(CoordinateSystems, PointsCloseTogetherFarFromTheOriginStillGiveAxes) {
+  Translate(R"(CORD2R,1,,30.,30.,30.,30.,30.,31.
+               ,31.,30.,30.
+               CORD2C,2,1,0.,0.,0.,1.,0.,0.
+               ,0.,1.-15,0.
+               GRID,1,2,2.,30.,0.
+               GRID,2,,0.,0.,0.
+               CROD,1,1,1,2
+               PROD,1,1,1.
+               MAT1,1,2.1+5,,.3)");
+  EXPECT_THAT(Messages(), IsEmpty());
+  EXPECT_THAT(Cards(), Contains("CROD,1,1,1,2"));
+  const std::string first = written;
+  Translate(first);
+  EXPECT_EQ(FirstDifference(first, written), "");
+}
+
 TEST_F(CoordinateSystems, EachFailureNamesItsOwnCard) {
   // The points of system 7 lie on a skew line, which rounding bends a little.
   Translate(UnturnedSystem("CORD2C", 1, 2) + UnturnedSystem("CORD2R", 2, 1) +

@@ -156,12 +156,21 @@ bool HasSystem(const QxVmkDataObjectSet& model, int id) {
 void CreateCoordinateSystem(QxVmkDataObjectSet& model, int id, CsysKind kind, int referenceId,
                             Axis alongAB, Axis normal, const Vec3& a, const Vec3& b,
                             const Vec3& c) {
-  const auto toBasic = [&](const Vec3& point) {
-    return TransformPoint(model, referenceId, point, kBasicSystem);
+  // The axes come from the points where they were given, in the rectangular axes of that system,
+  // and are then turned: in basic coordinates far from the origin, a point near another would
+  // round onto it, and the check of the deck, which looks at the points as given, would keep a
+  // system that this leaves out.
+  const CoordinateSystem reference = referenceId == kBasicSystem
+                                         ? CoordinateSystem{CsysKind::Rectangular, {}, kBasicAxes}
+                                         : RequireSystem(model, referenceId);
+  const auto local = [&reference](const Vec3& point) {
+    return LocalToCartesian(reference.kind, point);
   };
-  const Vec3 origin = toBasic(a);
-  const CoordinateSystem system = {
-      kind, origin, AssignAxesFromPoints(alongAB, normal, origin, toBasic(b), toBasic(c))};
+  const Axes given = AssignAxesFromPoints(alongAB, normal, local(a), local(b), local(c));
+  CoordinateSystem system = {kind, TransformPoint(model, referenceId, a, kBasicSystem), {}};
+  for (std::size_t i = 0; i < system.axes.size(); ++i) {
+    system.axes[i] = VectorToBasic(reference.axes, given[i]);
+  }
   if (kind == CsysKind::Spherical) {
     AddSystem<QxVmkDataCoordinateSystemEuler>(model, id, system);
   } else {
