@@ -1,6 +1,5 @@
 #include "src/bdf/writer/card_writer.h"
 
-#include "src/bdf/share/text/numbers.h"
 #include "src/bdf/writer/bdf_writer.h"
 
 namespace KELVOR::ORBEX::VMK::STRUCTURAL {
@@ -49,7 +48,7 @@ CardWriter& CardWriter::Reals(std::span<const double> values) {
 
 CardWriter& CardWriter::IntOrBlank(int value) { return value == 0 ? Blank() : Int(value); }
 
-CardWriter& CardWriter::RealOrBlank(double value) { return IsZero(value) ? Blank() : Real(value); }
+CardWriter& CardWriter::RealOrBlank(double value) { return value == 0.0 ? Blank() : Real(value); }
 
 void CardWriter::End() {
   if (section_) section_->Count();

@@ -37,7 +37,8 @@ class CardWriter {
   CardWriter& Ints(std::span<const int> values);
   CardWriter& Reals(std::span<const double> values);
 
-  // Blank in place of a zero.
+  // Blank in place of a zero. Only zero itself: a value too small to count elsewhere, such as a
+  // DT of 1.-15, is still what the field holds, and a blank reads back as another value.
   CardWriter& IntOrBlank(int value);
   CardWriter& RealOrBlank(double value);
 

@@ -110,6 +110,9 @@ TEST_F(StepCards, ComeBackWithWhatTheyMeanOrSayWhatTheyLose) {
       {kNonlinearTransient, "TSTEPNL,3,50,.2,,FNT,,,X", "TSTEPNL,1,50,.2,,FNT,,10,PW,.01,.001,1.-6",
        "CONV is not kept; the convergence tests will be PW"},
       {kNonlinearTransient, "TSTEPNL,3,50,.2,,FNT", "TSTEPNL,1,50,.2,,FNT,,10,PW,.01,.001,1.-6"},
+      // A DT too small to count as anything but zero elsewhere is still not a blank.
+      {kNonlinearTransient, "TSTEPNL,3,60,1.-15,,FNT",
+       "TSTEPNL,1,60,1.-15,,FNT,,10,PW,.01,.001,1.-6"},
   };
   for (const auto& [control, card, expected, warning] : cases) {
     SCOPED_TRACE(card);
