@@ -149,8 +149,12 @@ AmbientByLoadSet MeanAmbient(QxVmkDataObjectSet& model, std::span<const int> poi
       sum.highest = std::max(sum.highest, temperature);
     }
   }
+  // Equal temperatures are their own mean: their sum divided again may miss by a digit, and a
+  // temperature a digit off takes an ambient point of its own.
   AmbientByLoadSet mean;
-  for (const auto& [loadSet, sum] : sums) mean[loadSet] = sum.total / sum.count;
+  for (const auto& [loadSet, sum] : sums) {
+    mean[loadSet] = sum.lowest == sum.highest ? sum.lowest : sum.total / sum.count;
+  }
   if (std::ranges::any_of(
           sums, [](const auto& entry) { return entry.second.lowest != entry.second.highest; })) {
     Warn("the ambient temperatures of its corners differ and are replaced by their mean");

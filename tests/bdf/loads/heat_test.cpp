@@ -112,6 +112,21 @@ TEST_F(Heat, TheAmbientTemperatureIsTheMeanOfTheFacesCorners) {
   EXPECT_THAT(Messages(), Not(Contains(HasSubstr("CONV 104"))));
 }
 
+// Three corners at one temperature have that temperature, not their sum divided by three, which
+// misses it by a digit and takes a point of its own.
+TEST_F(Heat, CornersAtOneTemperatureShareTheirAmbientPoint) {
+  Steady("SPC=1", R"(
+      SPOINT,92
+      SPC,1,91,1,10.,92,1,.0008786699
+      GRID,9,,0.,0.,2.
+      CTETRA,4,1,5,6,8,9
+      CHBDYE,104,4,1
+      CONV,103,5,,,92
+      CONV,104,5,,,92,92,92)");
+  EXPECT_THAT(Cards("SPOINT"), testing::SizeIs(1));
+  EXPECT_THAT(Messages(), Not(Contains(HasSubstr("CONV 104"))));
+}
+
 // The step takes the ambient that most of its convection has, so the point that carries it is one
 // that a convection uses; and the start that the deck did not give keeps the id that it was written
 // with.
