@@ -46,10 +46,10 @@ EigenMethod ReadEigenMethod(const CardFields& fields, int lower, int count, int 
                         .isBounded = !fields.IsBlank(lower) || !fields.IsBlank(upper),
                         .normalModes = fields.Text(norm) == "MASS",
                         .norm = fields.Text(norm)};
-  // Where a blank lower bound is 0, a given 0 bounds nothing either.
+  // Where a blank lower bound is 0, a given 0 bounds nothing either; a bound near 0 still does.
   const bool hasBounds = std::isinf(blankLower)
                              ? method.isBounded
-                             : !IsZero(method.minFreq) || !IsZero(fields.Real(upper));
+                             : method.minFreq != 0.0 || fields.Real(upper) != 0.0;
   if (!hasBounds) {
     method.range = ModeRange::Count;
     method.minFreq = method.maxFreq = 0.0;

@@ -69,6 +69,8 @@ TEST_F(StepCards, ComeBackWithWhatTheyMeanOrSayWhatTheyLose) {
       {kModes, "EIGR,3,INV,1.,,,4", "EIGR,1,LAN,1.,,,4,,,MASS",
        "EIGR 3: INV needs a range of frequencies, and F2 is not above F1; read as LAN"},
       {kModes, "EIGR,3,INV,5.,2.,,4", "EIGR,1,LAN,5.,2.,,4,,,MASS", "EIGR 3: INV needs"},
+      // A bound near zero is still one, and INV still has its range.
+      {kModes, "EIGR,3,INV,,1.-13,,4", "EIGR,1,INV,,1.-13,,4,,,MASS"},
       {kBuckling, "EIGRL,3,0.,,5", "EIGRL,1,,,5", "range of eigenvalues is left out; only"},
       {kBuckling, "EIGRL,3,,2.", "EIGRL,1,,,1", "it gives no count; the step finds one mode"},
       // An EIGB scales its modes by NORM = MAX, unless it says otherwise.
