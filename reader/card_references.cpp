@@ -322,10 +322,13 @@ bool LacksModulus(std::span<const std::string_view> fields) {
   return (E >= fields.size() || fields[E].empty()) && (G >= fields.size() || fields[G].empty());
 }
 
-// An orthotropic shell material has a modulus along its first axis.
+// An orthotropic shell material has a modulus along its first axis, and one no larger than 1e-11
+// counts as none, as the translator counts it.
 bool LacksOrthotropicModulus(std::span<const std::string_view> fields) {
   enum { E1 = 2 };
-  return E1 >= fields.size() || fields[E1].empty() || RealValue(fields[E1]) == 0.0;
+  constexpr double kZeroTolerance = 1e-11;
+  return E1 >= fields.size() || fields[E1].empty() ||
+         !(std::abs(RealValue(fields[E1])) > kZeroTolerance);
 }
 
 // A GRID in a system that the translator does not hold would land elsewhere, and an element of a

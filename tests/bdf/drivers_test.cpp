@@ -179,6 +179,14 @@ TEST_F(Drivers, WhatNamesACardThatIsNotTranslatedIsLeftOutWithIt) {
         "error: in.bdf:9: PCOMP 7: MID \"1\" names MAT8 1 at in.bdf:11, which is left out; card "
         "left out",
         "error: MAT8 1: it gives no E1; card left out"}},
+      // An E1 that counts as zero is none, so the card written would give none either.
+      {"CTRIA3,5,7,1,2,3\nPCOMP,7\n,1,.1,45.\nMAT8,1,1.-12,1.\nFORCE,1,2,,1.,1.",
+       {"error: in.bdf:8: CTRIA3 5: PID \"7\" names PCOMP 7 at in.bdf:9, which is left out; card "
+        "left out",
+        "error: in.bdf:9: PCOMP 7: MID \"1\" names MAT8 1 at in.bdf:11, which is left out; card "
+        "left out",
+        "error: MAT8 1: its E1 of 1.E-12 is no larger than 1e-11 and counts as zero; card left "
+        "out"}},
       {"CTRIA3,5,7,1,2,3\nPSHELL,7,1,.2\nMAT2,1,1.,,1.\nFORCE,1,2,,1.,1.",
        {"error: in.bdf:8: CTRIA3 5: PID \"7\" names PSHELL 7 at in.bdf:9, which is left out; card "
         "left out",

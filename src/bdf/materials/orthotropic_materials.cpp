@@ -55,8 +55,13 @@ bool ReadCardMAT8(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   enum { MID = 1, E1, RHO = 8, XT = 12, GE = 17, F12, STRN };
   const auto fields = OpenCard(card, XT);
   if (!fields) return false;
-  // Solvers refuse it, and a shell of it would have no stiffness along its first axis.
+  // Solvers refuse it, and a shell of it would have no stiffness along its first axis. An E1 that
+  // counts as zero is none: the model keeps no such value, and the card written would give none.
   if (fields->Real(E1) == 0.0) ThrowError("it gives no E1; card left out");
+  if (IsZero(fields->Real(E1))) {
+    ThrowError("its E1 of " + std::string(fields->Text(E1)) +
+               " is no larger than 1e-11 and counts as zero; card left out");
+  }
   fields->WarnOfFieldsBehind(STRN + 1);
   const int mid = FindOrCreateMaterial(*model, *fields, "default").id;
   const bool inStrains = fields->Real(STRN) > kZeroTolerance;
