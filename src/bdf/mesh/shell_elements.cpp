@@ -66,7 +66,7 @@ bool ReadShell(QxVmkDataObjectSet& model, const QxVmkTransBaseObj* card, const S
                           .thicknessesAreFactors = fields->Int(at.tflag) == 1};
   for (int i = 0; i < shape.cornerCount; ++i) {
     section.thicknesses[i] = fields->Real(at.t1 + i);
-    section.zeroGiven[i] = !fields->IsBlank(at.t1 + i) && IsZero(section.thicknesses[i]);
+    section.zeroGiven[i] = !fields->IsBlank(at.t1 + i) && section.thicknesses[i] == 0.0;
   }
   std::array<int, kMostNodes> nodes;
   for (int i = 0; i < shape.nodeCount; ++i) nodes[i] = fields->Int(G1 + i);
@@ -93,14 +93,14 @@ WrittenSection SectionOf(const QxVmkDataObjectSet& model, int propertyId) {
 }
 
 // A solver takes a blank corner from the PSHELL, so a corner of 0 beside a thickness of the PSHELL
-// is written as 0: the deck gave it so.
+// is written as 0: the deck gave it so. The PSHELL is written with any thickness but 0 itself.
 void WriteThicknesses(CardWriter& card, const QxVmkDataShellProperty& shell, int cornerCount) {
   const QxVmkGroupDouble corners = shell.GetThicknessGroup();
-  const bool hasThickness = !IsZero(ShellThickness(shell));
+  const bool hasThickness = ShellThickness(shell) != 0.0;
   for (int i = 0; i < cornerCount; ++i) {
     const double corner = corners.Get(i, 0.0);
-    hasThickness&& std::cmp_less(i, corners.Size()) && IsZero(corner) ? card.Real(0.0)
-                                                                      : card.RealOrBlank(corner);
+    hasThickness&& std::cmp_less(i, corners.Size()) && corner == 0.0 ? card.Real(0.0)
+                                                                     : card.RealOrBlank(corner);
   }
 }
 

@@ -100,8 +100,9 @@ Property& AddCopy(QxVmkDataObjectSet& model, const Property& source, int id) {
 
 CornerValues CornerThicknesses(const ShellSection& section, CornerValues ofProperty) {
   for (int i = 0; i < section.cornerCount; ++i) {
+    // A blank reads as 0; a corner however thin is its own.
     const double given = section.thicknesses[i];
-    if (IsZero(given)) {
+    if (given == 0.0) {
       if (section.zeroGiven[i]) ofProperty[i] = 0.0;
       continue;
     }

@@ -42,6 +42,16 @@ TEST_F(ShellElements, KeepAngleOffsetAndThicknessesInEachCardsOwnFields) {
   }
 }
 
+// A PSHELL's T however small is written, so a corner of 0 beside it is written as 0 too, or the
+// deck read again would take the corner from the PSHELL.
+TEST_F(ShellElements, ACornerOfZeroBesideTheSmallestThicknessStays) {
+  Translate("PSHELL,1,5,1.-13,5,,5\nCQUAD4,7,1,1,2,3,4\n,,,0.,.3");
+  EXPECT_THAT(Cards("CQUAD4"), ElementsAre("CQUAD4,7,1,1,2,3,4,,0.,,,0.,.3,1.-13,1.-13"));
+  const Lines once = Cards();
+  Translate(std::string(written));
+  EXPECT_EQ(Cards(), once);
+}
+
 // The second shell of each property keeps its section, so the first needs a copy.
 TEST_F(ShellElements, AnOwnPropertyCopiesTheRestOfItsSource) {
   Translate(R"(
