@@ -145,7 +145,14 @@ std::optional<Plies> ReadPlies(const CardFields& fields, std::size_t first) {
   for (std::size_t ply = first; ply + SOUT <= fields.Size(); ply += kPlyFields) {
     if (ply + SOUT == fields.Size()) return std::nullopt;
     if (fields.Int(ply + MID) != 0) material = fields.Int(ply + MID);
-    if (fields.Real(ply + T) >= kZeroTolerance) thickness = fields.Real(ply + T);
+    if (fields.Real(ply + T) >= kZeroTolerance) {
+      thickness = fields.Real(ply + T);
+    } else if (thickness != 0.0 && !fields.IsBlank(ply + T)) {
+      // A solver refuses a thickness that is given and none, where a blank repeats the one before.
+      Warn("ply " + std::to_string((ply - first) / kPlyFields + 1) + ": its T of " +
+           std::string(fields.Text(ply + T)) +
+           " is no thickness; it takes that of the ply before it");
+    }
     if (material == 0) ThrowError(Message::FirstPlyWithoutMaterial);
     if (thickness == 0.0) ThrowError(Message::FirstPlyWithoutThickness);
     plies.materials.push_back(material);

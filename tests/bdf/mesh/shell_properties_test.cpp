@@ -40,6 +40,9 @@ TEST_F(ShellProperties, ComeBackAsASolverReadThem) {
       {"PCOMP,1,,,,,,.02\n,5,.1", {"PCOMP,1,-.05,0.,,,,.02,,5,.1,0.,NO"}},
       {"PCOMP,1\n,,.1", {}, "error 57"},
       {"PCOMP,1\n,5,0.,45.", {}, "error 58"},
+      {"PCOMP,1\n,5,.1,45.,,,-1.-26,-45.",
+       {"PCOMP,1,-.1,0.,,,,,,5,.1,45.,NO,5,.1,-45.,NO"},
+       "ply 2: its T of -1.E-26 is no thickness; it takes that of the ply before it"},
   };
   for (const auto& [card, expected, message] : cases) {
     SCOPED_TRACE(card);
