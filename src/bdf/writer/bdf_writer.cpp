@@ -216,18 +216,38 @@ void AbandonCard() {
   card.fault = nullptr;
 }
 
-std::string FormatReal(double value, int precision) {
-  // The sign takes the place of a digit.
-  return RealText(value, value < 0.0 ? static_cast<int>(fieldWidth) - 2 : precision);
-}
+namespace {
 
-double RoundToField(double value) {
-  if (!std::isfinite(value)) return value;
-  std::string text = FormatReal(value, static_cast<int>(fieldWidth) - 1);
+// What a field of this text holds.
+double FieldValue(std::string text) {
   if (const std::size_t sign = text.find_first_of("+-", 1); sign != std::string::npos) {
     text.insert(sign, "e");
   }
   return ParseReal(text);
+}
+
+}  // namespace
+
+std::string FormatReal(double value, int precision) {
+  const auto format = [precision](double real) {
+    // The sign takes the place of a digit.
+    return RealText(real, real < 0.0 ? static_cast<int>(fieldWidth) - 2 : precision);
+  };
+  std::string text = format(value);
+  // A value that counts stays above the size that counts as zero, though its last digit moves: a
+  // field of 1.00-11 would be dropped from the deck read again.
+  if (std::abs(value) > kZeroTolerance && !(std::abs(FieldValue(text)) > kZeroTolerance)) {
+    for (const double above : {1.001e-11, 1.01e-11}) {
+      text = format(std::copysign(above, value));
+      if (std::abs(FieldValue(text)) > kZeroTolerance) break;
+    }
+  }
+  return text;
+}
+
+double RoundToField(double value) {
+  if (!std::isfinite(value)) return value;
+  return FieldValue(FormatReal(value, static_cast<int>(fieldWidth) - 1));
 }
 
 void WriteBanner() {

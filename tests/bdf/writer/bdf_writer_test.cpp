@@ -41,6 +41,10 @@ TEST_F(BdfWriter, RealsFitEightColumns) {
       {0.0012345678, ".0012345"},
       {1.0e10, "1.+10"},
       {-1.23456e-100, "-1.2-100"},
+      // Above the size that counts as zero, and kept above it.
+      {1.00042e-11, "1.001-11"},
+      {-1.0004e-11, "-1.01-11"},
+      {1.0e-11, "1.-11"},
   };
   for (const auto& [value, field] : cases) CardWriter("R").Real(value).End();
   std::string expected;
