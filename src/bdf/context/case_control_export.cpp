@@ -298,13 +298,16 @@ void WriteCaseControlSol105(Model& model) {
   StaticBlocks statics;
   Blocks buckling;
   std::map<int, std::size_t> preloads;  // the first static block of each subcase
+  // The static steps first, so that buckling loads that one of them has share its block whichever
+  // subcase comes first: the deck read again has them in the order written.
   for (Block& block : all) {
     const int subcaseId = block.places.front().subcaseId;
     block.number = subcaseId <= 1 ? 1 : CountSteps(model, subcaseId).value_or(-1) + 1;
-    if (IsStatic(*block.step)) {
-      preloads.try_emplace(subcaseId, statics.Add(block));
-      continue;
-    }
+    if (IsStatic(*block.step)) preloads.try_emplace(subcaseId, statics.Add(block));
+  }
+  for (Block& block : all) {
+    if (IsStatic(*block.step)) continue;
+    const int subcaseId = block.places.front().subcaseId;
     const auto preload = preloads.find(subcaseId);
     if (preload != preloads.end() && !StaticBlocks::IsLoaded(block)) {
       // It has no load of its own, so it buckles under that of the static step and needs no

@@ -137,6 +137,11 @@ TEST_F(CaseControlTest, BucklingKeepsTheLoadsAndConstraintsOfItsStaticSubcase) {
        "SUBCASE1 LOAD=5 SUBCASE2 LOAD=6 SUBCASE3 METHOD=2 STATSUB=2 STATSUB(PRELOAD)=1"},
       {"SUBCASE=1 LOAD=5 SUBCASE=2 SUBCASE=3 METHOD=10 STATSUB(PRELOAD)=1 STATSUB(BUCKLING)=2",
        "SUBCASE1 LOAD=5 SUBCASE2 METHOD=1 STATSUB=1"},
+      // One static subcase is the load of one buckling subcase and the preload of another.
+      {"SUBCASE=1 LOAD=5 SUBCASE=2 LOAD=6 SUBCASE=3 METHOD=10 STATSUB=1 SUBCASE=4 METHOD=11 "
+       "STATSUB(PRELOAD)=1 STATSUB(BUCKLING)=2",
+       "SUBCASE1 LOAD=5 SUBCASE2 LOAD=6 SUBCASE3 METHOD=1 STATSUB=1 SUBCASE4 METHOD=2 STATSUB=2 "
+       "STATSUB(PRELOAD)=1"},
   };
   for (const auto& [control, expected] : cases) {
     Translate(Deck("105 " + control, "MPC,3,2,1,1.\n"));
