@@ -240,7 +240,7 @@ struct StaticBlocks {
   // Buckling steps with the same loads and constraints need only one static solution.
   std::size_t Share(Block block) {
     const auto same = bySelections.find(block.record.values);
-    return same != bySelections.end() && IsLoaded(block) ? same->second : Add(std::move(block));
+    return same != bySelections.end() ? same->second : Add(std::move(block));
   }
 
   static bool IsLoaded(const Block& block) {

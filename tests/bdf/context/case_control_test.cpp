@@ -137,6 +137,9 @@ TEST_F(CaseControlTest, BucklingKeepsTheLoadsAndConstraintsOfItsStaticSubcase) {
        "SUBCASE1 LOAD=5 SUBCASE2 LOAD=6 SUBCASE3 METHOD=2 STATSUB=2 STATSUB(PRELOAD)=1"},
       {"SUBCASE=1 LOAD=5 SUBCASE=2 SUBCASE=3 METHOD=10 STATSUB(PRELOAD)=1 STATSUB(BUCKLING)=2",
        "SUBCASE1 LOAD=5 SUBCASE2 METHOD=1 STATSUB=1"},
+      // Buckling subcases without loads need one static subcase without them.
+      {"SUBCASE=1 METHOD=10 SUBCASE=2 METHOD=11",
+       "SUBCASE1 SUBCASE2 METHOD=1 STATSUB=1 SUBCASE3 METHOD=2 STATSUB=1"},
       // One static subcase is the load of one buckling subcase and the preload of another.
       {"SUBCASE=1 LOAD=5 SUBCASE=2 LOAD=6 SUBCASE=3 METHOD=10 STATSUB=1 SUBCASE=4 METHOD=11 "
        "STATSUB(PRELOAD)=1 STATSUB(BUCKLING)=2",
