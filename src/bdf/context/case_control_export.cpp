@@ -205,6 +205,7 @@ void WriteCaseControlDynamic(Model& model, int sol) {
   std::map<int, std::size_t> preloads;  // the last static block of each subcase so far
   std::set<int> numbers;
   bool areDistinct = true;
+  int lastDynamic = 0;
   for (std::size_t i = 0; i < blocks.size(); ++i) {
     Block& block = blocks[i];
     const StepRef place = block.places.front();
@@ -213,11 +214,15 @@ void WriteCaseControlDynamic(Model& model, int sol) {
     } else {
       block.number = preloads.empty() ? place.stepNumber : NumberAfterStatics(model, place);
       if (preloads.contains(place.subcaseId)) block.links[Statsub] = preloads.at(place.subcaseId);
+      // The deck read again has its dynamic subcases in the order written.
+      areDistinct = block.number > lastDynamic && areDistinct;
+      lastDynamic = block.number;
     }
     areDistinct = numbers.insert(block.number).second && areDistinct;
   }
   // A subcase of several static steps, as a nonlinear deck has, is numbered anew as the deck
   // written reads back: each static step a subcase of its own, and the dynamic ones after them.
+  // So are dynamic steps whose numbers would turn their order round.
   if (!areDistinct && !preloads.empty()) {
     int next = 0;
     for (const bool isStatic : {true, false}) {

@@ -154,6 +154,17 @@ TEST_F(CaseControlTest, BucklingKeepsTheLoadsAndConstraintsOfItsStaticSubcase) {
   }
 }
 
+// Modes under a static subcase come before those without one, as the deck written reads back.
+TEST_F(CaseControlTest, ModesAfterStaticSubcasesKeepTheirOrderWhenReadAgain) {
+  Translate(
+      Deck("103 SUBCASE=1 LOAD=5 SUBCASE=4 SUBCASE=2 STATSUB=1 METHOD=10 SUBCASE=3 METHOD=11"));
+  EXPECT_EQ(Control(),
+            "SOL103 CEND SUBCASE1 LOAD=5 SUBCASE2 SUBCASE3 METHOD=2 STATSUB=1 SUBCASE4 METHOD=1");
+  const std::string first = written;
+  Translate(first);
+  EXPECT_EQ(FirstDifference(first, written), "");
+}
+
 // A solver finds no buckling under loads that are all zero, so the written deck buckles under the
 // preload, as where the buckling subcase selects no loads, and reads back so.
 TEST_F(CaseControlTest, BucklingLoadsThatComeToNothingAreThoseOfThePreload) {
