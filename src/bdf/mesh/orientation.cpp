@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "src/bdf/context/sub_part_context.h"
+#include "src/bdf/loads/deck_points.h"
 #include "src/bdf/share/lookup/lookup.h"
 #include "src/bdf/share/lookup/mesh_lookup.h"
 #include "src/bdf/share/text/field_text.h"
@@ -60,7 +61,7 @@ Vec3 OrientationToWrite(const QxVmkDataObjectSet& model, std::string_view card, 
 }
 
 Vec3 GridVectorToBasic(const QxVmkDataObjectSet& model, int grid, const Vec3& components) {
-  const int system = SubPartContext().GetMappedId(grid);
+  const int system = DisplacementSystemOf(model, grid);
   if (system == kBasicSystem || components == Vec3{}) return components;
   return WithoutRounding(VectorToBasic(DirectionsAtGrid(model, system, grid), components));
 }

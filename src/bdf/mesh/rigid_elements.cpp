@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "src/bdf/context/sub_part_context.h"
+#include "src/bdf/loads/deck_points.h"
 #include "src/bdf/mesh/element_store.h"
 #include "src/bdf/python/card_fields.h"
 #include "src/bdf/share/geometry/topology.h"
@@ -23,9 +24,9 @@ struct Spider {
 };
 
 // Every grid is looked up, for the warning about one that is missing.
-int SystemOfFirst(const std::vector<int>& grids) {
+int SystemOfFirst(const QxVmkDataObjectSet& model, const std::vector<int>& grids) {
   for (const int grid : std::span(grids).subspan(1)) SubPartContext().GetMappedId(grid);
-  return SubPartContext().GetMappedId(grids.front());
+  return DisplacementSystemOf(model, grids.front());
 }
 
 void AppendRigidElement(QxVmkDataObjectSet& model, ElementType type, int id, const Spider& grids,
@@ -44,8 +45,8 @@ void CreateKinematicElement(QxVmkDataObjectSet& model, int id, const Spider& gri
   auto& option =
       CreateObject<QxVmkDataElementKREOption>(model, "ST element kinematic rigid option");
   option.SetIndependentDofGroup(ToVector(components));
-  option.SetIndependentRefCSys(SubPartContext().GetMappedId(grids.hub));
-  option.SetDependentRefCSys(SystemOfFirst(grids.legs));
+  option.SetIndependentRefCSys(DisplacementSystemOf(model, grids.hub));
+  option.SetDependentRefCSys(SystemOfFirst(model, grids.legs));
   AppendRigidElement(model, ElementType::KinematicRigid, id, grids, option.id);
 }
 
@@ -157,10 +158,10 @@ bool ReadCardRBE3(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   auto& option =
       CreateObject<QxVmkDataElementDREOption>(*model, "ST element distributed rigid option");
   option.SetDependentDofGroup(ToVector(dependent));
-  option.SetDependentRefCSys(SubPartContext().GetMappedId(grids.hub));
+  option.SetDependentRefCSys(DisplacementSystemOf(*model, grids.hub));
   option.SetIndependentDofGroup(ToVector(groups.front().components));
   option.SetWeightedFactor(groups.front().weight);
-  option.SetIndependentRefCSys(SystemOfFirst(grids.legs));
+  option.SetIndependentRefCSys(SystemOfFirst(*model, grids.legs));
   AppendRigidElement(*model, ElementType::DistributedRigid, fields->Int(EID), grids, option.id);
   return true;
 }

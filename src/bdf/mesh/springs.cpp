@@ -1,6 +1,7 @@
 #include "src/bdf/mesh/springs.h"
 
 #include "src/bdf/context/sub_part_context.h"
+#include "src/bdf/loads/deck_points.h"
 #include "src/bdf/mesh/element_store.h"
 #include "src/bdf/mesh/own_properties.h"
 #include "src/bdf/mesh/property_store.h"
@@ -67,8 +68,8 @@ int CreateSpringOption(QxVmkDataObjectSet& model, const SpringEnds& ends) {
     Warn(Message::UnlikeSpringComponents);
   }
   option.SetDirType(SpringDirType::ByComponent);
-  const int system = SubPartContext().GetMappedId(ends[0].grid);
-  if (SubPartContext().GetMappedId(ends[1].grid) != system) Warn(Message::UnlikeSpringSystems);
+  const int system = DisplacementSystemOf(model, ends[0].grid);
+  if (DisplacementSystemOf(model, ends[1].grid) != system) Warn(Message::UnlikeSpringSystems);
   option.SetRefCoordinateSystem(system);
   return option.id;
 }
@@ -85,7 +86,7 @@ QxVmkDataMeshElementSet& CreateSpringElement(QxVmkDataObjectSet& model, int id, 
   auto& option =
       CreateObject<QxVmkDataElementGroundSpringOption>(model, "ST element ground spring option");
   option.SetComponent(free.component);
-  option.SetRefCoordinateSystem(SubPartContext().GetMappedId(free.grid));
+  option.SetRefCoordinateSystem(DisplacementSystemOf(model, free.grid));
   return AppendElement(model, ElementType::GroundSpring,
                        {id, propertyId, std::array{free.grid}, option.id});
 }

@@ -24,6 +24,26 @@ TEST_F(Nodes, ScalarPointsAreReportedAndAHugeRangeIsRefused) {
   EXPECT_THAT(Messages(), Contains("warning: SPC1 1: what acts on a scalar point is left out"));
 }
 
+// A CD of -1 names no system that the model holds, so the grid comes back in the basic system, and
+// so do the springs, rigid elements and bar vectors that take the grid's CD: none is refused and
+// none writes the grid with a CD of -1 again.
+TEST_F(Nodes, ACdOfNoSystemIsTheBasicOneForWhatTakesIt) {
+  Translate(R"(GRDSET,,,,,,-1
+               GRID,1,,0.,0.,0.
+               GRID,2,,1.,0.,0.
+               CELAS1,3,4,1,2,2,2
+               PELAS,4,75.
+               RBAR,5,1,2,123456
+               CBAR,6,7,1,2,0.,1.,0.
+               PBAR,7,8,1.,1.,1.,1.
+               MAT1,8,1.,,.3)");
+  EXPECT_THAT(Cards("GRID"), ElementsAre("GRID,1,0,0.,0.,0.,0", "GRID,2,0,1.,0.,0.,0"));
+  EXPECT_THAT(Cards("CBEAM"), ElementsAre(HasSubstr("CBEAM,6,7,1,2,0.,1.,0.")));
+  EXPECT_THAT(Messages(), ElementsAre("warning: GRID 1, 2: the displacement system CD is not kept; "
+                                      "components and results at this grid are in other "
+                                      "directions (2 times)"));
+}
+
 // Every solver refuses such a deck. Two cards that agree in every field are one.
 TEST_F(Nodes, ASecondGridOrElementWithOneIdIsAnErrorThatNamesBoth) {
   Translate(
