@@ -235,8 +235,10 @@ std::string FormatReal(double value, int precision) {
   };
   std::string text = format(value);
   // A value that counts stays above the size that counts as zero, though its last digit moves: a
-  // field of 1.00-11 would be dropped from the deck read again.
-  if (std::abs(value) > kZeroTolerance && !(std::abs(FieldValue(text)) > kZeroTolerance)) {
+  // field of 1.00-11 would be dropped from the deck read again. Only a value near it can fall so.
+  constexpr double kNearZeroTolerance = 2 * kZeroTolerance;
+  if (std::abs(value) > kZeroTolerance && std::abs(value) < kNearZeroTolerance &&
+      !(std::abs(FieldValue(text)) > kZeroTolerance)) {
     for (const double above : {1.001e-11, 1.01e-11}) {
       text = format(std::copysign(above, value));
       if (std::abs(FieldValue(text)) > kZeroTolerance) break;
