@@ -362,34 +362,57 @@ int PreloadAt(const Model& model, int subcaseId) {
 
 // A buckling step with a preload, whose own loads are all zero or left out, is one that a solver
 // cannot solve. As for a buckling subcase without loads, it takes those of its preload, which is
-// what the deck written from it reads back as: alone when it has the constraints of its preload
-// and the deck has no mass parameters, and otherwise after the preload's static step.
-void BuckleUnderPreload(Model& model, SubcaseRecord& record, StepRef place, int preload) {
-  QxVmkDataAnalysisStep& step = *FindStep(model, place);
+// what the deck written from it reads back as: alone when the buckling steps after the preload's
+// static step all do so and have its constraints, and the deck has no mass parameters; otherwise
+// after the preload's static step.
+struct LoadlessBuckling {
+  int number;  // of the deck's subcase
+  SubcaseRecord* record;
+  StepRef place;
+};
+
+void BuckleUnderPreload(Model& model, int subcaseId,
+                        const std::vector<LoadlessBuckling>& loadless) {
+  const int preload = PreloadAt(model, subcaseId);
   const SubcaseRecord& preloadRecord = Records().at({preload});
-  const int given = record[Load] != 0 ? record[Load] : record[TemperatureLoad];
-  ReportError("its buckling loads, " + NameOf(record[Load] != 0 ? Load : TemperatureLoad) + " " +
-              std::to_string(given) +
-              ", come to no load, under which nothing buckles; in its place the buckling step "
-              "takes the loads of its preload, subcase " +
-              std::to_string(preload));
-  QxVmkDataSubCase& subcase = *FindSubCaseById(model, place.subcaseId);
+  for (const LoadlessBuckling& buckling : loadless) {
+    const MessageSubject subject("subcase", buckling.number);
+    const SubcaseRecord& record = *buckling.record;
+    const int given = record[Load] != 0 ? record[Load] : record[TemperatureLoad];
+    ReportError("its buckling loads, " + NameOf(record[Load] != 0 ? Load : TemperatureLoad) + " " +
+                std::to_string(given) +
+                ", come to no load, under which nothing buckles; in its place the buckling step "
+                "takes the loads of its preload, subcase " +
+                std::to_string(preload));
+  }
+  QxVmkDataSubCase& subcase = *FindSubCaseById(model, subcaseId);
   QxVmkGroupPointer::Values steps;
   subcase.GetAnalysisStepGroup().Get(steps);
-  if (HasMassParameters() || !HaveSameConstraints(record, preloadRecord) || steps.size() != 2) {
-    step.SetLoadSet(0);
-    record[Load] = record[TemperatureLoad] = 0;
-    record.bucklesUnderStepBefore = true;
+  const bool standAlone =
+      !HasMassParameters() && loadless.size() + 1 == steps.size() &&
+      std::ranges::all_of(loadless, [&preloadRecord](const LoadlessBuckling& buckling) {
+        return HaveSameConstraints(*buckling.record, preloadRecord);
+      });
+  if (!standAlone) {
+    for (const LoadlessBuckling& buckling : loadless) {
+      FindStep(model, buckling.place)->SetLoadSet(0);
+      SubcaseRecord& record = *buckling.record;
+      record[Load] = record[TemperatureLoad] = 0;
+      record.bucklesUnderStepBefore = true;
+    }
     return;
   }
-  const QxVmkDataAnalysisStep& preloadStep = *FindStep(model, {place.subcaseId, 1});
-  step.SetLoadSet(preloadStep.GetLoadSet());
-  step.id = 1;
+  const int loads = FindStep(model, {subcaseId, 1})->GetLoadSet();
+  for (const LoadlessBuckling& buckling : loadless) {
+    FindStep(model, buckling.place)->SetLoadSet(loads);
+    SubcaseRecord& record = *buckling.record;
+    record[Load] = preloadRecord[Load];
+    record[TemperatureLoad] = preloadRecord[TemperatureLoad];
+  }
   steps.erase(steps.begin());
+  for (std::size_t i = 0; i < steps.size(); ++i) steps[i]->id = static_cast<int>(i) + 1;
   subcase.GetAnalysisStepGroup().Set(steps);
-  DropImportStep({place.subcaseId, 1}, place);
-  record[Load] = preloadRecord[Load];
-  record[TemperatureLoad] = preloadRecord[TemperatureLoad];
+  DropImportStep({subcaseId, 1}, {subcaseId, 2});
 }
 
 bool IsLinear(SolutionKind kind) {
@@ -468,18 +491,20 @@ void SettleBucklingLoads(QxVmkDataObjectSet& model) {
   const QxVmkNastranSubPartContext& context = SubPartContext();
   const auto kind = context.solKinds.find(context.solNumber);
   if (kind == context.solKinds.end() || kind->second != SolutionKind::Buckling) return;
+  std::map<int, std::vector<LoadlessBuckling>> bySubcase;  // of the model
   for (auto& [key, record] : Records()) {
-    const MessageSubject subject("subcase", key.number);
     const std::optional<StepRef> place = LookupImportStep(key);
     const QxVmkDataAnalysisStep* step = place ? FindStep(model, *place) : nullptr;
     if (!step || record[Method] == 0 || StepTypeOf(*step) != StepType::LinearBuckling ||
         record.bucklesUnderStepBefore || HoldsLoads(model, step->GetLoadSet())) {
       continue;
     }
-    if (const int preload = PreloadAt(model, place->subcaseId); preload != 0) {
-      BuckleUnderPreload(model, record, *place, preload);
+    if (PreloadAt(model, place->subcaseId) != 0) {
+      bySubcase[place->subcaseId].push_back({key.number, &record, *place});
     }
   }
+  for (const auto& [subcaseId, loadless] : bySubcase)
+    BuckleUnderPreload(model, subcaseId, loadless);
 }
 
 // The cards of a subcase's loads may each be zero or left out with a word of their own; the user
@@ -492,7 +517,8 @@ void WarnOfLoadsThatComeToNothing(const QxVmkDataObjectSet& model) {
   for (const auto& [key, record] : Records()) {
     const std::optional<StepRef> place = LookupImportStep(key);
     const QxVmkDataAnalysisStep* step = place ? FindStep(model, *place) : nullptr;
-    if (!step || StepTypeOf(*step) == StepType::LinearBuckling) continue;
+    // A static subcase whose loads a buckling step took in place of its own is still named.
+    if (!step || (StepTypeOf(*step) == StepType::LinearBuckling && record[Method] != 0)) continue;
     const bool isStructuralStatic = StepTypeOf(*step) == StepType::Static;
     const std::pair<CaseKeyword, Kind> selections[] = {
         {Load, isStructuralStatic ? notTemperature : nullptr},

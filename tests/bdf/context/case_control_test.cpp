@@ -215,6 +215,30 @@ TEST_F(CaseControlTest, BucklingLoadsThatComeToNothingBesideABucklingWithoutPrel
   EXPECT_EQ(FirstDifference(first, written), "");
 }
 
+// Two buckling subcases under one preload, whose loads both come to nothing, both stand alone under
+// the preload's loads, as the deck written reads back; a preload whose loads come to nothing too
+// is named.
+TEST_F(CaseControlTest, BucklingSubcasesThatShareAPreloadAndLoadsOfNothingComeBack) {
+  const std::string named = "subcase 1: its loads, LOAD 21, come to no load";
+  for (const std::string preload : {"FORCE,21,2,,1.,1.", "FORCE,21,2,,0.,1."}) {
+    SCOPED_TRACE(preload);
+    Translate(
+        Deck("105 SUBCASE=1 LOAD=21 SUBCASE=2 LOAD=20 SUBCASE=3 METHOD=10 STATSUB(PRELOAD)=1 "
+             "STATSUB(BUCKLING)=2 SUBCASE=4 METHOD=11 STATSUB(PRELOAD)=1 STATSUB(BUCKLING)=2",
+             "FORCE,20,2,,0.,1.\n" + preload + "\n"));
+    EXPECT_THAT(Messages(), Contains(HasSubstr("subcase 3, 4: its buckling loads, LOAD 20, come "
+                                               "to no load")));
+    if (preload.find(",0.,") == std::string::npos) {
+      EXPECT_THAT(Messages(), Not(Contains(HasSubstr(named))));
+    } else {
+      EXPECT_THAT(Messages(), Contains(HasSubstr(named)));
+    }
+    const std::string first = written;
+    Translate(first);
+    EXPECT_EQ(FirstDifference(first, written), "");
+  }
+}
+
 // Loads that are each zero, or left out with a word of their own, leave their subcase without any,
 // which is said too. Loads that the check of references leaves out are said there, and those of
 // buckling above.
