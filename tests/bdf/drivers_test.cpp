@@ -304,6 +304,34 @@ TEST_F(Drivers, WhatACardGivesBehindItsLastFieldIsNamed) {
   }
 }
 
+// A solver refuses a word that the field does not take; each is read as the translator always read
+// it, and now says so.
+TEST_F(Drivers, AWordThatAFieldDoesNotTakeIsNamedWithWhatItIsReadAs) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"EIGR,3,LAN,,,,4\n,AREA4",
+       "EIGR 3: its NORM \"AREA4\" is none of MASS, MAX and POINT; "
+       "it is read as MAX"},
+      {"EIGRL,3,,,4,,,,MASSES", "EIGRL 3: its NORM \"MASSES\" is none of MASS, MAX and POINT"},
+      {"TLOAD1,3,4,,LINE,5\nFORCE,4,2,,1.,1.\nTABLED1,5\n,0.,1.,1.,1.,ENDT",
+       "TLOAD1 3: its TYPE \"LINE\" is none of LOAD, DISP, VELO, ACCE, 0, 1, 2 and 3; it is read "
+       "as LOAD"},
+      {"RLOAD1,3,4,,,5,,DISPLACE\nFORCE,4,2,,1.,1.\nTABLED1,5\n,0.,1.,1.,1.,ENDT",
+       "RLOAD1 3: its TYPE \"DISPLACE\" is none of LOAD, DISP, VELO, ACCE, 0, 1, 2 and 3; it is "
+       "read as DISP"},
+      {"MATS1,1,,POINT,,,,2.1+8\nMAT1,1,1.,,.3",
+       "MATS1 1: its TYPE \"POINT\" is none of NLELAST, PLASTIC and PLSTRN; it is read as PLASTIC"},
+      {"FREQ3,3,1.,10.,LIN",
+       "FREQ3 3: its TYPE \"LIN\" is none of LINEAR and LOG; it is read as LOG"},
+      {"PCOMP,3\n,1,.1,0.,Y\nMAT1,1,1.,,.3",
+       "PCOMP 3: its SOUT \"Y\" is none of YES and NO; it is read as NO"},
+  };
+  for (const auto& [cards, message] : cases) {
+    Reset();
+    ASSERT_TRUE(Read("GRID,1\nGRID,2,,1.\n" + cards));
+    EXPECT_THAT(Messages(), Contains(HasSubstr(message))) << cards;
+  }
+}
+
 TEST_F(Drivers, NoMessageCarriesAControlCharacter) {
   for (const std::string deck :
        {"INCLUDE 'a\x1b[2Jb'", "SOL 101\nCEND\n\x1b[2J\xc2\x9b=1\nBEGIN BULK",

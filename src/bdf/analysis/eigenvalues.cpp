@@ -59,6 +59,7 @@ EigenMethod ReadEigenMethod(const CardFields& fields, int lower, int count, int 
     method.countIsBlank = true;
   }
   if (fields.Text(norm) == "POINT") Warn("NORM = POINT is left out; the largest component is 1");
+  fields.WarnOfUnknownWord(norm, "NORM", {"MASS", "MAX", "POINT"}, "MAX");
   return method;
 }
 
@@ -167,6 +168,7 @@ bool ReadCardEIGB(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   WarnOfUnkeptFields(*fields, {{NDN, "the number of negative roots NDN"}});
   // The EIGRL that a buckling step is written with scales its modes in its own way.
   if (fields->Text(NORM) == "POINT") Warn("NORM = POINT is left out, with its G and C");
+  fields->WarnOfUnknownWord(NORM, "NORM", {"MASS", "MAX", "POINT"}, "MAX");
   EigenMethod method = {.numModes = fields->Int(NDP),
                         .isBounded = fields->AnyGiven(L1, 2),
                         .norm = fields->Text(NORM)};

@@ -203,6 +203,7 @@ bool ReadCardFREQ3(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   if (!fields) return false;
   const TakeInstead instead = [&] { return TakeDefaultFreq4(*model, fields->Int(SID)); };
   CheckCount(*fields, NEF, "NEF", instead);
+  fields->WarnOfUnknownWord(TYPE, "TYPE", {"LINEAR", "LOG"}, "LOG");
   const Sweep sweep = {
       .start = fields->Real(F1),
       .end = fields->Real(F2),

@@ -1,5 +1,8 @@
 #include "src/bdf/loads/dynamic_loads.h"
 
+#include <array>
+#include <string_view>
+
 #include "src/bdf/context/deck_tables.h"
 #include "src/bdf/context/sub_part_context.h"
 #include "src/bdf/loads/load_export.h"
@@ -51,7 +54,20 @@ void SetFunctionAxisTypes(const QxVmkDataObjectSet& model, int functionId, const
   function->SetZDenId(types.zDenId);
 }
 
+// The translator goes by the first letter or digit of TYPE, so another word is named.
+void WarnOfUnknownType(const CardFields& fields, std::size_t typeField) {
+  const std::string_view type = fields.Text(typeField);
+  constexpr std::string_view kFirsts = "L0D1V2A3";
+  constexpr std::array<std::string_view, 4> kWords = {"LOAD", "DISP", "VELO", "ACCE"};
+  const std::size_t first = type.empty() ? 0 : kFirsts.find(type.front());
+  // One that no letter fits is refused where it moves a freedom, and a load elsewhere.
+  const std::string_view readAs = first == std::string_view::npos ? kWords[0] : kWords[first / 2];
+  fields.WarnOfUnknownWord(typeField, "TYPE", {"LOAD", "DISP", "VELO", "ACCE", "0", "1", "2", "3"},
+                           readAs);
+}
+
 QxDynamicLoadRecord OpenRecord(const CardFields& fields, Form form, std::size_t typeField) {
+  WarnOfUnknownType(fields, typeField);
   const ValueOrId magnitude(fields, MAGNITUDE);
   return {.form = form,
           .sid = fields.Int(SID),

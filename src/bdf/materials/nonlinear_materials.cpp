@@ -110,6 +110,12 @@ bool ReadCardMATS1(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   if (!table) ThrowError("the table that it names is no TABLES1 or TABLEST; card left out");
   const int tableId = *table;
   const std::string_view type = fields->Text(TYPE);
+  // The type goes by its first letter, so another word of those letters is named; one of no such
+  // letter is refused below.
+  if (type.starts_with('N') || type.starts_with('P')) {
+    fields->WarnOfUnknownWord(TYPE, "TYPE", {"NLELAST", "PLASTIC", "PLSTRN"},
+                              type.starts_with('N') ? "NLELAST" : "PLASTIC");
+  }
   if (type.starts_with('N')) {
     if (tableId == 0) ThrowError(Message::NonlinearElasticWithoutTable);
     const int mid = FindOrCreateMaterial(*model, *fields, "default").id;

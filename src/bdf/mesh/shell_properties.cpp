@@ -158,6 +158,7 @@ std::optional<Plies> ReadPlies(const CardFields& fields, std::size_t first) {
     plies.materials.push_back(material);
     plies.thicknesses.push_back(thickness);
     plies.angles.push_back(fields.Real(ply + THETA));
+    fields.WarnOfUnknownWord(ply + SOUT, "SOUT", {"YES", "NO"}, "NO");
     plies.outputs.push_back(fields.Text(ply + SOUT) == "YES" ? 1 : 0);
   }
   return plies;

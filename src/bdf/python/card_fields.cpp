@@ -1,6 +1,7 @@
 #include "src/bdf/python/card_fields.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 
@@ -69,6 +70,20 @@ bool CardFields::AnyGiven(std::size_t first, std::size_t count) const {
 
 void CardFields::WarnOfFieldsBehind(std::size_t end) const {
   if (AnyGiven(end, Size())) Warn("what it gives behind its last field is left out");
+}
+
+void CardFields::WarnOfUnknownWord(std::size_t index, std::string_view name,
+                                   std::initializer_list<std::string_view> known,
+                                   std::string_view readAs) const {
+  const std::string_view given = Text(index);
+  if (given.empty() || std::ranges::find(known, given) != known.end()) return;
+  std::string words;
+  for (const std::string_view word : known) {
+    words += (words.empty() ? "" : word == *std::prev(known.end()) ? " and " : ", ");
+    words += word;
+  }
+  Warn("its " + std::string(name) + " \"" + std::string(given) + "\" is none of " + words +
+       "; it is read as " + std::string(readAs));
 }
 
 std::optional<CardFields> OpenCard(const QxVmkTransBaseObj* card, std::size_t minimumFields) {

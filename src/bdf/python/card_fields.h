@@ -5,6 +5,7 @@
 #include <boost/container/small_vector.hpp>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,6 +68,12 @@ class CardFields {
   // Names what the deck gives behind the card's last field, from `end` on, which a later form of
   // the card may read but this one does not.
   void WarnOfFieldsBehind(std::size_t end) const;
+
+  // Names a word that the format does not know in a field that takes one of `known`, which a
+  // solver refuses, and how it is read all the same. A blank is not named.
+  void WarnOfUnknownWord(std::size_t index, std::string_view name,
+                         std::initializer_list<std::string_view> known,
+                         std::string_view readAs) const;
 
  private:
   std::shared_ptr<const std::string> kept_;  // the texts, unless they live elsewhere
