@@ -322,6 +322,9 @@ TEST_F(Drivers, AWordThatAFieldDoesNotTakeIsNamedWithWhatItIsReadAs) {
        "MATS1 1: its TYPE \"POINT\" is none of NLELAST, PLASTIC and PLSTRN; it is read as PLASTIC"},
       {"FREQ3,3,1.,10.,LIN",
        "FREQ3 3: its TYPE \"LIN\" is none of LINEAR and LOG; it is read as LOG"},
+      {"PLOAD4,3,4,1.,,,,,,,,,,SURFACE\nCQUAD4,4,5,1,2,3,6\nGRID,3,,1.,1.\nGRID,6,,0.,1.\n"
+       "PSHELL,5,1,.1\nMAT1,1,1.,,.3",
+       "PLOAD4 3: its SORL \"SURFACE\" is none of SURF and LINE; it is read as SURF"},
       {"PCOMP,3\n,1,.1,0.,Y\nMAT1,1,1.,,.3",
        "PCOMP 3: its SOUT \"Y\" is none of YES and NO; it is read as NO"},
   };

@@ -145,6 +145,7 @@ bool ReadCardPLOAD4(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   const auto fields = OpenCard(card, 0);
   if (!fields) return false;
   Warn(Message::Pload4FieldsUnused);
+  fields->WarnOfUnknownWord(SORL, "SORL", {"SURF", "LINE"}, "SURF");
   if (fields->Text(SORL) == "LINE") {
     Warn("a load on the edge of a shell (SORL is LINE) is left out");
     return true;

@@ -194,6 +194,7 @@ bool ReadCardTEMPBC(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   if (!fields) return false;
   if (!RequireHeatTransfer(*model)) return true;
   const int sid = fields->Int(SID);
+  fields->WarnOfUnknownWord(TYPE, "TYPE", {"STAT", "TRAN"}, "TRAN");
   for (const auto& [point, temperature] : BoundaryTemperatures(*fields)) {
     if (fields->Text(TYPE) == "STAT") {
       HoldTemperature(*model, sid, point, temperature);

@@ -127,6 +127,13 @@ TEST_F(Heat, CornersAtOneTemperatureShareTheirAmbientPoint) {
   EXPECT_THAT(Messages(), Not(Contains(HasSubstr("CONV 104"))));
 }
 
+// A solver refuses a TYPE of neither STAT nor TRAN; it is read as TRAN, as it always was.
+TEST_F(Heat, ABoundaryTemperatureOfAnotherTypeIsNamed) {
+  Steady("SPC=1", "SPC,1,91,1,20.\nTEMPBC,1,STATIC,70.,4");
+  EXPECT_THAT(Messages(), Contains("warning: TEMPBC 1: its TYPE \"STATIC\" is none of STAT and "
+                                   "TRAN; it is read as TRAN"));
+}
+
 // The step takes the ambient that most of its convection has, so the point that carries it is one
 // that a convection uses; and the start that the deck did not give keeps the id that it was written
 // with.
