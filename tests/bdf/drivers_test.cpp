@@ -307,6 +307,7 @@ TEST_F(Drivers, WhatACardGivesBehindItsLastFieldIsNamed) {
 // A solver refuses a word that the field does not take; each is read as the translator always read
 // it, and now says so.
 TEST_F(Drivers, AWordThatAFieldDoesNotTakeIsNamedWithWhatItIsReadAs) {
+  const std::string bar = "CBAR,4,5,1,2,0.,1.,0.\nPBAR,5,1,1.,1.,1.,1.\nMAT1,1,1.,,.3";
   const std::pair<std::string, std::string> cases[] = {
       {"EIGR,3,LAN,,,,4\n,AREA4",
        "EIGR 3: its NORM \"AREA4\" is none of MASS, MAX and POINT; "
@@ -325,6 +326,13 @@ TEST_F(Drivers, AWordThatAFieldDoesNotTakeIsNamedWithWhatItIsReadAs) {
       {"PLOAD4,3,4,1.,,,,,,,,,,SURFACE\nCQUAD4,4,5,1,2,3,6\nGRID,3,,1.,1.\nGRID,6,,0.,1.\n"
        "PSHELL,5,1,.1\nMAT1,1,1.,,.3",
        "PLOAD4 3: its SORL \"SURFACE\" is none of SURF and LINE; it is read as SURF"},
+      {"PLOAD1,3,4,FXQ,FRACTION,0.,1.,1.,1.\nCBAR,4,5,1,2,0.,1.,0.\nPBAR,5,1,1.,1.,1.,1.\nMAT1,1,1."
+       ",,.3",
+       "PLOAD1 3: its TYPE \"FXQ\" is none of FX, FY, FZ, FXE, FYE, FZE, MX, MY, MZ, MXE, MYE and "
+       "MZE; it is read as FX"},
+      {"PLOAD1,3,4,FX,FRACTION,0.,1.,1.,1.\nCBAR,4,5,1,2,0.,1.,0.\nPBAR,5,1,1.,1.,1.,1.\nMAT1,1,1.,"
+       ",.3",
+       "PLOAD1 3: its SCALE \"FRACTION\" is none of LE, FR, LEPR and FRPR; it is read as FR"},
       {"PCOMP,3\n,1,.1,0.,Y\nMAT1,1,1.,,.3",
        "PCOMP 3: its SOUT \"Y\" is none of YES and NO; it is read as NO"},
   };

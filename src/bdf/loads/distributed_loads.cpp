@@ -113,6 +113,16 @@ bool ReadCardPLOAD1(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   const std::string_view type = fields->Text(TYPE);
   const std::size_t axis = type.size() > 1 ? kAxes.find(type[1]) : std::string_view::npos;
   if (axis == std::string_view::npos) return false;
+  // The type and scale go by their first letters, so other words are named.
+  const std::string readAs =
+      std::string(type[0] == 'M' ? "M" : "F") + type[1] + (type.substr(2) == "E" ? "E" : "");
+  fields->WarnOfUnknownWord(
+      TYPE, "TYPE", {"FX", "FY", "FZ", "FXE", "FYE", "FZE", "MX", "MY", "MZ", "MXE", "MYE", "MZE"},
+      readAs);
+  const std::string_view scale = fields->Text(SCALE);
+  fields->WarnOfUnknownWord(
+      SCALE, "SCALE", {"LE", "FR", "LEPR", "FRPR"},
+      std::string(scale.starts_with("FR") ? "FR" : "LE") + (scale.ends_with("PR") ? "PR" : ""));
   if (type[0] == 'M') {
     Warn("a distributed moment is left out");
     return true;
