@@ -220,6 +220,9 @@ constexpr SelectorRow kSelectors[] = {
 
 namespace {
 
+// A value no larger than this counts as zero, as the translator counts it.
+constexpr double kZeroTolerance = 1e-11;
+
 using Point = std::array<double, 3>;
 
 // Exact at the quarter turns, as the translator takes them.
@@ -248,7 +251,6 @@ Point PointAt(std::span<const std::string_view> fields, size_t first, char kind)
 
 // With the points A, B and C from these fields on, in rectangular axes.
 bool LieOnOneLine(const std::array<Point, 3>& points) {
-  constexpr double kZeroTolerance = 1e-11;
   const auto unit = [&points](size_t to) {
     Point v{};
     for (size_t i = 0; i < v.size(); ++i) v[i] = points[to][i] - points[0][i];
@@ -311,7 +313,6 @@ bool GivesNoMaterial(std::span<const std::string_view> fields) {
 // A laminate's first ply gives the material and thickness that later plies may leave blank.
 bool LacksFirstPly(std::span<const std::string_view> fields) {
   enum { MID1 = 9, T1 };
-  constexpr double kZeroTolerance = 1e-11;
   if (fields.size() <= T1) return false;
   return RealValue(fields[MID1]) == 0.0 || !(RealValue(fields[T1]) >= kZeroTolerance);
 }
@@ -322,11 +323,10 @@ bool LacksModulus(std::span<const std::string_view> fields) {
   return (E >= fields.size() || fields[E].empty()) && (G >= fields.size() || fields[G].empty());
 }
 
-// An orthotropic shell material has a modulus along its first axis, and one no larger than 1e-11
-// counts as none, as the translator counts it.
+// An orthotropic shell material has a modulus along its first axis, and one that counts as zero is
+// none.
 bool LacksOrthotropicModulus(std::span<const std::string_view> fields) {
   enum { E1 = 2 };
-  constexpr double kZeroTolerance = 1e-11;
   return E1 >= fields.size() || fields[E1].empty() ||
          !(std::abs(RealValue(fields[E1])) > kZeroTolerance);
 }
