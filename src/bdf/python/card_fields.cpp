@@ -72,18 +72,24 @@ void CardFields::WarnOfFieldsBehind(std::size_t end) const {
   if (AnyGiven(end, Size())) Warn("what it gives behind its last field is left out");
 }
 
-void CardFields::WarnOfUnknownWord(std::size_t index, std::string_view name,
-                                   std::initializer_list<std::string_view> known,
-                                   std::string_view readAs) const {
+std::optional<std::string> CardFields::UnknownWord(
+    std::size_t index, std::string_view name, std::initializer_list<std::string_view> known) const {
   const std::string_view given = Text(index);
-  if (given.empty() || std::ranges::find(known, given) != known.end()) return;
+  if (given.empty() || std::ranges::find(known, given) != known.end()) return std::nullopt;
   std::string words;
   for (const std::string_view word : known) {
     words += (words.empty() ? "" : word == *std::prev(known.end()) ? " and " : ", ");
     words += word;
   }
-  Warn("its " + std::string(name) + " \"" + std::string(given) + "\" is none of " + words +
-       "; it is read as " + std::string(readAs));
+  return "its " + std::string(name) + " \"" + std::string(given) + "\" is none of " + words;
+}
+
+void CardFields::WarnOfUnknownWord(std::size_t index, std::string_view name,
+                                   std::initializer_list<std::string_view> known,
+                                   std::string_view readAs) const {
+  if (const auto unknown = UnknownWord(index, name, known)) {
+    Warn(*unknown + "; it is read as " + std::string(readAs));
+  }
 }
 
 std::optional<CardFields> OpenCard(const QxVmkTransBaseObj* card, std::size_t minimumFields) {

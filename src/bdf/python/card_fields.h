@@ -69,8 +69,11 @@ class CardFields {
   // the card may read but this one does not.
   void WarnOfFieldsBehind(std::size_t end) const;
 
-  // Names a word that the format does not know in a field that takes one of `known`, which a
-  // solver refuses, and how it is read all the same. A blank is not named.
+  // A word that the format does not know in a field that takes one of `known`, which a solver
+  // refuses, as a message names it; none for a blank or a known word.
+  std::optional<std::string> UnknownWord(std::size_t index, std::string_view name,
+                                         std::initializer_list<std::string_view> known) const;
+  // Names such a word, and how it is read all the same.
   void WarnOfUnknownWord(std::size_t index, std::string_view name,
                          std::initializer_list<std::string_view> known,
                          std::string_view readAs) const;

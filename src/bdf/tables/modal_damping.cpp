@@ -30,9 +30,8 @@ bool ReadCardTABDMP1(QxVmkDataObjectSet* model, const QxVmkTransBaseObj* card) {
   const auto fields = OpenCard(card, kTableFieldCount);
   if (!fields) return false;
   // Any other word is one that a solver refuses, and the model would hold it as a blank, G.
-  if (const std::string_view type = fields->Text(TYPE);
-      type != "G" && type != "CRIT" && type != "Q") {
-    ThrowError("its TYPE \"" + std::string(type) + "\" is none of G, CRIT and Q; card left out");
+  if (const auto unknown = fields->UnknownWord(TYPE, "TYPE", {"G", "CRIT", "Q"})) {
+    ThrowError(*unknown + "; card left out");
   }
   const int deckId = fields->Int(TID);
   std::vector<QxVmkDataAnalysisDamping*> dampings;
